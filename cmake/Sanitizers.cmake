@@ -1,0 +1,10 @@
+# Sanitizers as an option: BRISQUEL_SANITIZE is empty, "address;undefined" or "thread".
+set(BRISQUEL_SANITIZE "" CACHE STRING "Sanitizers to build with: address;undefined or thread")
+if(BRISQUEL_SANITIZE)
+    list(JOIN BRISQUEL_SANITIZE "," _brisquel_sanitizers)
+    add_compile_options(-fsanitize=${_brisquel_sanitizers} -fno-omit-frame-pointer -g)
+    add_link_options(-fsanitize=${_brisquel_sanitizers})
+    if("undefined" IN_LIST BRISQUEL_SANITIZE)
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+endif()

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace brisquel::platform {
+
+// A top-level or child window of the desktop; 0 is "no window".
+using WindowHandle = std::uint64_t;
+constexpr WindowHandle kNoWindow = 0;
+
+struct WindowInfo {
+    std::string title;
+    std::string className;
+    Rect rect;  // outer rectangle in screen pixels, frame included; right = left + width
+    bool visible = false;
+    bool minimised = false;
+    // Panels, docks, the desktop itself, menus, tooltips and the like: never a game window.
+    bool shellRole = false;
+};
+
+struct ChildWindow {
+    WindowHandle handle = kNoWindow;
+    std::string title;
+};
+
+// Mouse input flags, in the numbers the game-reading code speaks.
+enum MouseFlags : std::uint32_t {
+    kMouseMove = 0x0001,
+    kMouseLeftDown = 0x0002,
+    kMouseLeftUp = 0x0004,
+    kMouseRightDown = 0x0008,
+    kMouseRightUp = 0x0010,
+    kMouseMiddleDown = 0x0020,
+    kMouseMiddleUp = 0x0040,
+    kMouseAbsolute = 0x8000,
+};
+
+enum class Key { Control, Zero };
+
+// The buttons of the physical mouse, before any swapping.
+enum class PhysicalButton { Left, Right, Middle };
+
+// Windows, capture and input of one desktop. Calls on a window that no longer exists report
+// "not found" or false; none of them ends the process.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // --- windows ---
+    virtual WindowHandle desktopWindow() = 0;
+    // Top-level client windows, front to back.
+    virtual std::vector<WindowHandle> topLevelWindows() = 0;
+    virtual std::optional<WindowInfo> windowInfo(WindowHandle w) = 0;
+    virtual bool isWindow(WindowHandle w) = 0;
+    // The frontmost visible top-level window whose outer rectangle holds the screen point.
+    virtual WindowHandle windowAt(Point screen) = 0;
+    // The parent below the desktop, or kNoWindow for a top-level window.
+    virtual WindowHandle parentOf(WindowHandle w) = 0;
+    // All descendants in the system's order, with their titles.
+    virtual std::vector<ChildWindow> descendants(WindowHandle w) = 0;
+    virtual WindowHandle foregroundWindow() = 0;
+    virtual bool setForegroundWindow(WindowHandle w) = 0;
+
+    // --- capture ---
+    // The inclusive screen rectangle as it shows now; parts off the screen are black.
+    virtual Bitmap captureScreen(const Rect& inclusive) = 0;
+
+    // --- input ---
+    // One mouse record: with kMouseAbsolute, dx and dy are in 0..65535 across the screen.
+    virtual void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) = 0;
+    virtual void sendKey(Key key, bool down) = 0;
+    virtual Point cursorPos() = 0;
+    virtual bool isButtonDown(PhysicalButton button) = 0;
+    virtual bool buttonsSwapped() = 0;
+    virtual bool isControlDown() = 0;
+    // True when Control went down since the previous call.
+    virtual bool controlPressedSinceLastQuery() = 0;
+    virtual Size screenSize() = 0;
+};
+
+}  // namespace brisquel::platform
