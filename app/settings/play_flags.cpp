@@ -1,0 +1,8 @@
+#include "app/settings/play_flags.h"
+
+namespace brisquel {
+
+bool autoPlayRunning = false;
+bool playHintMode = false;
+
+}  // namespace brisquel

@@ -1,0 +1,17 @@
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace brisquel::platform {
+
+std::string executableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "./";
+    std::string folder = exe.parent_path().string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return folder;
+}
+
+}  // namespace brisquel::platform

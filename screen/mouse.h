@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/desktop.h"
+
+namespace brisquel::screen {
+
+using platform::Point;
+using platform::Rect;
+using platform::WindowHandle;
+
+// Buttons as the user sees them: 0 left, 1 right, 2 middle.
+bool isPrimaryButtonDown();
+Point windowToScreen(WindowHandle window, Point p);
+void moveMouseTo(int x, int y);
+bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+                 bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs);
+bool clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+               std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs);
+void drainMessageQueue();
+void waitPumping(std::uint32_t ms);
+bool isInsideWindow(WindowHandle window, int x, int y);
+float pointDistance(int x1, int y1, int x2, int y2);
+
+}  // namespace brisquel::screen
