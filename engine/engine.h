@@ -1,0 +1,77 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace brisquel {
+
+// Action code: turn the card at chosenCard. Codes 0 to 8 press the element of that position
+// of the screen status string.
+inline constexpr int kTurnChosenCard = 11;
+inline constexpr platform::Point kNoCard{-1, -1};
+
+// A window position that travels as one 64-bit word, so a reader on another thread always
+// sees x and y of the same write.
+class AtomicPoint {
+  public:
+    explicit AtomicPoint(platform::Point p = kNoCard) : bits_(pack(p)) {}
+    platform::Point load(std::memory_order order = std::memory_order_acquire) const {
+        return unpack(bits_.load(order));
+    }
+    void store(platform::Point p, std::memory_order order = std::memory_order_release) {
+        bits_.store(pack(p), order);
+    }
+
+  private:
+    static std::uint64_t pack(platform::Point p) {
+        return (std::uint64_t{static_cast<std::uint32_t>(p.x)} << 32) |
+               static_cast<std::uint32_t>(p.y);
+    }
+    static platform::Point unpack(std::uint64_t bits) {
+        return {static_cast<std::int32_t>(static_cast<std::uint32_t>(bits >> 32)),
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))};
+    }
+    std::atomic<std::uint64_t> bits_;
+};
+
+// The card the last search chose, kNoCard when none. Read it once `thinking` is clear.
+extern AtomicPoint chosenCard;
+// A search runs on the worker thread. The worker clears it as its last act.
+extern std::atomic<bool> thinking;
+// Start a new search at the next call even if nothing changed (user-interface thread only).
+extern bool rethinkRequested;
+// The status of the call that last took snapshots, and the status the last search started on.
+extern std::string solverStatus;
+extern std::string lastStatus;
+
+// The search over the solver's snapshots and the current screen type: the window position of
+// the card to turn, kNoCard when there is none. A guess draws from the calling thread's runtime
+// generator.
+platform::Point chooseCard();
+
+// Decides the next action from the screen status string. Button codes are answered at once;
+// a card is chosen by a search on a worker thread, at most one at a time.
+class Engine {
+  public:
+    Engine();
+    // Waits for a search still running.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Returns at most one action code; empty when nothing is to be done yet. Call on the
+    // user-interface thread; while `thinking` is set afterwards, ask again a little later.
+    std::vector<int> decideActions(std::string status);
+
+  private:
+    void startSearch();
+
+    std::thread worker_;
+};
+
+}  // namespace brisquel
