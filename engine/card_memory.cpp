@@ -1,0 +1,89 @@
+#include "engine/card_memory.h"
+
+#include <algorithm>
+
+namespace brisquel {
+
+CardList mainBoard;
+CardList mainMemory;
+CardList letterBoard;
+CardList letterMemory;
+CardList solverMainBoard;
+CardList solverMainMemory;
+CardList solverLetterBoard;
+CardList solverLetterMemory;
+CardList lastMainBoard;
+CardList lastLetterBoard;
+
+namespace {
+
+// The memory slot of a cell, or null for an index the memory does not hold.
+mainType* slotOf(CardList& memory, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= memory.size()) return nullptr;
+    return &memory[static_cast<std::size_t>(index)];
+}
+
+bool showsFace(char symbol) {
+    return symbol != '.' && symbol != '$';
+}
+
+}  // namespace
+
+void resetMainMemory() {
+    mainMemory.assign(kMainCells, mainType{});
+}
+
+void resetLetterMemory() {
+    letterMemory.assign(kLetterCells, mainType{});
+}
+
+void clearMainBoard() {
+    mainBoard.clear();
+}
+
+void rememberMainCell(int index, const mainType& record) {
+    mainType* slot = slotOf(mainMemory, index);
+    if (!slot) return;
+    if (showsFace(record.symbol)) {
+        slot->symbol = record.symbol;
+    } else if (record.faceId != -1) {
+        slot->faceId = record.faceId;
+    } else {
+        return;
+    }
+    slot->x = record.x;
+    slot->y = record.y;
+}
+
+void rememberLetterCell(int index, const mainType& record) {
+    mainType* slot = slotOf(letterMemory, index);
+    if (!slot) return;
+    const bool letter = showsFace(record.symbol);
+    const bool firstSeenFaceDown = record.symbol == '$' && slot->symbol == '.';
+    if (!letter && !firstSeenFaceDown) return;
+    slot->symbol = record.symbol;
+    slot->x = record.x;
+    slot->y = record.y;
+}
+
+void copyList(const CardList& source, CardList& destination) {
+    destination = source;
+}
+
+bool listsDiffer(const CardList& a, const CardList& b) {
+    return !std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const mainType& l, const mainType& r) {
+            return l.symbol == r.symbol && l.highlighted == r.highlighted && l.faceId == r.faceId;
+        });
+}
+
+unsigned countSymbol(const CardList& list, char symbol) {
+    return static_cast<unsigned>(std::count_if(
+        list.begin(), list.end(), [symbol](const mainType& r) { return r.symbol == symbol; }));
+}
+
+bool anyHighlighted(const CardList& list) {
+    return std::any_of(list.begin(), list.end(), [](const mainType& r) { return r.highlighted; });
+}
+
+}  // namespace brisquel
