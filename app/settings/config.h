@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace brisquel {
+
+// Reads and writes the settings file "Zentorra.ini". Each object picks the file when made:
+// the one beside the program when it exists or that folder is writable, otherwise the one in
+// the user's config folder ($XDG_CONFIG_HOME/brisquel, by default ~/.config/brisquel).
+class CConfig {
+  public:
+    static constexpr const char* kFileName = "Zentorra.ini";
+
+    CConfig();
+    explicit CConfig(std::string path) : path_(std::move(path)) {}
+    virtual ~CConfig() = default;
+
+    const std::string& path() const { return path_; }
+
+    // An absent key, or one with an empty value, yields the default; otherwise the value's
+    // leading sign and digits, 0 when it has none.
+    int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
+    std::string GetString(const std::string& section, const std::string& key,
+                          const std::string& defaultValue) const;
+    // Writes "%d". Both writers create the file, section and key as needed and replace the
+    // file whole, so it is never left half written; false when it cannot be written.
+    bool WriteInt(const std::string& section, const std::string& key, int value) const;
+    bool WriteString(const std::string& section, const std::string& key,
+                     const std::string& value) const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace brisquel
