@@ -2,9 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/timers.h"
@@ -63,7 +63,7 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     const std::int64_t startCalendar_;
     std::atomic<std::uint64_t> elapsed_{0};
     std::map<int, Timer> timers_;
-    std::vector<std::function<void()>> tasks_;
+    std::deque<std::function<void()>> tasks_;
     std::uint64_t nextOrder_ = 0;
 };
 
