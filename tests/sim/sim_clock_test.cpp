@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_clock.h"
+
+using namespace brisquel::platform;
+
+namespace {
+
+// Records "<id>@<elapsed ms>" for every firing.
+struct FiringLog {
+    SimClock& clock;
+    std::vector<std::string> entries;
+    std::function<void()> note(const std::string& id) {
+        return [this, id] { entries.push_back(id + "@" + std::to_string(clock.elapsed())); };
+    }
+};
+
+}  // namespace
+
+TEST(SimClock, PeriodicTimersFireAtTheirDueTimesInDueOrder) {
+    SimClock clock;
+    FiringLog log{clock, {}};
+    clock.setTimer(2, 30, log.note("b"));
+    clock.setTimer(1, 20, log.note("a"));
+    clock.runFor(60);
+    // At 60 both are due: "b" was armed first and wins the tie.
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"a@20", "b@30", "a@40", "b@60", "a@60"}));
+    EXPECT_EQ(clock.elapsed(), 60u);
+}
+
+TEST(SimClock, CallbacksThatKillOrReArmBehaveLikeWindowTimers) {
+    SimClock clock;
+    FiringLog log{clock, {}};
+    // One-shot: kills itself when it fires.
+    clock.setTimer(1, 50, [&] {
+        clock.killTimer(1);
+        log.note("once")();
+    });
+    // Re-arms itself with a longer period from inside its callback.
+    clock.setTimer(2, 40, [&] {
+        log.note("grow")();
+        clock.setTimer(2, 100, log.note("slow"));
+    });
+    clock.runFor(300);
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"grow@40", "once@50", "slow@140", "slow@240"}));
+    EXPECT_FALSE(clock.isArmed(1));
+    EXPECT_TRUE(clock.isArmed(2));
+}
+
+TEST(SimClock, ArmingAgainRestartsThePeriod) {
+    SimClock clock;
+    FiringLog log{clock, {}};
+    clock.setTimer(7, 100, log.note("t"));
+    clock.runFor(60);
+    clock.setTimer(7, 100, log.note("t"));
+    clock.runFor(150);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"t@160"}));
+}
+
+TEST(SimClock, LateTimerFiresOnceAndShortPeriodsCountAsTheMinimum) {
+    SimClock clock;
+    FiringLog log{clock, {}};
+    clock.setTimer(1, 10, log.note("late"));
+    clock.sleep(35);  // a blocking wait: nothing fires until the queue is drained
+    EXPECT_TRUE(log.entries.empty());
+    clock.drain();
+    clock.setTimer(2, 0, log.note("zero"));
+    clock.runFor(10);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"late@35", "late@45", "zero@45"}));
+}
+
+TEST(SimClock, PostedTasksRunBeforeTimersAndRunUntilStopsWhenDone) {
+    SimClock clock;
+    FiringLog log{clock, {}};
+    int ticks = 0;
+    clock.setTimer(1, 20, [&] { ++ticks; });
+    clock.sleep(20);
+    clock.post(log.note("task"));
+    clock.setTimer(2, 10, log.note("timer"));
+    clock.drain();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"task@20"}));
+    EXPECT_EQ(ticks, 1);
+
+    EXPECT_TRUE(clock.runUntil([&] { return ticks == 4; }, 1000));
+    EXPECT_EQ(clock.elapsed(), 80u);
+    EXPECT_FALSE(clock.runUntil([] { return false; }, 25));
+    EXPECT_EQ(clock.elapsed(), 105u);
+}
+
+TEST(SimClock, TickCountWrapsWhileElapsedTimeKeepsCounting) {
+    SimClock clock(0xFFFFFFF0u, 1000);
+    int fired = 0;
+    clock.setTimer(1, 32, [&] { ++fired; });
+    clock.runFor(2000);
+    EXPECT_EQ(fired, 62);
+    EXPECT_EQ(clock.tickCount(), 0xFFFFFFF0u + 2000u);
+    EXPECT_EQ(clock.elapsed(), 2000u);
+    EXPECT_EQ(clock.calendarTime(), 1002);
+}
+
+TEST(SimClock, NestedWaitInsideACallbackFiresOtherTimers) {
+    // A handler that pumps while it waits (as the click waits do) lets other timers run, and
+    // the outer run still ends on time.
+    SimClock clock;
+    FiringLog log{clock, {}};
+    clock.setTimer(1, 100, [&] {
+        clock.killTimer(1);
+        for (int i = 0; i < 50; ++i) {
+            clock.drain();
+            clock.sleep(1);
+        }
+        log.note("done")();
+    });
+    clock.setTimer(2, 120, log.note("other"));
+    clock.runFor(200);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"other@120", "done@150"}));
+    EXPECT_EQ(clock.elapsed(), 200u);
+}
