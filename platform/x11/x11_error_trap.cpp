@@ -1,0 +1,45 @@
+#include "platform/x11/x11_error_trap.h"
+
+#include <atomic>
+
+namespace brisquel::platform::x11 {
+namespace {
+
+// The innermost trap of this thread; the handler records into it.
+thread_local ErrorTrap* currentTrap = nullptr;
+// The handler that was installed before any trap, for errors of other displays.
+std::atomic<XErrorHandler> foreignHandler{nullptr};
+
+}  // namespace
+
+ErrorTrap::ErrorTrap(Display* display) : display_(display), outer_(currentTrap) {
+    currentTrap = this;
+    previous_ = XSetErrorHandler(&ErrorTrap::handle);
+    if (previous_ != &ErrorTrap::handle) {
+        foreignHandler.store(previous_);
+    }
+}
+
+ErrorTrap::~ErrorTrap() {
+    XSync(display_, False);
+    XSetErrorHandler(previous_);
+    currentTrap = outer_;
+}
+
+bool ErrorTrap::sync() {
+    XSync(display_, False);
+    return !failed_;
+}
+
+int ErrorTrap::handle(Display* display, XErrorEvent* event) {
+    for (ErrorTrap* trap = currentTrap; trap != nullptr; trap = trap->outer_) {
+        if (trap->display_ == display) {
+            trap->failed_ = true;
+            return 0;
+        }
+    }
+    XErrorHandler next = foreignHandler.load();
+    return next != nullptr ? next(display, event) : 0;
+}
+
+}  // namespace brisquel::platform::x11

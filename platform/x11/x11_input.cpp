@@ -1,0 +1,204 @@
+#include <X11/extensions/XInput2.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/x11/x11_desktop.h"
+#include "platform/x11/x11_desktop_impl.h"
+
+namespace brisquel::platform {
+namespace {
+
+// The pixel that a normalised coordinate (0..65535 across the screen) names.
+int toPixel(std::int32_t normalised, std::int32_t extent) {
+    if (extent <= 1) {
+        return 0;
+    }
+    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
+    return static_cast<int>(std::lround(value * (extent - 1) / 65535.0));
+}
+
+// X button numbers of the physical buttons; the pointer mapping turns them into the logical
+// buttons that applications see.
+unsigned physicalButton(PhysicalButton button) {
+    switch (button) {
+        case PhysicalButton::Left:
+            return 1;
+        case PhysicalButton::Right:
+            return 3;
+        case PhysicalButton::Middle:
+            return 2;
+    }
+    return 1;
+}
+
+struct ButtonFlag {
+    std::uint32_t flag;
+    unsigned button;
+    bool press;
+};
+constexpr std::array<ButtonFlag, 6> kButtonFlags = {{
+    {kMouseLeftDown, 1, true},
+    {kMouseLeftUp, 1, false},
+    {kMouseRightDown, 3, true},
+    {kMouseRightUp, 3, false},
+    {kMouseMiddleDown, 2, true},
+    {kMouseMiddleUp, 2, false},
+}};
+
+struct PointerState {
+    Point position;
+    unsigned mask = 0;
+};
+
+PointerState queryPointer(Display* display, Window root) {
+    Window rootReturn = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int x = 0;
+    int y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, root, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    return {{rootX, rootY}, mask};
+}
+
+}  // namespace
+
+void X11Desktop::Impl::refreshControlKeys() {
+    controlKeys.clear();
+    XModifierKeymap* map = XGetModifierMapping(display());
+    if (map == nullptr) {
+        return;
+    }
+    const int perModifier = map->max_keypermod;
+    for (int i = 0; i < perModifier; ++i) {
+        const KeyCode code = map->modifiermap[ControlMapIndex * perModifier + i];
+        if (code != 0) {
+            controlKeys.push_back(code);
+        }
+    }
+    XFreeModifiermap(map);
+}
+
+bool X11Desktop::Impl::controlKeyDown() {
+    std::array<char, 32> keys{};
+    XQueryKeymap(display(), keys.data());
+    return std::any_of(controlKeys.begin(), controlKeys.end(), [&keys](KeyCode code) {
+        return (static_cast<unsigned char>(keys[code / 8]) >> (code % 8)) & 1U;
+    });
+}
+
+void X11Desktop::Impl::noteKeyEvents(int queueMode) {
+    if (inputOpcode < 0) {
+        return;
+    }
+    while (XEventsQueued(display(), queueMode) > 0) {
+        XEvent event;
+        XNextEvent(display(), &event);
+        XGenericEventCookie& cookie = event.xcookie;
+        if (cookie.type != GenericEvent || cookie.extension != inputOpcode ||
+            XGetEventData(display(), &cookie) == 0) {
+            continue;
+        }
+        if (cookie.evtype == XI_RawKeyPress) {
+            const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+            const bool repeat = (raw->flags & XIKeyRepeat) != 0;
+            if (!repeat && std::find(controlKeys.begin(), controlKeys.end(), raw->detail) !=
+                               controlKeys.end()) {
+                controlPressSeen = true;
+            }
+        }
+        XFreeEventData(display(), &cookie);
+    }
+}
+
+void X11Desktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {
+    Impl::Call call(*impl_);
+    if (!impl_->hasXTest) {
+        return;
+    }
+    Display* display = impl_->display();
+    if ((flags & kMouseMove) != 0) {
+        if ((flags & kMouseAbsolute) != 0) {
+            const Size screen = impl_->rootSize();
+            XTestFakeMotionEvent(display, DefaultScreen(display), toPixel(dx, screen.width),
+                                 toPixel(dy, screen.height), CurrentTime);
+        } else {
+            XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
+        }
+    }
+    for (const ButtonFlag& b : kButtonFlags) {
+        if ((flags & b.flag) != 0) {
+            XTestFakeButtonEvent(display, b.button, b.press ? True : False, CurrentTime);
+        }
+    }
+    call.trap().sync();
+}
+
+void X11Desktop::sendKey(Key key, bool down) {
+    Impl::Call call(*impl_);
+    if (!impl_->hasXTest) {
+        return;
+    }
+    Display* display = impl_->display();
+    const KeyCode code = XKeysymToKeycode(display, key == Key::Control ? XK_Control_L : XK_0);
+    if (code == 0) {
+        return;
+    }
+    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    call.trap().sync();
+}
+
+Point X11Desktop::cursorPos() {
+    Impl::Call call(*impl_);
+    return queryPointer(impl_->display(), impl_->root).position;
+}
+
+bool X11Desktop::isButtonDown(PhysicalButton button) {
+    Impl::Call call(*impl_);
+    std::array<unsigned char, 256> map{};
+    const int count = XGetPointerMapping(impl_->display(), map.data(), map.size());
+    const unsigned physical = physicalButton(button);
+    if (static_cast<int>(physical) > count) {
+        return false;
+    }
+    const unsigned logical = map[physical - 1];
+    if (logical < 1 || logical > 5) {
+        return false;
+    }
+    const unsigned mask = queryPointer(impl_->display(), impl_->root).mask;
+    return (mask & (Button1Mask << (logical - 1))) != 0;
+}
+
+bool X11Desktop::buttonsSwapped() {
+    Impl::Call call(*impl_);
+    std::array<unsigned char, 256> map{};
+    const int count = XGetPointerMapping(impl_->display(), map.data(), map.size());
+    return count >= 1 && map[0] == 3;
+}
+
+bool X11Desktop::isControlDown() {
+    Impl::Call call(*impl_);
+    impl_->refreshControlKeys();
+    return impl_->controlKeyDown();
+}
+
+bool X11Desktop::controlPressedSinceLastQuery() {
+    Impl::Call call(*impl_);
+    impl_->refreshControlKeys();
+    // After the round trip every press the server handled before it has reached the queue.
+    XSync(impl_->display(), False);
+    impl_->noteKeyEvents(QueuedAfterReading);
+    const bool down = impl_->controlKeyDown();
+    const bool pressed = impl_->controlPressSeen || (down && !impl_->controlWasDown);
+    impl_->controlWasDown = down;
+    impl_->controlPressSeen = false;
+    return pressed;
+}
+
+}  // namespace brisquel::platform
