@@ -35,10 +35,12 @@ void drawEdge(platform::Bitmap& target, const platform::Rect& r, ColorRef topLef
 }
 
 void drawRow(platform::Bitmap& target, int x0, int x1, int y, ColorRef c) {
+    if (x0 > x1) return;
     target.fillRect({x0, y, x1, y}, c);
 }
 
 void drawColumn(platform::Bitmap& target, int x, int y0, int y1, ColorRef c) {
+    if (y0 > y1) return;
     target.fillRect({x, y0, x, y1}, c);
 }
 

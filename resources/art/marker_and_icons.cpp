@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "resources/art/art.h"
 #include "resources/art/draw.h"
 #include "resources/art/palette.h"
@@ -33,38 +31,57 @@ void outline(Bitmap& pic, ColorRef rim) {
     }
 }
 
-// A filled triangle pointing right: its left side spans rows top..bottom at column x0 and it
-// narrows by one row on each side per column.
-void fillTriangleRight(Bitmap& pic, int x0, int top, int bottom, ColorRef c) {
-    for (int x = x0; top <= bottom; ++x, ++top, --bottom) drawColumn(pic, x, top, bottom, c);
+// Copies every pixel of `shape` that is not white onto the target.
+void stamp(Bitmap& target, const Bitmap& shape) {
+    for (int y = 0; y < shape.height(); ++y)
+        for (int x = 0; x < shape.width(); ++x)
+            if (const ColorRef c = shape.colorAt(x, y); c != p::kWhite) target.setColor(x, y, c);
+}
+
+// A red arrow pointing down, centred on column cx: a shaft of the given half width from row
+// `top` and a head from row `headTop` whose half width shrinks by one per row down to its tip.
+void fillDownArrow(Bitmap& pic, int cx, int top, int shaftHalf, int headTop, int headHalf) {
+    pic.fillRect({cx - shaftHalf, top, cx + shaftHalf, headTop - 1}, kRed);
+    for (int k = 0; k <= headHalf; ++k)
+        drawRow(pic, cx - headHalf + k, cx + headHalf - k, headTop + k, kRed);
+    drawColumn(pic, cx - shaftHalf + 1, top + 1, headTop - 1, kRedLight);
+    for (int k = 1; k < headHalf - 1; ++k)
+        pic.setColor(cx - headHalf + k + 1, headTop + k, kRedLight);
 }
 
 Bitmap programIcon() {
     Bitmap icon(32, 32);
     icon.fill(p::kWhite);
-    // A card lying face down behind one turned up, with a small red arrow on the upturned card.
-    icon.fillRect({2, 1, 19, 25}, p::kNavy);
-    drawEdge(icon, {4, 3, 17, 23}, p::kGold, p::kGoldDim);
-    for (int y = 6; y <= 20; y += 4)
-        for (int x = 7 + (y / 4) % 2 * 2; x <= 14; x += 4)
+    // A card lying face down behind one turned up, with the red hint arrow on the upturned card.
+    const platform::Rect back{1, 1, 18, 25};
+    icon.fillRect(back, p::kNavy);
+    drawEdge(icon, back, p::kNavyDark, p::kNavyDark);
+    drawEdge(icon, {back.left + 2, back.top + 2, back.right - 2, back.bottom - 2}, p::kGold,
+             p::kGoldDim);
+    for (int y = 5; y <= 21; y += 4)
+        for (int x = 5 + (y / 4) % 2 * 2; x <= 14; x += 4)
             icon.fillRect({x, y, x + 1, y + 1}, p::kGold);
-    const platform::Rect front{11, 6, 29, 30};
+    const platform::Rect front{12, 6, 30, 30};
     icon.fillRect(front, rgb(250, 246, 234));
+    drawEdge(icon, front, p::kNavyDark, p::kNavyDark);
     drawEdge(icon, {front.left + 1, front.top + 1, front.right - 1, front.bottom - 1},
              rgb(254, 252, 246), rgb(214, 206, 186));
-    for (int row = 0; row < 8; ++row) drawRow(icon, 16 + row, 24 - row, 17 + row, kRed);
-    icon.fillRect({18, 10, 22, 16}, kRed);
-    outline(icon, kRedDark);
-    drawEdge(icon, {2, 1, 19, 25}, p::kNavyDark, p::kNavyDark);
-    drawEdge(icon, front, p::kNavyDark, p::kNavyDark);
+    Bitmap arrow(32, 32);
+    arrow.fill(p::kWhite);
+    fillDownArrow(arrow, 21, 10, 2, 17, 6);
+    outline(arrow, kRedDark);
+    stamp(icon, arrow);
     return icon;
 }
 
 Bitmap playIcon() {
     Bitmap icon(16, 16);
     icon.fill(p::kWhite);
-    fillTriangleRight(icon, 4, 2, 13, kRed);
-    drawColumn(icon, 5, 4, 11, kRedLight);
+    // Eleven columns from a 14-row left side down to a 2-row tip.
+    for (int k = 0; k <= 10; ++k) {
+        const int half = (7 * (11 - k) + 5) / 11;
+        drawColumn(icon, 3 + k, 8 - half, 7 + half, k == 1 ? kRedLight : kRed);
+    }
     outline(icon, kRedDark);
     return icon;
 }
@@ -72,17 +89,19 @@ Bitmap playIcon() {
 Bitmap folderIcon() {
     Bitmap icon(16, 16);
     icon.fill(p::kWhite);
-    const ColorRef back = rgb(214, 160, 40);
-    const ColorRef front = rgb(250, 206, 84);
     const ColorRef rim = rgb(120, 80, 10);
-    // The folder's back with its tab, a sheet of paper sticking out, and the open front flap
-    // leaning forward.
-    icon.fillRect({1, 3, 5, 4}, back);
-    icon.fillRect({1, 4, 12, 13}, back);
-    icon.fillRect({3, 5, 11, 9}, rgb(250, 250, 244));
-    for (int y = 8; y <= 13; ++y) drawRow(icon, 1 + (13 - y) / 2 + 1, 14 - (13 - y) / 2, y, front);
+    // The folder's back with its tab, a sheet of paper in it and the open front flap leaning
+    // forward over the sheet.
+    icon.fillRect({1, 2, 6, 3}, rgb(214, 160, 40));
+    icon.fillRect({1, 3, 13, 13}, rgb(214, 160, 40));
+    icon.fillRect({3, 5, 12, 9}, rgb(250, 250, 244));
     outline(icon, rim);
-    drawRow(icon, 4, 13, 8, rim);
+    Bitmap flap(16, 16);
+    flap.fill(p::kWhite);
+    for (int y = 7; y <= 13; ++y)
+        drawRow(flap, 4 - (y - 7) / 2, 15 - (y - 7) / 2, y, rgb(250, 206, 84));
+    outline(flap, rim);
+    stamp(icon, flap);
     return icon;
 }
 
@@ -91,11 +110,8 @@ Bitmap folderIcon() {
 Bitmap drawHintMarker() {
     Bitmap marker(kMarkerSize, kMarkerSize);
     marker.fill(p::kWhite);
-    // Shaft over the head; both centred on column 12, the column that lands on the marked point.
-    marker.fillRect({9, 1, 15, 10}, kRed);
-    for (int k = 0; k <= 10; ++k) drawRow(marker, 2 + k, 22 - k, 11 + k, kRed);
-    drawColumn(marker, 10, 2, 10, kRedLight);
-    for (int k = 1; k <= 8; ++k) marker.setColor(3 + k, 11 + k, kRedLight);
+    // Centred on column 12, the column that lands on the marked point.
+    fillDownArrow(marker, 12, 1, 3, 11, 10);
     outline(marker, kRedDark);
     return marker;
 }

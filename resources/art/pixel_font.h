@@ -4,8 +4,8 @@
 
 #include "platform/bitmap.h"
 
-// A small bitmap font for the drawn pictures: 5 x 7 capitals, lower case with two rows of
-// descenders, proportional spacing, no anti-aliasing.
+// A small bitmap font for the drawn pictures: capitals 7 pixels high and mostly 5 wide, lower case
+// with two rows of descenders, proportional spacing, no anti-aliasing.
 namespace brisquel::art {
 
 struct TextStyle {
