@@ -1,0 +1,141 @@
+#include "screen/mouse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/context.h"
+#include "platform/random.h"
+
+namespace brisquel::screen {
+
+namespace {
+
+using platform::currentClock;
+using platform::currentDesktop;
+using platform::PhysicalButton;
+
+struct ButtonFlags {
+    std::uint32_t down;
+    std::uint32_t up;
+};
+
+ButtonFlags flagsOf(int button) {
+    switch (button) {
+        case 1:
+            return {platform::kMouseRightDown, platform::kMouseRightUp};
+        case 2:
+            return {platform::kMouseMiddleDown, platform::kMouseMiddleUp};
+        default:
+            return {platform::kMouseLeftDown, platform::kMouseLeftUp};
+    }
+}
+
+// One coordinate of the pick: start + r mod span, or start itself when the span is empty
+// (a rectangle less than 2 pixels wide or high clicks its corner).
+std::int32_t pick(std::int32_t start, std::int32_t end, int r) {
+    const std::int64_t span = std::int64_t{end} - start;
+    if (span <= 0) return start;
+    return static_cast<std::int32_t>(start + r % span);
+}
+
+// 65535 / (extent - 1) * p, truncated toward zero and kept within 32 bits.
+std::int32_t normalised(std::int32_t p, std::int32_t extent) {
+    if (extent < 2) return 0;
+    const double value = std::trunc(65535.0 / (extent - 1) * p);
+    return static_cast<std::int32_t>(
+        std::clamp(value, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+void pressAndRelease(const ButtonFlags& flags) {
+    auto& desktop = currentDesktop();
+    desktop.sendMouseInput(0, 0, flags.down);
+    currentClock().sleep(8 + static_cast<std::uint32_t>(platform::crtRand() % 8));
+    desktop.sendMouseInput(0, 0, flags.up);
+}
+
+}  // namespace
+
+bool isPrimaryButtonDown() {
+    auto& desktop = currentDesktop();
+    return desktop.isButtonDown(desktop.buttonsSwapped() ? PhysicalButton::Right
+                                                         : PhysicalButton::Left);
+}
+
+Point windowToScreen(WindowHandle window, Point p) {
+    const auto info = currentDesktop().windowInfo(window);
+    if (!info) return p;
+    return {info->rect.left + p.x, info->rect.top + p.y};
+}
+
+void moveMouseTo(int x, int y) {
+    auto& desktop = currentDesktop();
+    const platform::Size screen = desktop.screenSize();
+    desktop.sendMouseInput(normalised(x, screen.width), normalised(y, screen.height),
+                           platform::kMouseMove | platform::kMouseAbsolute);
+}
+
+bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+                 bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
+    auto& desktop = currentDesktop();
+    auto& clock = currentClock();
+    if ((button == 0 || button == 1) && desktop.buttonsSwapped()) {
+        button = 1 - button;
+    }
+    const int r1 = platform::crtRand();
+    const int r2 = platform::crtRand();
+    const Point target{pick(rect.left, rect.right, r1), pick(rect.top, rect.bottom, r2)};
+    if (!desktop.isWindow(window)) return false;
+
+    const Point saved = restorePointer ? desktop.cursorPos() : Point{};
+    const Point onScreen = windowToScreen(window, target);
+    moveMouseTo(onScreen.x, onScreen.y);
+    clock.sleep(moveDelayMs);
+
+    const ButtonFlags flags = flagsOf(button);
+    pressAndRelease(flags);
+    if (doubleClick) {
+        clock.sleep(10);
+        pressAndRelease(flags);
+    }
+    if (restorePointer) {
+        clock.sleep(restoreDelayMs);
+        moveMouseTo(saved.x, saved.y);
+    }
+    return true;
+}
+
+bool clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+               std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
+    return clickInRect(window, rect, button, restorePointer, false, restoreDelayMs, moveDelayMs);
+}
+
+void drainMessageQueue() {
+    platform::currentPump().drain();
+}
+
+void waitPumping(std::uint32_t ms) {
+    auto& clock = currentClock();
+    const std::uint32_t start = clock.tickCount();
+    while (clock.tickCount() - start < ms) {
+        drainMessageQueue();
+        clock.sleep(1);
+    }
+}
+
+bool isInsideWindow(WindowHandle window, int x, int y) {
+    const auto info = currentDesktop().windowInfo(window);
+    if (!info) return false;
+    const std::int64_t width = std::int64_t{info->rect.right} - info->rect.left;
+    const std::int64_t height = std::int64_t{info->rect.bottom} - info->rect.top;
+    return x >= 0 && x <= width && y >= 0 && y <= height;
+}
+
+float pointDistance(int x1, int y1, int x2, int y2) {
+    const double dx = static_cast<double>(x2) - x1;
+    const double dy = static_cast<double>(y2) - y1;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+}  // namespace brisquel::screen

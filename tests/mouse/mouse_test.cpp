@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "platform/context.h"
+#include "platform/random.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_desktop.h"
+#include "screen/mouse.h"
+
+using namespace brisquel;
+using namespace brisquel::platform;
+
+namespace {
+
+class Mouse : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setDesktop(&desk);
+        setClock(&clock);
+        setEventPump(&clock);
+        crtSrand(7);
+        SimWindow w;
+        w.title = "Game";
+        w.rect = {100, 50, 900, 650};  // 800 x 600
+        game = desk.addWindow(w);
+        desk.movePointer({5, 6});
+    }
+    void TearDown() override {
+        setDesktop(nullptr);
+        setClock(nullptr);
+        setEventPump(nullptr);
+    }
+
+    SimDesktop desk;
+    SimClock clock;
+    WindowHandle game = kNoWindow;
+};
+
+}  // namespace
+
+TEST_F(Mouse, RandomPointStaysInsideTheRectangleAndReachesItsEdges) {
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (int i = 0; i < 500; ++i) {
+        desk.clearInputLog();
+        ASSERT_TRUE(screen::clickRect(game, {197, 297, 203, 303}, 0, false, 0, 0));
+        const auto records = desk.mouseRecords();
+        ASSERT_EQ(records.size(), 3u);
+        const Point at{records[1].at.x - 100, records[1].at.y - 50};
+        minX = std::min(minX, at.x);
+        maxX = std::max(maxX, at.x);
+        minY = std::min(minY, at.y);
+        maxY = std::max(maxY, at.y);
+        EXPECT_EQ(records[2].at, records[1].at);
+    }
+    EXPECT_EQ(minX, 197);
+    EXPECT_EQ(maxX, 202);
+    EXPECT_EQ(minY, 297);
+    EXPECT_EQ(maxY, 302);
+}
+
+TEST_F(Mouse, RectanglesTooSmallToPickFromClickTheirCorner) {
+    const struct {
+        Rect rect;
+        Rect landsIn;  // inclusive, window coordinates
+    } cases[] = {
+        {{10, 20, 10, 20}, {10, 20, 10, 20}},
+        {{10, 20, 11, 20}, {10, 20, 10, 20}},
+        {{10, 20, 10, 22}, {10, 20, 10, 21}},  // only the empty side falls back
+        {{30, 40, 10, 20}, {30, 40, 30, 40}},  // inverted
+    };
+    for (const auto& c : cases) {
+        desk.clearInputLog();
+        ASSERT_TRUE(screen::clickRect(game, c.rect, 0, false, 0, 0));
+        const Point at = desk.mouseRecords().at(0).at;
+        EXPECT_GE(at.x - 100, c.landsIn.left);
+        EXPECT_LE(at.x - 100, c.landsIn.right);
+        EXPECT_GE(at.y - 50, c.landsIn.top);
+        EXPECT_LE(at.y - 50, c.landsIn.bottom);
+    }
+}
+
+TEST_F(Mouse, ButtonsFollowTheSwapSettingExceptTheMiddleOne) {
+    const struct {
+        bool swapped;
+        int button;
+        std::uint32_t down, up;
+    } cases[] = {
+        {false, 0, kMouseLeftDown, kMouseLeftUp},     {false, 1, kMouseRightDown, kMouseRightUp},
+        {false, 2, kMouseMiddleDown, kMouseMiddleUp}, {true, 0, kMouseRightDown, kMouseRightUp},
+        {true, 1, kMouseLeftDown, kMouseLeftUp},      {true, 2, kMouseMiddleDown, kMouseMiddleUp},
+    };
+    for (const auto& c : cases) {
+        desk.setButtonsSwapped(c.swapped);
+        desk.clearInputLog();
+        ASSERT_TRUE(screen::clickRect(game, {0, 0, 10, 10}, c.button, false, 0, 0));
+        const auto records = desk.mouseRecords();
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[1].flags, c.down) << c.swapped << " " << c.button;
+        EXPECT_EQ(records[2].flags, c.up) << c.swapped << " " << c.button;
+    }
+}
+
+TEST_F(Mouse, PrimaryButtonIsTheRightOneWhenSwapped) {
+    desk.holdButton(PhysicalButton::Left, true);
+    EXPECT_TRUE(screen::isPrimaryButtonDown());
+    desk.setButtonsSwapped(true);
+    EXPECT_FALSE(screen::isPrimaryButtonDown());
+    desk.holdButton(PhysicalButton::Right, true);
+    EXPECT_TRUE(screen::isPrimaryButtonDown());
+}
+
+TEST(MouseMove, AbsoluteNumbersScaleToTheScreen) {
+    const struct {
+        Size screen;
+        int x, y;
+        std::int32_t dx, dy;
+    } cases[] = {
+        {{1920, 1080}, 0, 0, 0, 0},
+        {{1920, 1080}, 1919, 1079, 65535, 65535},
+        {{1920, 1080}, 960, 540, 32784, 32797},
+        {{1920, 1080}, -1, -1, -34, -60},
+        {{1, 1}, 5, 5, 0, 0},
+        {{1920, 1080}, INT_MAX, INT_MIN, INT_MAX, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        SimDesktop desk(c.screen);
+        setDesktop(&desk);
+        screen::moveMouseTo(c.x, c.y);
+        setDesktop(nullptr);
+        const auto records = desk.mouseRecords();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].flags, kMouseMove | kMouseAbsolute);
+        EXPECT_EQ(records[0].dx, c.dx) << c.x;
+        EXPECT_EQ(records[0].dy, c.dy) << c.y;
+    }
+}
+
+TEST_F(Mouse, InsideWindowIncludesTheFarEdge) {
+    const struct {
+        int x, y;
+        bool inside;
+    } cases[] = {
+        {0, 0, true},   {800, 600, true}, {801, 0, false},
+        {-1, 0, false}, {0, 601, false},  {0, -1, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(screen::isInsideWindow(game, c.x, c.y), c.inside) << c.x << "," << c.y;
+    }
+    desk.closeWindow(game);
+    EXPECT_FALSE(screen::isInsideWindow(game, 0, 0));
+}
+
+TEST_F(Mouse, VanishedWindowGetsNoInput) {
+    desk.closeWindow(game);
+    EXPECT_FALSE(screen::clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
+    EXPECT_TRUE(desk.inputLog().empty());
+}
+
+TEST_F(Mouse, ClickPutsThePointerBackAfterTheRestoreDelay) {
+    clock.sleep(1000);
+    ASSERT_TRUE(screen::clickInRect(game, {200, 300, 206, 306}, 0, true, true, 20, 5));
+    const auto r = desk.mouseRecords();
+    ASSERT_EQ(r.size(), 6u);
+    const std::uint32_t expectedFlags[] = {
+        kMouseMove | kMouseAbsolute, kMouseLeftDown, kMouseLeftUp, kMouseLeftDown, kMouseLeftUp,
+        kMouseMove | kMouseAbsolute};
+    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i].flags, expectedFlags[i]) << i;
+    EXPECT_EQ(r[0].tick, 1000u);
+    EXPECT_EQ(r[1].tick, 1005u);  // after the move delay
+    for (int press : {1, 3}) {
+        EXPECT_GE(r[press + 1].tick - r[press].tick, 8u);
+        EXPECT_LE(r[press + 1].tick - r[press].tick, 15u);
+    }
+    EXPECT_EQ(r[3].tick - r[2].tick, 10u);
+    EXPECT_EQ(r[5].tick - r[4].tick, 20u);
+    EXPECT_EQ(r[5].at, (Point{5, 6}));
+    EXPECT_EQ(desk.cursorPos(), (Point{5, 6}));
+    EXPECT_GE(r[0].at.x, 300);
+    EXPECT_LE(r[0].at.x, 305);
+}
+
+TEST_F(Mouse, WaitPumpingFiresDueTimersOneMillisecondAtATime) {
+    std::vector<std::uint64_t> fired;
+    clock.setTimer(1, 20, [&] { fired.push_back(clock.elapsed()); });
+    screen::waitPumping(100);
+    EXPECT_EQ(clock.elapsed(), 100u);
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{20, 40, 60, 80}));
+    screen::waitPumping(0);
+    EXPECT_EQ(clock.elapsed(), 100u);
+}
+
+TEST(MouseDistance, StraightLineWithoutOverflow) {
+    EXPECT_FLOAT_EQ(screen::pointDistance(0, 0, 3, 4), 5.0f);
+    EXPECT_FLOAT_EQ(screen::pointDistance(3, 4, 0, 0), 5.0f);
+    EXPECT_FLOAT_EQ(screen::pointDistance(INT_MIN, 0, INT_MAX, 0), 4294967295.0f);
+}
