@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "card_fixtures.h"
+#include "engine/card_memory.h"
+
+namespace brisquel {
+namespace {
+
+using fixtures::resetSolverState;
+
+class CardMemory : public ::testing::Test {
+  protected:
+    void SetUp() override { resetSolverState(); }
+    void TearDown() override { resetSolverState(); }
+};
+
+TEST_F(CardMemory, ResetsFillTheMemoriesWithFreshRecords) {
+    mainMemory.assign(3, mainType{7, true, '*', 1, 2});
+    resetMainMemory();
+    resetLetterMemory();
+    const mainType fresh{-1, false, '.', -1, -1};
+    ASSERT_EQ(mainMemory.size(), 60u);
+    ASSERT_EQ(letterMemory.size(), 32u);
+    for (const mainType& r : mainMemory) EXPECT_EQ(r, fresh);
+    for (const mainType& r : letterMemory) EXPECT_EQ(r, fresh);
+}
+
+struct RuleCase {
+    std::string name;
+    mainType slot;
+    mainType seen;
+    mainType expected;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainMemoryRule : public CardMemory, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(MainMemoryRule, UpdatesTheSlot) {
+    const RuleCase& c = GetParam();
+    resetMainMemory();
+    mainMemory[17] = c.slot;
+    rememberMainCell(17, c.seen);
+    EXPECT_EQ(mainMemory[17], c.expected);
+}
+
+// Records are {faceId, highlighted, symbol, x, y}.
+INSTANTIATE_TEST_SUITE_P(Cases, MainMemoryRule,
+                         ::testing::Values(RuleCase{"FaceDownLeavesSlot",
+                                                    {7, false, '.', 1, 2},
+                                                    {-1, false, '$', 5, 6},
+                                                    {7, false, '.', 1, 2}},
+                                           RuleCase{"FaceWithoutFingerprintLeavesSlot",
+                                                    {7, false, '.', 1, 2},
+                                                    {-1, false, '.', 5, 6},
+                                                    {7, false, '.', 1, 2}},
+                                           RuleCase{"WildcardKeepsOlderFingerprint",
+                                                    {7, false, '.', 1, 2},
+                                                    {-1, false, '*', 5, 6},
+                                                    {7, false, '*', 5, 6}},
+                                           RuleCase{"FingerprintKeepsWildcard",
+                                                    {7, false, '*', 1, 2},
+                                                    {9, false, '.', 5, 6},
+                                                    {9, false, '*', 5, 6}},
+                                           RuleCase{"SpecialReplacesWildcard",
+                                                    {-1, false, '#', 1, 2},
+                                                    {-1, false, '&', 5, 6},
+                                                    {-1, false, '&', 5, 6}},
+                                           RuleCase{"HighlightIsNeverRemembered",
+                                                    {-1, false, '.', 1, 2},
+                                                    {3, true, '.', 5, 6},
+                                                    {3, false, '.', 5, 6}}),
+                         [](const auto& info) { return info.param.name; });
+
+class LetterMemoryRule : public CardMemory, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(LetterMemoryRule, UpdatesTheSlot) {
+    const RuleCase& c = GetParam();
+    resetLetterMemory();
+    letterMemory[9] = c.slot;
+    rememberLetterCell(9, c.seen);
+    EXPECT_EQ(letterMemory[9], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule,
+                         ::testing::Values(RuleCase{"FirstSeenFaceDown",
+                                                    {-1, false, '.', -1, -1},
+                                                    {-1, false, '$', 5, 6},
+                                                    {-1, false, '$', 5, 6}},
+                                           RuleCase{"FaceDownAgainKeepsFirstPosition",
+                                                    {-1, false, '$', 1, 2},
+                                                    {-1, false, '$', 5, 6},
+                                                    {-1, false, '$', 1, 2}},
+                                           RuleCase{"FaceDownKeepsLetter",
+                                                    {-1, false, 'E', 1, 2},
+                                                    {-1, false, '$', 5, 6},
+                                                    {-1, false, 'E', 1, 2}},
+                                           RuleCase{"LetterReplacesLetter",
+                                                    {-1, false, 'E', 1, 2},
+                                                    {-1, false, 'F', 5, 6},
+                                                    {-1, false, 'F', 5, 6}},
+                                           RuleCase{"NothingRecognisedKeepsFaceDown",
+                                                    {-1, false, '$', 1, 2},
+                                                    {-1, false, '.', 5, 6},
+                                                    {-1, false, '$', 1, 2}},
+                                           RuleCase{"OnlySymbolAndPositionAreKept",
+                                                    {-1, false, '.', -1, -1},
+                                                    {4, true, 'B', 5, 6},
+                                                    {-1, false, 'B', 5, 6}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CardMemory, CellsOutsideTheMemoryAreIgnored) {
+    const mainType seen{4, false, 'A', 5, 6};
+    rememberMainCell(0, seen);
+    rememberLetterCell(0, seen);
+    EXPECT_TRUE(mainMemory.empty());
+    EXPECT_TRUE(letterMemory.empty());
+
+    resetMainMemory();
+    resetLetterMemory();
+    for (int index : {-1, 60, 1000}) rememberMainCell(index, seen);
+    for (int index : {-1, 32}) rememberLetterCell(index, seen);
+    EXPECT_EQ(countSymbol(mainMemory, 'A'), 0u);
+    EXPECT_EQ(countSymbol(letterMemory, 'A'), 0u);
+}
+
+struct DifferCase {
+    std::string name;
+    CardList a;
+    CardList b;
+    bool differ;
+};
+
+void PrintTo(const DifferCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+CardList twoCells(mainType second) {
+    return {{1, false, '$', 10, 20}, second};
+}
+
+class ListsDiffer : public CardMemory, public ::testing::WithParamInterface<DifferCase> {};
+
+TEST_P(ListsDiffer, ComparesFacesNotPositions) {
+    const DifferCase& c = GetParam();
+    EXPECT_EQ(listsDiffer(c.a, c.b), c.differ);
+    EXPECT_EQ(listsDiffer(c.b, c.a), c.differ);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListsDiffer,
+    ::testing::Values(DifferCase{"BothEmpty", {}, {}, false},
+                      DifferCase{"EmptyAndFull", {}, CardList(60), true},
+                      DifferCase{"LongerByOne", twoCells({}), CardList(3), true},
+                      DifferCase{"OnlyX", twoCells({2, false, '.', 1, 1}),
+                                 twoCells({2, false, '.', 9, 1}), false},
+                      DifferCase{"OnlyY", twoCells({2, false, '.', 1, 1}),
+                                 twoCells({2, false, '.', 1, 9}), false},
+                      DifferCase{"Highlight", twoCells({2, false, '.', 1, 1}),
+                                 twoCells({2, true, '.', 1, 1}), true},
+                      DifferCase{"Fingerprint", twoCells({2, false, '.', 1, 1}),
+                                 twoCells({3, false, '.', 1, 1}), true},
+                      DifferCase{"Symbol", twoCells({2, false, '.', 1, 1}),
+                                 twoCells({2, false, '*', 1, 1}), true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(CardMemory, CopyListReplacesTheDestinationWhole) {
+    const CardList source{{1, true, '*', 10, 20}, {2, false, '$', 30, 40}};
+    CardList destination(60);
+    copyList(source, destination);
+    EXPECT_EQ(destination, source);
+
+    copyList(destination, destination);
+    EXPECT_EQ(destination, source);
+
+    copyList({}, destination);
+    EXPECT_TRUE(destination.empty());
+}
+
+}  // namespace
+}  // namespace brisquel

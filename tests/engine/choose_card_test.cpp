@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "card_fixtures.h"
+#include "engine/card_memory.h"
+#include "engine/engine.h"
+#include "engine/screen_type.h"
+#include "platform/random.h"
+
+namespace brisquel {
+namespace {
+
+using fixtures::boardAt;
+using fixtures::Cell;
+using fixtures::makeBoard;
+using fixtures::makeMemory;
+using fixtures::memoryAt;
+using platform::Point;
+
+constexpr int kMainScreen = 5;
+constexpr int kLetterScreen = 3;
+
+struct SearchCase {
+    std::string name;
+    int screen;
+    std::vector<Cell> board;
+    std::vector<Cell> memory;
+    Point expected;
+    int memorySize = -1;  // -1: as many cells as the board
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ChooseCard : public ::testing::TestWithParam<SearchCase> {
+  protected:
+    void SetUp() override { fixtures::resetSolverState(); }
+    void TearDown() override { fixtures::resetSolverState(); }
+};
+
+// Cells are {index, symbol, faceId, highlighted}; unlisted board cells are empty ('.').
+// Each case leaves the other board's snapshots holding an answer of their own, so a search
+// that reads the wrong board is caught.
+TEST_P(ChooseCard, PicksTheExpectedCell) {
+    const SearchCase& c = GetParam();
+    screenType = c.screen;
+    const int cells = c.screen == kLetterScreen ? kLetterCells : kMainCells;
+    const int memorySize = c.memorySize < 0 ? cells : c.memorySize;
+    const CardList board = makeBoard(cells, c.board);
+    const CardList memory = makeMemory(memorySize, c.memory);
+    if (c.screen == kLetterScreen) {
+        solverLetterBoard = board;
+        solverLetterMemory = memory;
+        solverMainBoard = makeBoard(kMainCells, {{0, '.', 4, true}, {1, '.', 4}});
+        solverMainMemory = makeMemory(kMainCells, {});
+    } else {
+        solverMainBoard = board;
+        solverMainMemory = memory;
+        solverLetterBoard = makeBoard(kLetterCells, {{2, '$'}});
+        solverLetterMemory = makeMemory(kLetterCells, {{2, 'A'}});
+    }
+    EXPECT_EQ(chooseCard(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainBoard, ChooseCard,
+    ::testing::Values(
+        SearchCase{"RememberedFingerprint",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {30, '$'}, {31, '$'}},
+                   {{30, '.', 12}},
+                   memoryAt(30)},
+        SearchCase{"RememberedCellNoLongerFaceDown",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {30, '.'}, {31, '$'}},
+                   {{30, '.', 12}},
+                   boardAt(31)},
+        SearchCase{"RememberedWildcard",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {30, '$'}, {31, '$'}},
+                   {{30, '^'}},
+                   memoryAt(30)},
+        SearchCase{"SpecialIgnoresRememberedWildcard",
+                   kMainScreen,
+                   {{0, '&', -1, true}, {30, '$'}},
+                   {{0, '&'}, {30, '*'}},
+                   boardAt(30)},
+        SearchCase{"SpecialPairsWithRememberedSpecial",
+                   kMainScreen,
+                   {{0, '&', -1, true}, {30, '$'}, {31, '$'}},
+                   {{0, '&'}, {31, '&'}},
+                   memoryAt(31)},
+        SearchCase{"SpecialPairsWithWildcardShowing",
+                   kMainScreen,
+                   {{0, '&', -1, true}, {12, '*'}, {30, '$'}},
+                   {{0, '&'}, {12, '*'}, {30, '*'}},
+                   boardAt(12)},
+        SearchCase{"LastBoardCandidateInScanOrder",
+                   kMainScreen,
+                   {{3, '.', 5, true}, {7, '.', 6, true}, {20, '.', 6}, {40, '.', 5}, {50, '$'}},
+                   {},
+                   boardAt(20)},
+        SearchCase{"BoardPairBeforeMemoryPair",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {10, '.', 12}, {30, '$'}},
+                   {{30, '.', 12}},
+                   boardAt(10)},
+        SearchCase{"LastMemoryCandidateInScanOrder",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {20, '$'}, {45, '$'}},
+                   {{20, '.', 12}, {45, '#'}},
+                   memoryAt(45)},
+        SearchCase{"UnrecognisedHighlightPairsWithNothing",
+                   kMainScreen,
+                   {{0, '.', -1, true}, {12, '*'}, {30, '$'}},
+                   {{30, '*'}},
+                   boardAt(30)},
+        SearchCase{"HighlightedCellsAreNotCandidates",
+                   kMainScreen,
+                   {{0, '.', 5, true}, {1, '.', 5, true}, {30, '$'}},
+                   {},
+                   boardAt(30)},
+        SearchCase{"TwoSpecialsKnownNothingTurned",
+                   kMainScreen,
+                   {{12, '.'}, {40, '$'}, {41, '$'}},
+                   {{12, '&'}, {40, '&'}},
+                   memoryAt(12)},
+        SearchCase{"ThreeSpecialsKnownGuesses",
+                   kMainScreen,
+                   {{40, '$'}},
+                   {{12, '&'}, {40, '&'}, {50, '&'}},
+                   boardAt(40)},
+        SearchCase{"TwoSpecialsKnownTurnedCardUnpaired",
+                   kMainScreen,
+                   {{0, '.', 9, true}, {40, '$'}, {41, '$'}},
+                   {{12, '&'}, {41, '&'}},
+                   memoryAt(41)},
+        SearchCase{"NothingFaceDown", kMainScreen, {{0, '.', 5}, {1, '.', 6}}, {}, kNoCard},
+        SearchCase{"MemoryShorterThanBoard",
+                   kMainScreen,
+                   {{0, '.', 12, true}, {30, '$'}},
+                   {},
+                   boardAt(30),
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(LetterBoard, ChooseCard,
+                         ::testing::Values(SearchCase{"NextLetterAfterOneShowing",
+                                                      kLetterScreen,
+                                                      {{0, 'A'}, {5, '$'}, {9, '$'}},
+                                                      {{0, 'A'}, {5, 'B'}, {9, 'C'}},
+                                                      memoryAt(5)},
+                                           SearchCase{"LowestLetterFirst",
+                                                      kLetterScreen,
+                                                      {{3, '$'}, {20, '$'}},
+                                                      {{3, 'B'}, {20, 'A'}},
+                                                      memoryAt(20)},
+                                           SearchCase{"LetterShowingIsSkipped",
+                                                      kLetterScreen,
+                                                      {{0, 'A'}, {7, '$'}, {9, '$'}},
+                                                      {{7, 'A'}, {9, 'B'}},
+                                                      memoryAt(9)},
+                                           SearchCase{"RememberedCellNoLongerFaceDown",
+                                                      kLetterScreen,
+                                                      {{7, '.'}, {9, '$'}},
+                                                      {{7, 'A'}, {9, 'B'}},
+                                                      memoryAt(9)},
+                                           SearchCase{"FirstCellOfALetter",
+                                                      kLetterScreen,
+                                                      {{4, '$'}, {10, '$'}},
+                                                      {{4, 'C'}, {10, 'C'}},
+                                                      memoryAt(4)},
+                                           SearchCase{"NothingRememberedNoGuess",
+                                                      kLetterScreen,
+                                                      {{0, '$'}, {1, '$'}, {2, '$'}},
+                                                      {{0, '$'}, {1, '$'}},
+                                                      kNoCard}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheRuntimeGenerator) {
+    fixtures::resetSolverState();
+    const std::vector<int> faceDown{3, 17, 42, 59};
+    // Faces that a memory search would pair with are around, but nothing is turned up.
+    solverMainBoard =
+        makeBoard(kMainCells, {{3, '$'}, {10, '.', 8}, {17, '$'}, {42, '$'}, {50, '*'}, {59, '$'}});
+    solverMainMemory = makeMemory(kMainCells, {{3, '.', 8}, {17, '#'}, {42, '&'}});
+    for (unsigned seed : {1u, 2u, 3u, 1700000000u, 1700000001u}) {
+        platform::crtSrand(seed);
+        const auto draw = static_cast<std::size_t>(platform::crtRand());
+        platform::crtSrand(seed);
+        EXPECT_EQ(chooseCard(), boardAt(faceDown[draw % faceDown.size()])) << "seed " << seed;
+    }
+    fixtures::resetSolverState();
+}
+
+}  // namespace
+}  // namespace brisquel
