@@ -1,0 +1,102 @@
+#include "app/support/bug_report_dialog.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QVBoxLayout>
+#include <cstdio>
+
+#include "app/support/window_class.h"
+
+namespace brisquel {
+namespace {
+
+std::string line(const char* name, const std::string& value) {
+    return std::string(name) + ": " + value + "\n";
+}
+
+std::string line(const char* name, int value) {
+    return line(name, std::to_string(value));
+}
+
+std::string windowText(platform::WindowHandle window) {
+    if (window == platform::kNoWindow) return "none";
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
+    return text;
+}
+
+}  // namespace
+
+std::string composeBugReport(const BugReportFacts& facts) {
+    const Settings& s = facts.settings;
+    std::string report = "Brisquel " BRISQUEL_VERSION " bug report\n\n";
+    report += line("Asked from", facts.context);
+    report += line("System", QSysInfo::prettyProductName().toStdString());
+    report += line("Game window", windowText(facts.gameWindow));
+    report += line("Game window title", facts.gameTitle);
+    report += line("Last screen status", facts.lastStatus);
+    report += "\nSettings (" + facts.settingsFile + ")\n";
+    report += line("PlaySpeed", s.PlaySpeed);
+    report += line("AlwaysHint", s.AlwaysHint);
+    report += line("MinimizeToTray", s.MinimizeToTray);
+    report += line("AlwaysOnTop", s.AlwaysOnTop);
+    report += line("AlwaysPlayAgain", s.AlwaysPlayAgain);
+    report += line("PlayTime", s.PlayTime);
+    report += line("PlaySoundOnStart", s.PlaySoundOnStart);
+    report += line("SoundFile", s.SoundFile);
+    report += "\nWhat happened, and what did you expect?\n\n";
+    return report;
+}
+
+BugReportDialog::BugReportDialog(const std::string& report) {
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setObjectName(QString::fromUtf8(kWindowClass));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(520, 420);
+
+    m_editReport = new QPlainTextEdit(QString::fromStdString(report), this);
+    auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
+    auto* save = new QPushButton(QStringLiteral("&Save..."), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(copy, &QPushButton::clicked, this, [this] { copyReport(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addWidget(save);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_editReport);
+    layout->addLayout(buttons);
+
+    setWindowClass(*this, kWindowClass);
+}
+
+QString BugReportDialog::reportText() const {
+    return m_editReport->toPlainText();
+}
+
+void BugReportDialog::copyReport() {
+    QGuiApplication::clipboard()->setText(reportText());
+}
+
+void BugReportDialog::saveReport() {
+    const QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save bug report"),
+                                                      QStringLiteral("brisquel-bug-report.txt"),
+                                                      QStringLiteral("Text files (*.txt)"));
+    if (name.isEmpty()) return;
+    QFile file(name);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        file.write(reportText().toUtf8());
+    }
+}
+
+}  // namespace brisquel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop.h"
+
+class QUrl;
+
+namespace brisquel {
+
+// The maker's support entry points behind the menus. Each shows its own user interface (a page
+// in the browser, or a window) and returns at once.
+
+// "Request a feature": the maker's feature-request page.
+void RequestAFeature();
+// "Website": the maker's forum.
+void Forum();
+// "Instructions": the user guide shipped with the program.
+void HelpFile();
+
+// "Submit a bug report": opens (or brings to the front) the top-level window "Send Bug Report",
+// window class "libBRDlg", holding a plain-text report the user may edit, copy or save. Nothing
+// is sent anywhere. `context` says where the report was asked for; `gameWindow` is the game's
+// window (kNoWindow when none is known), `gameTitle` its title and `lastStatus` the last screen
+// status read.
+void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
+               const std::string& lastStatus);
+
+// Whether the bug-report window is open; the watch tick pauses while it is.
+bool BugReportWindowOpen();
+
+// The user guide's file: beside the program, in the installed documentation folder, or in the
+// source tree's docs folder, the first that exists; the maker's help page when none does.
+QUrl userGuideAddress();
+
+}  // namespace brisquel

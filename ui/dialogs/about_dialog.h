@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+
+namespace brisquel {
+
+// The About box: the program's name and version, two notices, and two links drawn in blue over
+// hidden hot areas: the maker's web site (1062) and its support contact page (1063). The hand
+// pointer shows over the hot areas only.
+class CAboutDlg : public QDialog {
+  public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+
+    // The hot areas in the dialog's coordinates.
+    QRect WebsiteArea() const;
+    QRect ContactArea() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QWidget* m_hotWebsite = nullptr;
+    QWidget* m_hotContact = nullptr;
+};
+
+}  // namespace brisquel

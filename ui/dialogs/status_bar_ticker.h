@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "ui/dialogs/ticker_band.h"
+
+class QThread;
+
+namespace brisquel {
+
+// The news ticker: downloads the maker's news file on a thread of its own, keeps the items due
+// now and meant for this program, and puts a scrolling band over the placeholder control of the
+// main window. Failures are silent: the ticker only keeps the reason.
+class StatusBarTicker {
+  public:
+    // Largest news file taken in; anything bigger is refused.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
+    // A download that stays silent this long is given up.
+    static constexpr int kDownloadTimeoutMs = 30'000;
+
+    StatusBarTicker();
+    // Ends a running download without waiting for the server and removes the band.
+    virtual ~StatusBarTicker();
+    StatusBarTicker(const StatusBarTicker&) = delete;
+    StatusBarTicker& operator=(const StatusBarTicker&) = delete;
+
+    // The band goes over the child of `parent` whose object name is `ctrlId` in decimal. Ignored
+    // while the ticker runs.
+    void Init(QWidget* parent, int ctrlId, const QUrl& url, std::vector<std::string> keys,
+              platform::ColorRef textColour, platform::ColorRef bandColour);
+    // Starts the download on the ticker's thread and returns at once. Call on the user-interface
+    // thread; once only.
+    void Start();
+    // Ends the download if it still runs and waits for the thread, which then ends at once. The
+    // band, if any, stays. Also done when the application is about to quit.
+    void Stop();
+
+    // Why the ticker stopped; empty unless it failed.
+    std::string LastError() const;
+    // The band while it exists.
+    TickerBand* Band() const { return m_band; }
+
+  private:
+    void TickerThread();
+    void CreateBand(std::vector<TickerItem> items);
+    void SetError(const char* reason);
+
+    QPointer<QWidget> m_hParent;
+    int m_nCtrlId = 0;
+    QUrl m_strUrl;
+    std::vector<std::string> m_keys;
+    platform::ColorRef m_crText = 0xFFFFFF;
+    platform::ColorRef m_crBack = 0x0000FF;
+    mutable std::mutex m_errorLock;
+    std::string m_strError;
+
+    QThread* m_thread = nullptr;
+    // Lives on the user-interface thread; the ticker's thread hands the items over through it.
+    QObject* m_receiver = nullptr;
+    QPointer<TickerBand> m_band;
+};
+
+// The address of the news file: the settings file's "NEWS" / "TickerUrl:" when set, otherwise
+// the maker's web site.
+QUrl tickerAddress();
+
+}  // namespace brisquel

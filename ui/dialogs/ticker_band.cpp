@@ -1,0 +1,90 @@
+#include "ui/dialogs/ticker_band.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include "platform/context.h"
+
+namespace brisquel {
+namespace {
+
+// The ticker file is 8-bit text: one byte, one character.
+QString toDisplay(const std::string& s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
+                       std::vector<std::string> keys, QColor textColour, QColor bandColour)
+    : QWidget(parent),
+      m_items(std::move(items)),
+      m_keys(std::move(keys)),
+      m_crText(textColour),
+      m_crBack(bandColour) {
+    setGeometry(rect);
+    SelectText(m_items, m_keys, 0, platform::currentClock().calendarTime(), m_text);
+    m_shown = m_text;
+    if (!m_text.empty()) {
+        raise();
+        show();
+        update();
+    }
+    m_scrollTimer.start(kScrollIntervalMs, this);
+    m_selectTimer.start(kSelectIntervalMs, this);
+}
+
+std::size_t TickerBand::fittingCharacters() const {
+    const QString whole = toDisplay(m_text);
+    const QFontMetrics metrics = fontMetrics();
+    const int width = contentsRect().width();
+    // The widths of leading parts only grow with their length: search for the longest that fits.
+    qsizetype low = 0;
+    qsizetype high = whole.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(whole.left(mid)) <= width) {
+            low = mid;
+        } else {
+            high = mid - 1;
+        }
+    }
+    return static_cast<std::size_t>(low);
+}
+
+void TickerBand::OnScrollTimer() {
+    m_shown = ScrollText(m_text, fittingCharacters(), m_nScroll);
+    update();
+}
+
+void TickerBand::OnSelectTimer() {
+    SelectText(m_items, m_keys, m_nElapsed, platform::currentClock().calendarTime(), m_text);
+    ++m_nElapsed;
+    if (m_text.empty()) {
+        m_scrollTimer.stop();
+        m_selectTimer.stop();
+        hide();
+        deleteLater();
+    }
+}
+
+void TickerBand::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), m_crBack);
+    painter.setPen(m_crText);
+    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     toDisplay(m_shown));
+}
+
+void TickerBand::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_scrollTimer.timerId()) {
+        OnScrollTimer();
+    } else if (event->timerId() == m_selectTimer.timerId()) {
+        OnSelectTimer();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+}  // namespace brisquel

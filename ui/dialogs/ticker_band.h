@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QColor>
+#include <QWidget>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ui/dialogs/ticker_text.h"
+
+namespace brisquel {
+
+// The news band: a coloured strip over the placeholder control of the main window that shows the
+// due news items, scrolling them when they are longer than the strip. It re-selects its items
+// every second and deletes itself when none is due any more. Lives on the user-interface thread.
+class TickerBand : public QWidget {
+  public:
+    static constexpr int kScrollIntervalMs = 150;
+    static constexpr int kSelectIntervalMs = 1000;
+
+    // Placed at `rect` (parent coordinates); shown at once when an item is due now, otherwise
+    // it stays hidden and goes at the first re-selection.
+    TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
+               std::vector<std::string> keys, QColor textColour, QColor bandColour);
+
+    // The texts of the due items, joined.
+    const std::string& text() const { return m_text; }
+    // What the band draws now (the text from the scroll position on).
+    const std::string& shownText() const { return m_shown; }
+
+    // The 150 ms step: moves a text that does not fit one character on, then repaints.
+    void OnScrollTimer();
+    // The one-second step: selects the due items again; the band deletes itself when none is.
+    void OnSelectTimer();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+  private:
+    std::size_t fittingCharacters() const;
+
+    std::vector<TickerItem> m_items;
+    std::vector<std::string> m_keys;
+    QColor m_crText;
+    QColor m_crBack;
+    std::string m_text;
+    std::string m_shown;
+    int m_nElapsed = 0;
+    std::size_t m_nScroll = 0;
+    QBasicTimer m_scrollTimer;
+    QBasicTimer m_selectTimer;
+};
+
+}  // namespace brisquel
