@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "imaging/colour_ops.h"
+#include "imaging/pixel_checksum.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 
@@ -24,7 +26,12 @@ extern int matchTolerance;
 // desktop window, whose rectangles are screen coordinates.
 void captureWindow(WindowHandle window, Bitmap& capture);
 Bitmap cutRegion(WindowHandle window, const Rect& rect);
+// A `templates/<id>.bmp` file beside the program wins over the built-in picture of the id; a
+// missing picture gives a null bitmap. Pictures are read once per id and run.
 Bitmap loadTemplate(int id);
+// Makes `picture` the template of the id for the rest of the run, in place of any file or
+// built-in picture.
+void overrideTemplate(int id, Bitmap picture);
 Size bitmapSize(const Bitmap& bitmap);
 
 bool matchTemplate(const Bitmap& picture, const Bitmap& pattern, Point& found);
@@ -35,12 +42,14 @@ bool findBitmapInRegionFuzzy(WindowHandle window, const Bitmap& pattern, Point& 
 bool findTemplate(WindowHandle window, int id, Point& found, const Rect& rect);
 bool findTemplateFuzzy(WindowHandle window, int id, Point& found, const Rect& rect, int percent);
 
-int countColour(const Bitmap& picture, ColorRef colour, int tolerance);
+// Picture operations that need no window.
+using brisquel::countColour;
+using brisquel::pixelChecksum;
+using brisquel::thresholdToTwoColours;
+
 int countColourInRegion(WindowHandle window, ColorRef colour, const Rect& rect, int tolerance);
+// brisquel::findColourPixel with the tolerance taken from matchTolerance.
 bool findColourPixel(const Bitmap& picture, ColorRef colour, Point& found, int x0, int y0, int x1,
                      int y1, int mode, int direction, bool inclusive);
-bool thresholdToTwoColours(const Bitmap& picture, ColorRef keep, ColorRef other, Bitmap& output,
-                           int tolerance);
-bool pixelChecksum(const Bitmap& picture, std::uint32_t& value);
 
 }  // namespace brisquel::screen

@@ -1,0 +1,55 @@
+#include "screen/matching_templates.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "platform/bmp.h"
+#include "platform/paths.h"
+#include "resources/builtin.h"
+#include "screen/matching.h"
+
+namespace brisquel::screen {
+
+namespace {
+
+struct TemplateCache {
+    std::mutex mutex;
+    std::map<int, std::shared_ptr<const TemplateEntry>> entries;
+};
+
+TemplateCache& cache() {
+    static TemplateCache instance;
+    return instance;
+}
+
+Bitmap readTemplate(int id) {
+    const std::string userFile =
+        platform::executableFolder() + "templates/" + std::to_string(id) + ".bmp";
+    Bitmap picture = platform::readBmpFile(userFile);
+    if (!picture.isNull()) return picture;
+    return platform::readBmp(resources::builtinBitmap(id));
+}
+
+}  // namespace
+
+std::shared_ptr<const TemplateEntry> templateEntry(int id) {
+    TemplateCache& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto& entry = c.entries[id];
+    if (!entry) entry = std::make_shared<const TemplateEntry>(readTemplate(id));
+    return entry;
+}
+
+Bitmap loadTemplate(int id) {
+    return templateEntry(id)->picture;
+}
+
+void overrideTemplate(int id, Bitmap picture) {
+    TemplateCache& c = cache();
+    auto entry = std::make_shared<const TemplateEntry>(std::move(picture));
+    std::lock_guard lock(c.mutex);
+    c.entries[id] = std::move(entry);
+}
+
+}  // namespace brisquel::screen
