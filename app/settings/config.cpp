@@ -1,0 +1,58 @@
+#include "app/settings/config.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/settings/profile_file.h"
+#include "app/settings/program_path.h"
+
+namespace brisquel {
+
+namespace {
+
+// The user's config folder for this program, or nothing when the environment names none.
+std::optional<std::string> userConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/brisquel";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.config/brisquel";
+    return std::nullopt;
+}
+
+std::string settingsPath() {
+    const std::string folder = ProgramFolder();
+    const std::string beside = folder + "/" + CConfig::kFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(beside, ec) || IsFolderWritable(folder)) return beside;
+    const auto user = userConfigFolder();
+    return user ? *user + "/" + CConfig::kFileName : beside;
+}
+
+}  // namespace
+
+CConfig::CConfig() : path_(settingsPath()) {}
+
+int CConfig::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
+    const auto value = readProfileString(path_, section, key);
+    if (!value || value->empty()) return defaultValue;
+    return parseProfileInt(*value);
+}
+
+std::string CConfig::GetString(const std::string& section, const std::string& key,
+                               const std::string& defaultValue) const {
+    return readProfileString(path_, section, key).value_or(defaultValue);
+}
+
+bool CConfig::WriteInt(const std::string& section, const std::string& key, int value) const {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return WriteString(section, key, text);
+}
+
+bool CConfig::WriteString(const std::string& section, const std::string& key,
+                          const std::string& value) const {
+    return writeProfileString(path_, section, key, value);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,65 @@
+#include "app/settings/program_path.h"
+
+#include <unistd.h>
+
+#include <optional>
+#include <utility>
+
+#include "platform/paths.h"
+
+namespace brisquel {
+
+namespace {
+
+std::optional<std::string> folderOverride;
+FolderWritableCheck writableCheck;
+
+bool hasDrive(const std::string& name) {
+    return name.size() >= 2 && name[1] == ':';
+}
+
+void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at)) {
+        s.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    std::string folder = folderOverride ? *folderOverride : platform::executableFolder();
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+void SetProgramFolder(std::string folder) {
+    folderOverride = folder.empty() ? std::nullopt : std::optional(std::move(folder));
+}
+
+bool IsFolderWritable(const std::string& folder) {
+    if (writableCheck) return writableCheck(folder);
+    return ::access(folder.empty() ? "/" : folder.c_str(), W_OK) == 0;
+}
+
+void SetFolderWritableCheck(FolderWritableCheck check) {
+    writableCheck = std::move(check);
+}
+
+std::string ResolveProgramPath(const std::string& folder, const std::string& fileName) {
+    if (hasDrive(fileName) || (!fileName.empty() && fileName.front() == '/')) return fileName;
+
+    // The folder with '\' separators, one at its end, and no doubled ones.
+    std::string base = folder;
+    replaceAll(base, "/", "\\");
+    base += '\\';
+    while (base.find("\\\\") != std::string::npos) replaceAll(base, "\\\\", "\\");
+
+    // The name has no drive, so all of it goes under the folder: its own directory part, and
+    // even a leading separator, count from there.
+    std::string path = base + fileName;
+    replaceAll(path, "\\", "/");
+    while (path.find("//") != std::string::npos) replaceAll(path, "//", "/");
+    return path;
+}
+
+}  // namespace brisquel

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/settings/profile_file.h"
+#include "temp_folder.h"
+
+using namespace brisquel;
+
+TEST(ProfileFile, IntegersComeFromLeadingSignAndDigits) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},
+        {"  7 ", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"-5", -5},
+        {"+6", 6},
+        {"-", 0},
+        {"0x1F", 0},
+        {"", 0},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseProfileInt(c.text), c.value) << c.text;
+}
+
+TEST(ProfileFile, WritesKeepOtherLinesAndAddWhereNeeded) {
+    TempFolder dir;
+    const std::string path = dir.file("a.ini");
+    dir.write("a.ini",
+              "; kept\r\n[GENERAL]\r\nAlwaysHint:=1\r\nOther=x\r\n\r\n[SOUND]\r\nSoundFile:=a\r\n");
+    ASSERT_TRUE(writeProfileString(path, "general", "ALWAYSHINT:", "0"));
+    ASSERT_TRUE(writeProfileString(path, "GENERAL", "AlwaysOnTop:", "1"));
+    ASSERT_TRUE(writeProfileString(path, "SPEED", "PlaySpeed:", "4"));
+    EXPECT_EQ(dir.read("a.ini"),
+              "; kept\r\n[GENERAL]\r\nAlwaysHint:=0\r\nOther=x\r\nAlwaysOnTop:=1\r\n\r\n"
+              "[SOUND]\r\nSoundFile:=a\r\n[SPEED]\r\nPlaySpeed:=4\r\n");
+
+    // A line break would smuggle another line into the file: refused, file untouched.
+    const std::string before = dir.read("a.ini");
+    EXPECT_FALSE(writeProfileString(path, "SOUND", "SoundFile:", "x\n[SPEED]"));
+    EXPECT_EQ(dir.read("a.ini"), before);
+
+    // Nothing but the file itself remains in the folder: the temporary was renamed or removed.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(ProfileFile, FirstWriteCreatesTheFolderAndFile) {
+    TempFolder dir;
+    const std::string path = dir.path() + "/new/sub/b.ini";
+    EXPECT_FALSE(readProfileString(path, "S", "k").has_value());
+    ASSERT_TRUE(writeProfileString(path, "S", "k", "v"));
+    EXPECT_EQ(readProfileString(path, "s", "K"), "v");
+    EXPECT_EQ(dir.read("new/sub/b.ini"), "[S]\nk=v\n");
+    dir.write("plain", "");
+    EXPECT_FALSE(writeProfileString(dir.file("plain/b.ini"), "S", "k", "v"));
+}
+
+TEST(ProfileFile, LongValuesAreCutToTheReadBuffer) {
+    TempFolder dir;
+    const std::string path = dir.file("c.ini");
+    ASSERT_TRUE(writeProfileString(path, "S", "k", std::string(40000, 'x')));
+    EXPECT_EQ(readProfileString(path, "S", "k")->size(), 32766u);
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/settings/config.h"
+#include "app/settings/program_path.h"
+#include "app/settings/settings.h"
+#include "temp_folder.h"
+
+using namespace brisquel;
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetProgramFolder(program.path());
+        setenv("XDG_CONFIG_HOME", user.path().c_str(), 1);
+    }
+    void TearDown() override {
+        SetProgramFolder("");
+        SetFolderWritableCheck(nullptr);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+
+    // Loads over values that differ from every default, so a field left unread shows.
+    Settings load() {
+        settings = {11, false, true, false, false, 99, true, "stale"};
+        LoadSettings();
+        return settings;
+    }
+
+    TempFolder program;
+    TempFolder user;
+};
+
+struct Expected {
+    int speed = 2;
+    bool hint = true;
+    bool tray = false;
+    bool onTop = true;
+    bool again = true;
+    int playTime = 6;
+    bool sound = false;
+    std::string soundFile = "Zentorra.wav";
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
+    const struct {
+        const char* name;
+        const char* ini;  // nullptr: no file
+        Expected expected;
+    } cases[] = {
+        {"absent", nullptr, {}},
+        {"empty", "", {}},
+        {"every key",
+         "[SPEED]\nPlaySpeed:=10\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=1\nAlwaysOnTop:=0\n"
+         "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n[SOUND]\nPlaySoundOnStart2:=5\n"
+         "SoundFile:=sounds\\ding.wav\n",
+         {10, false, true, false, false, 6, true, "sounds\\ding.wav"}},
+        {"keys without colons", "[SPEED]\nPlaySpeed=5\n[GENERAL]\nAlwaysHint=0\n", {}},
+        {"letters for integers",
+         "[SPEED]\nPlaySpeed:=abc\n[GENERAL]\nAlwaysOnTop:=abc\n",
+         {.onTop = false}},
+        {"speed 0", "[SPEED]\nPlaySpeed:=0\n", {}},
+        {"speed 11", "[SPEED]\nPlaySpeed:=11\n", {}},
+        {"speed -1", "[SPEED]\nPlaySpeed:=-1\n", {}},
+        {"speed with trailing text", "[SPEED]\nPlaySpeed:=7 fast\n", {.speed = 7}},
+        {"empty integer keeps the default", "[GENERAL]\nAlwaysOnTop:=\n", {}},
+        {"limited play time plays again",
+         "[AUTO-PLAY]\nPlayTime:=3\nAlwaysPlayAgain:=0\n",
+         {.playTime = 3}},
+        {"never stop keeps play-again off",
+         "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
+         {.again = false}},
+        {"negative play time counts as limited",
+         "[AUTO-PLAY]\nPlayTime:=-2\nAlwaysPlayAgain:=0\n",
+         {.playTime = -2}},
+        {"play time beyond the list is kept",
+         "[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n",
+         {.again = false, .playTime = 9}},
+        {"names in any case, blanks and Windows line ends",
+         "[ speed ]\r\n  playspeed: = 4 \r\n[Sound]\r\nsoundfile:= \"my ding.wav\" \r\n",
+         {.speed = 4, .soundFile = "my ding.wav"}},
+        {"empty sound file",
+         "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=\n",
+         {.sound = true, .soundFile = ""}},
+        {"key in another section", "[GENERAL]\nPlaySpeed:=5\n", {}},
+        {"comment and first of two",
+         "[SPEED]\n;PlaySpeed:=9\nPlaySpeed:=3\nPlaySpeed:=4\n",
+         {.speed = 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(program.file("Zentorra.ini"));
+        if (c.ini) program.write("Zentorra.ini", c.ini);
+        const Settings s = load();
+        const Expected& e = c.expected;
+        EXPECT_EQ(s.PlaySpeed, e.speed);
+        EXPECT_EQ(s.AlwaysHint, e.hint);
+        EXPECT_EQ(s.MinimizeToTray, e.tray);
+        EXPECT_EQ(s.AlwaysOnTop, e.onTop);
+        EXPECT_EQ(s.AlwaysPlayAgain, e.again);
+        EXPECT_EQ(s.PlayTime, e.playTime);
+        EXPECT_EQ(s.PlaySoundOnStart, e.sound);
+        EXPECT_EQ(s.SoundFile, e.soundFile);
+    }
+    // Reading never makes a file.
+    std::filesystem::remove(program.file("Zentorra.ini"));
+    load();
+    EXPECT_FALSE(std::filesystem::exists(program.file("Zentorra.ini")));
+    EXPECT_TRUE(std::filesystem::is_empty(user.path()));
+}
+
+TEST_F(SettingsFile, WrittenValuesReadBack) {
+    const CConfig config;
+    EXPECT_EQ(config.path(), program.file("Zentorra.ini"));
+    ASSERT_TRUE(config.WriteInt("SPEED", "PlaySpeed:", 9));
+    ASSERT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", -3));
+    ASSERT_TRUE(config.WriteString("SOUND", "SoundFile:", "C:\\Media\\a b.wav"));
+    ASSERT_TRUE(config.WriteInt("speed", "playspeed:", 8));
+    EXPECT_EQ(program.read("Zentorra.ini"),
+              "[SPEED]\nPlaySpeed:=8\n[AUTO-PLAY]\nPlayTime:=-3\n[SOUND]\n"
+              "SoundFile:=C:\\Media\\a b.wav\n");
+    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 8);
+    EXPECT_EQ(config.GetInt("AUTO-PLAY", "PlayTime:", 6), -3);
+    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "C:\\Media\\a b.wav");
+    EXPECT_EQ(config.GetString("SOUND", "Missing:", "fallback"), "fallback");
+}
+
+TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
+    std::string asked;
+    SetFolderWritableCheck([&asked](const std::string& folder) {
+        asked = folder;
+        return false;
+    });
+    const std::string userFile = user.path() + "/brisquel/Zentorra.ini";
+    EXPECT_EQ(CConfig().path(), userFile);
+    EXPECT_EQ(asked, program.path());
+    ASSERT_TRUE(CConfig().WriteInt("SPEED", "PlaySpeed:", 5));
+    EXPECT_TRUE(std::filesystem::exists(userFile));
+    EXPECT_EQ(load().PlaySpeed, 5);
+
+    // Without XDG_CONFIG_HOME the folder is ~/.config.
+    unsetenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        EXPECT_EQ(CConfig().path(), std::string(home) + "/.config/brisquel/Zentorra.ini");
+    }
+
+    // A file beside the program is used even when the folder is read-only.
+    program.write("Zentorra.ini", "[SPEED]\nPlaySpeed:=3\n");
+    EXPECT_EQ(CConfig().path(), program.file("Zentorra.ini"));
+    EXPECT_EQ(load().PlaySpeed, 3);
+}
+
+TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    std::filesystem::permissions(
+        program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_FALSE(IsFolderWritable(program.path()));
+    EXPECT_EQ(CConfig().path(), user.path() + "/brisquel/Zentorra.ini");
+    EXPECT_TRUE(IsFolderWritable(user.path()));
+}
