@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+class QWidget;
+
+namespace brisquel {
+
+// A paint context for one paint event that sends all drawing into an off-screen picture of the
+// window's size and copies that picture to the window in one step when it is destroyed, so the
+// window never shows a half-drawn state. A window without area gets a plain painter on itself:
+// nothing is redirected and nothing is copied.
+class CBufferDC {
+  public:
+    explicit CBufferDC(QWidget* window);
+    ~CBufferDC();
+    CBufferDC(const CBufferDC&) = delete;
+    CBufferDC& operator=(const CBufferDC&) = delete;
+
+    QPainter& painter() { return m_dc; }
+    bool isBuffered() const { return !m_memBitmap.isNull(); }
+
+  private:
+    QWidget* m_pWindow;
+    QRect m_rcClient;
+    QImage m_memBitmap;
+    QPainter m_dc;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "imaging/trans_bmp.h"
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace brisquel {
+
+// What the display panel shows, owned by the screen reading and the solver and alive as long
+// as the panel. Missing entries show nothing: no board, no button pictures, no chosen card,
+// "Always hint" off.
+struct DisplaySources {
+    const CTransBmp* boardPicture = nullptr;           // the board area of the last board read
+    const platform::Rect* boardPictureRect = nullptr;  // where it was cut, inclusive
+    std::span<const CTransBmp> regionPictures;         // entry k: the element of status position k
+    std::function<platform::Point()> chosenCard;       // the solver's card, (-1, -1) for none
+    std::function<bool()> alwaysHint;                  // the "Always hint" option
+};
+
+// The framed panel at the top of the main window. It mirrors the recognised screen: the picture
+// of the game's button when one shows, otherwise the board last read, scaled into the panel,
+// with the red hint marker on the button or card the solver wants played next. With "Always
+// hint" on the marker blinks for a few paints; otherwise it shows on the first paint only.
+class TovinDisplay : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kMarkCount = 5;
+    static constexpr int kAnchorCount = 12;
+    static constexpr int kMaxBoardWidth = 210;
+    static constexpr int kMaxBoardHeight = 160;
+    static constexpr platform::Point kBoardOrigin{1, 6};
+    static constexpr platform::Point kNoMark{-1, -1};
+
+    explicit TovinDisplay(QWidget* parent = nullptr);
+
+    void SetSources(DisplaySources sources);
+    // Stores the screen status string (twelve '.' or 'X') and repaints the panel.
+    void SetStatus(std::string status);
+    // Places the marker for the first solver code (0 to 10: a button position, 11: the chosen
+    // card) and repaints; an empty list removes the marker.
+    void SetHint(const std::vector<int>& codes);
+
+    // One paint: the panel's picture at its current size. Advances the blinking, as every paint
+    // of the window does.
+    platform::Bitmap ComposePaint();
+
+    const std::array<platform::Point, kMarkCount>& marks() const { return m_ptMarks; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    platform::Point ScaleToBoard(platform::Point card) const;
+    bool DrawButtonPicture(platform::Bitmap& panel) const;
+    void DrawBoard(platform::Bitmap& panel) const;
+    void DrawMarkers(platform::Bitmap& panel);
+    char StatusAt(int k) const;
+
+    std::string m_strStatus;
+    platform::Bitmap m_bmpBack;
+    std::array<platform::Point, kMarkCount> m_ptMarks;
+    CTransBmp m_bmpMarker;
+    std::array<platform::Point, kAnchorCount> m_ptAnchor;
+    DisplaySources m_sources;
+    bool m_bBlinkPhase = false;
+    int m_nPaintCount = 0;
+    std::array<platform::Point, kMarkCount> m_ptLastMarks{};
+};
+
+}  // namespace brisquel
