@@ -1,0 +1,192 @@
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/screen_type.h"
+#include "platform/bitmap.h"
+#include "platform/context.h"
+#include "screen/end_box.h"
+#include "screen/game_screen.h"
+#include "screen/matching.h"
+#include "screen/mouse.h"
+#include "screen/template_ids.h"
+#include "screen/window_discovery.h"
+
+namespace brisquel::screen {
+
+namespace {
+
+constexpr std::uint32_t kZoomResetDelayMs = 3000;
+constexpr std::size_t kClassChars = 99;
+
+// Browser classes whose zoom Ctrl+0 resets: the Windows ones, then their X11 names.
+constexpr std::array<std::string_view, 9> kZoomResetClasses = {
+    "IEFrame",  "Chrome_WidgetWin_1", "MozillaWindowClass", "firefox",       "Navigator",
+    "chromium", "Chromium",           "Google-chrome",      "google-chrome",
+};
+constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
+constexpr std::string_view kEdgeTitle = "Microsoft Edge";
+
+bool resetsZoom(WindowHandle window, std::string_view className) {
+    for (std::string_view browser : kZoomResetClasses) {
+        if (containsText(className, browser, true)) return true;
+    }
+    return containsText(className, kEdgeFrameClass, true) &&
+           findChildWithTitleText(window, kEdgeTitle, false) != platform::kNoWindow;
+}
+
+void sendZoomReset() {
+    platform::Desktop& desktop = platform::currentDesktop();
+    desktop.sendKey(platform::Key::Control, true);
+    desktop.sendKey(platform::Key::Zero, true);
+    desktop.sendKey(platform::Key::Zero, false);
+    desktop.sendKey(platform::Key::Control, false);
+}
+
+// The part of the window searched by one attempt, by step of the cycle; step 7 is the
+// neighbourhood of the last hit.
+Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
+    switch (step) {
+        case 1:
+            return {0, 0, w / 2, h / 2};
+        case 2:
+            return {w / 2, 0, w, h / 2};
+        case 3:
+            return {0, h / 2, w / 2, h};
+        case 4:
+            return {w / 2, h / 2, w, h};
+        case 5:
+            return {w / 2 - 30, 0, w / 2 + 30, h};
+        case 6:
+            return {0, h / 2 - 30, w, h / 2 + 30};
+        default:
+            return {lastHit.x - 25, lastHit.y - 25, lastHit.x + 25, lastHit.y + 25};
+    }
+}
+
+// The window's width and height when a capture of it can be made, else nothing.
+bool usableSize(const Rect& r, std::int32_t& w, std::int32_t& h) {
+    const std::int64_t width = std::int64_t{r.right} - r.left;
+    const std::int64_t height = std::int64_t{r.bottom} - r.top;
+    if (width <= 0 || height <= 0) return false;
+    if ((width + 1) * (height + 1) > platform::Bitmap::kMaxPixels) return false;
+    w = static_cast<std::int32_t>(width);
+    h = static_cast<std::int32_t>(height);
+    return true;
+}
+
+}  // namespace
+
+void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
+    if (!zoomResetPending) return;
+    if (platform::currentDesktop().foregroundWindow() != gameWindow) return;
+    if (platform::currentClock().tickCount() - zoomTimerStart_ < kZoomResetDelayMs) return;
+    zoomResetPending = false;
+    const std::string_view className = std::string_view(window.className).substr(0, kClassChars);
+    if (resetsZoom(gameWindow, className)) sendZoomReset();
+}
+
+bool GameScreen::locateGameArea() {
+    screenType.store(0);
+    if (isPrimaryButtonDown()) return areaLocated;
+
+    const auto fail = [this] {
+        originX = 0;
+        originY = 0;
+        areaLocated = false;
+        matchTolerance = 0;
+        return false;
+    };
+    if (!findGameWindow()) return fail();
+    const auto info = platform::currentDesktop().windowInfo(gameWindow);
+    if (!info) return fail();
+
+    const Rect& rect = info->rect;
+    if (std::int64_t{rect.right} - rect.left !=
+            std::int64_t{lastWindowRect_.right} - lastWindowRect_.left ||
+        std::int64_t{rect.bottom} - rect.top !=
+            std::int64_t{lastWindowRect_.bottom} - lastWindowRect_.top) {
+        areaLocated = false;
+    }
+    lastWindowRect_ = rect;
+    if (gameWindow != lastWindow_) {
+        areaLocated = false;
+        zoomResetPending = true;
+        zoomTimerStart_ = platform::currentClock().tickCount();
+    }
+    resetZoomIfDue(*info);
+    lastWindow_ = gameWindow;
+
+    scanStep = scanStep + 1 >= 7 ? 1 : scanStep + 1;
+    if (areaLocated) scanStep = 7;
+
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!usableSize(rect, w, h)) return fail();
+    captureWindow(gameWindow, windowCapture);
+    endBoxLeft = false;
+
+    const int type = classifyScreen(w, h);
+    if (type == 0) return fail();
+    originX = lastHit.x;
+    originY = lastHit.y;
+    computeRegions();
+    screenType.store(type);
+    areaLocated = true;
+    matchTolerance = 0;
+    return true;
+}
+
+int GameScreen::classifyScreen(std::int32_t w, std::int32_t h) {
+    const Rect region = searchRegion(scanStep, w, h, lastHit);
+    Point hit;
+    const auto find = [&](int id) {
+        if (!findTemplate(gameWindow, id, hit, region)) return false;
+        lastHit = hit;
+        return true;
+    };
+
+    matchTolerance = 35;
+    for (int bar : pictures::kEndBoxBars) {
+        if (!find(bar)) continue;
+        if (passesEndBoxChecks(gameWindow, hit)) {
+            endBoxLeft = hit.x < w / 3;
+            return 6;
+        }
+        break;
+    }
+
+    matchTolerance = 70;
+    if (scanStep == 2 || scanStep == 7) {
+        if (findTemplateFuzzy(gameWindow, pictures::kGlossyFragment, hit, region, 10) ||
+            findTemplateFuzzy(gameWindow, pictures::kGlossyFragmentAlt, hit, region, 15)) {
+            lastHit = hit;
+            return 1;
+        }
+    }
+
+    matchTolerance = 25;
+    if (find(pictures::kGoldSquare)) {
+        // The gold square of the second welcome look comes with three companions, and not a
+        // fourth.
+        const int x = hit.x;
+        const int y = hit.y;
+        Point companion;
+        const auto seen = [&](const Rect& r) {
+            return findTemplate(gameWindow, pictures::kGoldSquare, companion, r);
+        };
+        if (seen({x + 244, y - 11, x + 267, y + 11}) && seen({x + 241, y + 17, x + 267, y + 41}) &&
+            seen({x + 68, y + 6, x + 93, y + 28}) && !seen({x + 93, y + 3, x + 116, y + 30})) {
+            return 1;
+        }
+    }
+    if (find(pictures::kPanelCorner)) return 2;
+    if (find(pictures::kLetterBoardCorner)) return 3;
+    if (find(pictures::kRoundOverBand)) return 4;
+    if (find(pictures::kMainBoardCorner)) return 5;
+    if (find(pictures::kTitleOval)) return 7;
+    if (find(pictures::kYellowBar) || find(pictures::kYellowBarHover)) return 8;
+    return 0;
+}
+
+}  // namespace brisquel::screen

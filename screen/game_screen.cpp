@@ -1,0 +1,67 @@
+#include "screen/game_screen.h"
+
+#include "engine/card_memory.h"
+#include "platform/context.h"
+#include "screen/matching.h"
+#include "screen/window_discovery.h"
+
+namespace brisquel::screen {
+
+GameScreen::GameScreen()
+    : recog([](WindowHandle window, const Rect& rect) { return cutRegion(window, rect); }) {
+    resetMainMemory();
+    resetLetterMemory();
+}
+
+GameScreen::~GameScreen() {
+    windowCapture = Bitmap();
+}
+
+bool GameScreen::findGameWindow() {
+    platform::Desktop& desktop = platform::currentDesktop();
+    const WindowHandle root = desktop.desktopWindow();
+    gameWindow = platform::kNoWindow;
+
+    if (lockedWindow != platform::kNoWindow && lockedWindow != root &&
+        desktop.isWindow(lockedWindow)) {
+        const auto info = desktop.windowInfo(lockedWindow);
+        if (info && info->visible && !info->minimised) {
+            gameWindow = lockedWindow;
+            return true;
+        }
+    }
+
+    for (WindowHandle w : listCandidateWindows()) {
+        if (w == mainWindowHandle || w == root) continue;
+        gameWindow = w;
+        break;
+    }
+
+    const bool located = originX != 0 || originY != 0;
+    if (located && lockedWindow == platform::kNoWindow && gameWindow != platform::kNoWindow) {
+        // Lock the window only when it is the one actually visible at the game's place.
+        const Point origin = windowPointToScreen(gameWindow, originX, originY);
+        if (topLevelAncestor(desktop.windowAt(origin)) == gameWindow) lockedWindow = gameWindow;
+    }
+    if (located && lockedWindow != gameWindow) {
+        lockedWindow = platform::kNoWindow;
+        gameWindow = platform::kNoWindow;
+        return false;
+    }
+    return gameWindow != platform::kNoWindow;
+}
+
+void GameScreen::computeRegions() {
+    const std::int32_t x = originX;
+    const std::int32_t y = originY;
+    regions[0] = {x + 1, y - 13, x + 76, y + 14};
+    regions[1] = {x - 464, y + 478, x - 89, y + 575};
+    regions[2] = {x + 90, y + 117, x + 310, y + 209};
+    regions[3] = {x + 219, y + 296, x + 282, y + 320};
+    regions[4] = {x + 349, y - 6, x + 420, y + 35};
+    regions[5] = {x + 208, y - 209, x + 268, y - 186};
+    regions[6] = {x - 24, y - 21, x + 96, y + 24};
+    regions[8] = {x + 179, y + 368, x + 313, y + 412};
+}
+
+}  // namespace brisquel::screen

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "imaging/text_recog.h"
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+
+namespace brisquel::screen {
+
+using platform::Point;
+using platform::Rect;
+using platform::WindowHandle;
+
+// Positions of the screen status string; k stands for the element clicked inside regions[k].
+inline constexpr int kStatusLength = 12;
+inline constexpr int kRegionCount = 12;
+
+// Finds the game window, tells which screen of the game shows, reads its buttons and boards,
+// and clicks the moves. One instance lives for the whole run; everything runs on the
+// user-interface thread. Positions are window coordinates: offsets from the game window's
+// outer top-left corner.
+class GameScreen {
+  public:
+    GameScreen();
+    virtual ~GameScreen();
+    GameScreen(const GameScreen&) = delete;
+    GameScreen& operator=(const GameScreen&) = delete;
+
+    // --- window and game area ---
+    // Takes the locked window while it shows, else the frontmost candidate; confirms and locks
+    // the window once the area was located in it.
+    bool findGameWindow();
+    // One location attempt: true when a screen of the game was recognised.
+    bool locateGameArea();
+    void computeRegions();
+    bool hasGameWindow() const { return gameWindow != platform::kNoWindow; }
+    bool isReady() const { return hasGameWindow() && originX != 0 && originY != 0; }
+
+    // --- screen status ---
+    // One full reading: twelve '.' or 'X', 'X' where the element of regions[k] shows.
+    std::string readScreenStatus();
+    char readPosition0();
+    char readPosition1();
+    char readPosition2();
+    char readPosition3();
+    char readPosition4();
+    char readPosition5();
+    char readPosition6();
+    char readPosition7();
+    char readPosition8();
+    void storeBoardPicture(const Rect& rect);
+    void cacheRegionPictures(const std::string& status);
+
+    // --- boards ---
+    void readMainBoard();
+    void readLetterBoard();
+    char classifyMainCell(const Rect& symbolRect);
+    char classifyLetterCell(const Rect& cellRect);
+    bool hasEdgeMark(const Rect& edgeRect);
+
+    // --- moves ---
+    bool isGameForeground();
+    void bringGameToFront();
+    // Clicks the action codes in order while auto-play runs and the game is in front.
+    bool executeActions(const std::vector<int>& codes);
+
+    // --- numbers of the end-of-game box ---
+    std::int32_t readTokensWon();
+    std::int32_t readScore();
+
+    WindowHandle gameWindow = platform::kNoWindow;
+    TextRecog recog;
+    std::int32_t originX = 0;
+    std::int32_t originY = 0;
+    std::array<Rect, kRegionCount> regions{};
+
+    // The game window once confirmed by what shows at the origin; kept while it shows.
+    WindowHandle lockedWindow = platform::kNoWindow;
+    // The game area was located on the last attempt.
+    bool areaLocated = false;
+    // Which search region the next attempt uses, 1 to 7.
+    int scanStep = 0;
+    // The centre of the last template found by a location attempt.
+    Point lastHit{};
+    // A zoom reset is due for a newly found game window.
+    bool zoomResetPending = false;
+    // The end-of-game box was found in the left third of the window.
+    bool endBoxLeft = false;
+
+  private:
+    void resetZoomIfDue(const platform::WindowInfo& window);
+    int classifyScreen(std::int32_t width, std::int32_t height);
+
+    WindowHandle lastWindow_ = platform::kNoWindow;
+    Rect lastWindowRect_{};
+    std::uint32_t zoomTimerStart_ = 0;
+    // The status of the last full reading, returned again while the mouse button is held.
+    std::string lastStatus_;
+};
+
+}  // namespace brisquel::screen

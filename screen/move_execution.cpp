@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "app/settings/play_flags.h"
+#include "app/settings/settings.h"
+#include "engine/engine.h"
+#include "platform/context.h"
+#include "screen/game_screen.h"
+#include "screen/mouse.h"
+
+namespace brisquel::screen {
+
+namespace {
+
+constexpr int kPlayAgainCode = 7;
+constexpr std::uint32_t kRestoreDelayMs = 20;
+constexpr std::uint32_t kTickPerSpeedMs = 301;
+constexpr int kLeftButton = 0;
+constexpr int kFastestSpeed = 1;
+constexpr int kSlowestSpeed = 10;
+
+}  // namespace
+
+bool GameScreen::isGameForeground() {
+    return isReady() && platform::currentDesktop().foregroundWindow() == gameWindow;
+}
+
+void GameScreen::bringGameToFront() {
+    platform::currentDesktop().setForegroundWindow(gameWindow);
+}
+
+bool GameScreen::executeActions(const std::vector<int>& codes) {
+    if (!isReady() || isPrimaryButtonDown()) return true;
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const int code = codes[i];
+        if (!autoPlayRunning) return true;
+        // The end-of-game box's play-again button is pressed only when the user asked for
+        // whole sessions or for this one move.
+        if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !playHintMode) return true;
+        if (!isGameForeground()) return true;
+
+        if (code == kTurnChosenCard) {
+            const Point card = chosenCard.load();
+            const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
+            const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
+            if (!none && isInsideWindow(gameWindow, target.left, target.top) &&
+                isInsideWindow(gameWindow, target.right, target.bottom)) {
+                clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+            }
+        } else if (code >= 0 && code < kRegionCount) {
+            const Rect& target = regions[static_cast<std::size_t>(code)];
+            if (isInsideWindow(gameWindow, target.left, target.top) &&
+                isInsideWindow(gameWindow, target.right, target.bottom)) {
+                clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+            }
+        }
+        if (i + 1 < codes.size()) {
+            const int speed = std::clamp(settings.PlaySpeed, kFastestSpeed, kSlowestSpeed);
+            waitPumping(static_cast<std::uint32_t>(speed) * kTickPerSpeedMs);
+        }
+    }
+    return true;
+}
+
+}  // namespace brisquel::screen

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/desktop.h"
+#include "platform/geometry.h"
+
+namespace brisquel::screen {
+
+using platform::Point;
+using platform::WindowHandle;
+
+// The program's own main window, kNoWindow until it is set up; the game-window search skips it.
+extern WindowHandle mainWindowHandle;
+
+// Visible, not minimised, titled top-level windows larger than 450 x 400 whose class is not a
+// shell, tool or utility class, front to back.
+std::vector<WindowHandle> listCandidateWindows();
+
+// The first descendant of `parent` with a non-empty title that holds every include string and
+// no exclude string; kNoWindow when none does.
+WindowHandle findChildByTitle(WindowHandle parent, const std::vector<std::string>& include,
+                              const std::vector<std::string>& exclude, bool caseSensitive);
+WindowHandle findChildWithTitleText(WindowHandle parent, std::string_view text, bool caseSensitive);
+
+// The outermost ancestor below the desktop: the window itself when it has no parent.
+WindowHandle topLevelAncestor(WindowHandle window);
+
+// The screen point of a point given relative to the window's outer top-left corner.
+Point windowPointToScreen(WindowHandle window, int x, int y);
+
+// Substring tests as the window search makes them.
+bool containsText(std::string_view haystack, std::string_view needle, bool caseSensitive);
+
+}  // namespace brisquel::screen
