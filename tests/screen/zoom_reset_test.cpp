@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/context.h"
+#include "platform/sim/sim_desktop.h"
+#include "screen/game_screen.h"
+
+namespace brisquel::screen {
+namespace {
+
+using platform::Key;
+using platform::SimDesktop;
+using platform::SimKeyRecord;
+using platform::SimWindow;
+using platform::VirtualClock;
+
+struct ZoomCase {
+    const char* className;
+    const char* childTitle;  // a child window's title, empty for none
+    bool resets;
+};
+
+class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
+  protected:
+    void SetUp() override {
+        platform::setDesktop(&desktop);
+        platform::setClock(&clock);
+        SimWindow game;
+        game.title = "Cards";
+        game.className = GetParam().className;
+        game.rect = {0, 0, 800, 700};
+        gameWindow = desktop.addWindow(game);
+        if (*GetParam().childTitle) {
+            SimWindow child;
+            child.parent = gameWindow;
+            child.title = GetParam().childTitle;
+            desktop.addWindow(child);
+        }
+        // A small window (never a candidate) holds the foreground at first.
+        SimWindow other;
+        other.title = "Notes";
+        other.className = "Notes";
+        other.rect = {900, 0, 1100, 200};
+        desktop.addWindow(other);
+    }
+    void TearDown() override {
+        platform::setDesktop(nullptr);
+        platform::setClock(nullptr);
+    }
+
+    // Advances the clock to `tick` and makes one location attempt.
+    void attemptAt(std::uint32_t tick) {
+        clock.advance(tick - clock.tickCount());
+        screen.locateGameArea();
+    }
+
+    SimDesktop desktop;
+    VirtualClock clock;
+    platform::WindowHandle gameWindow = platform::kNoWindow;
+    GameScreen screen;
+};
+
+TEST_P(ZoomResetTest, SentOnceToBrowsersInFrontAfterThreeSeconds) {
+    attemptAt(0);
+    EXPECT_TRUE(screen.zoomResetPending);
+    attemptAt(2000);
+    desktop.setForegroundWindow(gameWindow);
+    attemptAt(2999);
+    EXPECT_TRUE(screen.zoomResetPending);
+    EXPECT_TRUE(desktop.keyRecords().empty());
+
+    attemptAt(3000);
+    EXPECT_FALSE(screen.zoomResetPending);
+    attemptAt(9000);
+
+    using KeyList = std::vector<std::pair<Key, bool>>;
+    KeyList keys;
+    for (const SimKeyRecord& k : desktop.keyRecords()) keys.emplace_back(k.key, k.down);
+    const KeyList ctrlZero = {
+        {Key::Control, true}, {Key::Zero, true}, {Key::Zero, false}, {Key::Control, false}};
+    EXPECT_EQ(keys, GetParam().resets ? ctrlZero : KeyList{});
+}
+
+TEST_P(ZoomResetTest, WaitsWhileTheWindowIsNotInFront) {
+    attemptAt(0);
+    attemptAt(10000);
+    EXPECT_TRUE(screen.zoomResetPending);
+    EXPECT_TRUE(desktop.keyRecords().empty());
+    desktop.setForegroundWindow(gameWindow);
+    attemptAt(10500);
+    EXPECT_FALSE(screen.zoomResetPending);
+    EXPECT_EQ(desktop.keyRecords().size(), GetParam().resets ? 4u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrowserClasses, ZoomResetTest,
+    ::testing::Values(ZoomCase{"IEFrame", "", true}, ZoomCase{"Chrome_WidgetWin_1", "", true},
+                      ZoomCase{"MozillaWindowClass", "", true}, ZoomCase{"firefox-esr", "", true},
+                      ZoomCase{"Navigator", "", true}, ZoomCase{"chromium", "", true},
+                      ZoomCase{"Chromium", "", true}, ZoomCase{"Google-chrome", "", true},
+                      ZoomCase{"google-chrome", "", true},
+                      ZoomCase{"ApplicationFrameWindow", "Cards - microsoft edge", true},
+                      ZoomCase{"ApplicationFrameWindow", "Settings", false},
+                      ZoomCase{"XTerm", "", false}, ZoomCase{"mozillawindowclass", "", false}));
+
+}  // namespace
+}  // namespace brisquel::screen
