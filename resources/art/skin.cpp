@@ -26,7 +26,7 @@ void drawHeading(Bitmap& skin, int y, const char* text) {
 // The framed felt the display panel shows its pictures on; the panel sits at (8, 11).
 void drawDisplayFrame(Bitmap& skin) {
     drawHeading(skin, 2, "DISPLAY");
-    const Rect outer{5, 11, kRight - 5, 180};
+    const Rect outer{5, 11, kRight - 5, 178};
     drawEdge(skin, outer, p::kNavyDark, p::kNavyLight);
     drawEdge(skin, {outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1}, p::kGoldDim,
              p::kGold);
@@ -38,8 +38,8 @@ void drawDisplayFrame(Bitmap& skin) {
 
 // The statistics: a labelled strip and a recessed band that slots 2 to 4 write on.
 void drawStats(Bitmap& skin) {
-    drawHeading(skin, 182, "STATS");
-    const Rect band{4, 191, kRight - 4, 223};
+    drawHeading(skin, 180, "STATS");
+    const Rect band{4, 188, kRight - 4, 223};
     skin.fillRect(band, p::kBand);
     drawEdge(skin, band, p::kShade, p::kPaperField);
     drawEdge(skin, {band.left + 1, band.top + 1, band.right - 1, band.bottom - 1},
