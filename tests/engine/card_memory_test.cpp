@@ -51,32 +51,34 @@ TEST_P(MainMemoryRule, UpdatesTheSlot) {
 }
 
 // Records are {faceId, highlighted, symbol, x, y}.
-INSTANTIATE_TEST_SUITE_P(Cases, MainMemoryRule,
-                         ::testing::Values(RuleCase{"FaceDownLeavesSlot",
-                                                    {7, false, '.', 1, 2},
-                                                    {-1, false, '$', 5, 6},
-                                                    {7, false, '.', 1, 2}},
-                                           RuleCase{"FaceWithoutFingerprintLeavesSlot",
-                                                    {7, false, '.', 1, 2},
-                                                    {-1, false, '.', 5, 6},
-                                                    {7, false, '.', 1, 2}},
-                                           RuleCase{"WildcardKeepsOlderFingerprint",
-                                                    {7, false, '.', 1, 2},
-                                                    {-1, false, '*', 5, 6},
-                                                    {7, false, '*', 5, 6}},
-                                           RuleCase{"FingerprintKeepsWildcard",
-                                                    {7, false, '*', 1, 2},
-                                                    {9, false, '.', 5, 6},
-                                                    {9, false, '*', 5, 6}},
-                                           RuleCase{"SpecialReplacesWildcard",
-                                                    {-1, false, '#', 1, 2},
-                                                    {-1, false, '&', 5, 6},
-                                                    {-1, false, '&', 5, 6}},
-                                           RuleCase{"HighlightIsNeverRemembered",
-                                                    {-1, false, '.', 1, 2},
-                                                    {3, true, '.', 5, 6},
-                                                    {3, false, '.', 5, 6}}),
+const RuleCase kMainRuleCases[] = {
+    RuleCase{
+        "FaceDownLeavesSlot", {7, false, '.', 1, 2}, {-1, false, '$', 5, 6}, {7, false, '.', 1, 2}},
+    RuleCase{"FaceWithoutFingerprintLeavesSlot",
+             {7, false, '.', 1, 2},
+             {-1, false, '.', 5, 6},
+             {7, false, '.', 1, 2}},
+    RuleCase{"WildcardKeepsOlderFingerprint",
+             {7, false, '.', 1, 2},
+             {-1, false, '*', 5, 6},
+             {7, false, '*', 5, 6}},
+    RuleCase{"FingerprintKeepsWildcard",
+             {7, false, '*', 1, 2},
+             {9, false, '.', 5, 6},
+             {9, false, '*', 5, 6}},
+    RuleCase{"SpecialReplacesWildcard",
+             {-1, false, '#', 1, 2},
+             {-1, false, '&', 5, 6},
+             {-1, false, '&', 5, 6}},
+    RuleCase{"HighlightIsNeverRemembered",
+             {-1, false, '.', 1, 2},
+             {3, true, '.', 5, 6},
+             {3, false, '.', 5, 6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainMemoryRule, ::testing::ValuesIn(kMainRuleCases),
                          [](const auto& info) { return info.param.name; });
+});
 
 class LetterMemoryRule : public CardMemory, public ::testing::WithParamInterface<RuleCase> {};
 
@@ -88,32 +90,36 @@ TEST_P(LetterMemoryRule, UpdatesTheSlot) {
     EXPECT_EQ(letterMemory[9], c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule,
-                         ::testing::Values(RuleCase{"FirstSeenFaceDown",
-                                                    {-1, false, '.', -1, -1},
-                                                    {-1, false, '$', 5, 6},
-                                                    {-1, false, '$', 5, 6}},
-                                           RuleCase{"FaceDownAgainKeepsFirstPosition",
-                                                    {-1, false, '$', 1, 2},
-                                                    {-1, false, '$', 5, 6},
-                                                    {-1, false, '$', 1, 2}},
-                                           RuleCase{"FaceDownKeepsLetter",
-                                                    {-1, false, 'E', 1, 2},
-                                                    {-1, false, '$', 5, 6},
-                                                    {-1, false, 'E', 1, 2}},
-                                           RuleCase{"LetterReplacesLetter",
-                                                    {-1, false, 'E', 1, 2},
-                                                    {-1, false, 'F', 5, 6},
-                                                    {-1, false, 'F', 5, 6}},
-                                           RuleCase{"NothingRecognisedKeepsFaceDown",
-                                                    {-1, false, '$', 1, 2},
-                                                    {-1, false, '.', 5, 6},
-                                                    {-1, false, '$', 1, 2}},
-                                           RuleCase{"OnlySymbolAndPositionAreKept",
-                                                    {-1, false, '.', -1, -1},
-                                                    {4, true, 'B', 5, 6},
-                                                    {-1, false, 'B', 5, 6}}),
+const RuleCase kLetterRuleCases[] = {
+    RuleCase{"FirstSeenFaceDown",
+             {-1, false, '.', -1, -1},
+             {-1, false, '$', 5, 6},
+             {-1, false, '$', 5, 6}},
+    RuleCase{"FaceDownAgainKeepsFirstPosition",
+             {-1, false, '$', 1, 2},
+             {-1, false, '$', 5, 6},
+             {-1, false, '$', 1, 2}},
+    RuleCase{"FaceDownKeepsLetter",
+             {-1, false, 'E', 1, 2},
+             {-1, false, '$', 5, 6},
+             {-1, false, 'E', 1, 2}},
+    RuleCase{"LetterReplacesLetter",
+             {-1, false, 'E', 1, 2},
+             {-1, false, 'F', 5, 6},
+             {-1, false, 'F', 5, 6}},
+    RuleCase{"NothingRecognisedKeepsFaceDown",
+             {-1, false, '$', 1, 2},
+             {-1, false, '.', 5, 6},
+             {-1, false, '$', 1, 2}},
+    RuleCase{"OnlySymbolAndPositionAreKept",
+             {-1, false, '.', -1, -1},
+             {4, true, 'B', 5, 6},
+             {-1, false, 'B', 5, 6}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule, ::testing::ValuesIn(kLetterRuleCases),
                          [](const auto& info) { return info.param.name; });
+});
 
 TEST_F(CardMemory, CellsOutsideTheMemoryAreIgnored) {
     const mainType seen{4, false, 'A', 5, 6};
