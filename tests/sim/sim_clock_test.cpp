@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sim/sim_clock.h"
@@ -119,4 +122,21 @@ TEST(SimClock, NestedWaitInsideACallbackFiresOtherTimers) {
     clock.runFor(200);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"other@120", "done@150"}));
     EXPECT_EQ(clock.elapsed(), 200u);
+}
+
+TEST(SimClock, TimeCanBeReadFromAnotherThreadWhileItRuns) {
+    // The solver's worker reads the calendar time while the user-interface thread runs timers.
+    SimClock clock;
+    int fired = 0;
+    clock.setTimer(1, 10, [&] { ++fired; });
+    std::atomic<bool> stop{false};
+    std::int64_t lastSeen = 0;
+    std::thread reader([&] {
+        while (!stop.load()) lastSeen = std::max(lastSeen, clock.calendarTime());
+    });
+    clock.runFor(100'000);
+    stop = true;
+    reader.join();
+    EXPECT_EQ(fired, 10'000);
+    EXPECT_LE(lastSeen, 1'700'000'100);
 }
