@@ -78,7 +78,6 @@ const RuleCase kMainRuleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MainMemoryRule, ::testing::ValuesIn(kMainRuleCases),
                          [](const auto& info) { return info.param.name; });
-});
 
 class LetterMemoryRule : public CardMemory, public ::testing::WithParamInterface<RuleCase> {};
 
@@ -119,7 +118,6 @@ const RuleCase kLetterRuleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule, ::testing::ValuesIn(kLetterRuleCases),
                          [](const auto& info) { return info.param.name; });
-});
 
 TEST_F(CardMemory, CellsOutsideTheMemoryAreIgnored) {
     const mainType seen{4, false, 'A', 5, 6};
