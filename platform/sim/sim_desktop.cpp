@@ -203,7 +203,8 @@ Bitmap SimDesktop::captureScreen(const Rect& r) {
     const auto toOut = [&r](const Rect& s) {
         return Rect{s.left - r.left, s.top - r.top, s.right - r.left, s.bottom - r.top};
     };
-    out.fillRect(toOut(shown), background_);
+    const Rect onScreen = toOut(shown);
+    out.fillRect(onScreen, background_);
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
         if (!isShown(*it)) continue;
         const SimWindow& win = windows_.at(*it);
@@ -212,12 +213,20 @@ Bitmap SimDesktop::captureScreen(const Rect& r) {
         if (!intersect(frame, shown, part)) continue;
         Bitmap canvas(static_cast<std::int32_t>(std::int64_t{frame.right} - frame.left + 1),
                       static_cast<std::int32_t>(std::int64_t{frame.bottom} - frame.top + 1));
-        if (!canvas.isNull() && win.draw) win.draw(canvas);
-        const Rect local{part.left - frame.left, part.top - frame.top, part.right - frame.left,
-                         part.bottom - frame.top};
-        const Rect dest = toOut(part);
-        out.blit(canvas.cut(local), dest.left, dest.top);
+        if (canvas.isNull()) {
+            out.fillRect(toOut(part), 0);  // too large to draw
+            continue;
+        }
+        if (win.draw) win.draw(canvas);
+        out.blit(canvas, frame.left - r.left, frame.top - r.top);
     }
+    // Windows may reach past the screen; what lies outside it reads black.
+    const std::int32_t lastX = out.width() - 1;
+    const std::int32_t lastY = out.height() - 1;
+    out.fillRect({0, 0, lastX, onScreen.top - 1}, 0);
+    out.fillRect({0, onScreen.bottom + 1, lastX, lastY}, 0);
+    out.fillRect({0, 0, onScreen.left - 1, lastY}, 0);
+    out.fillRect({onScreen.right + 1, 0, lastX, lastY}, 0);
     return out;
 }
 
