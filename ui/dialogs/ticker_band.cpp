@@ -26,7 +26,10 @@ TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerIte
     setGeometry(rect);
     SelectText(m_items, m_keys, 0, platform::currentClock().calendarTime(), m_text);
     m_shown = m_text;
-    if (!m_text.empty()) {
+    // A band with nothing to show stays hidden, also when its parent is shown later.
+    if (m_text.empty()) {
+        hide();
+    } else {
         raise();
         show();
         update();

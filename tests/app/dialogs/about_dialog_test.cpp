@@ -1,0 +1,67 @@
+#include "ui/dialogs/about_dialog.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "app/support/site_addresses.h"
+#include "qt_test_support.h"
+
+namespace brisquel {
+namespace {
+
+void send(QWidget& target, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(target.mapToGlobal(at)), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
+    CAboutDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Brisquel"));
+    const QRect website = dialog.WebsiteArea();
+    const QRect contact = dialog.ContactArea();
+    ASSERT_FALSE(website.intersects(contact));
+    const QUrl site = makerSite();
+    const QUrl support = makerPage(QStringLiteral("/contact-support.php"));
+
+    struct Case {
+        const char* name;
+        QPoint at;
+        std::vector<QUrl> opens;
+    };
+    const std::vector<Case> cases = {
+        {"web site centre", website.center(), {site}},
+        {"web site corner", website.bottomRight(), {site}},
+        {"contact centre", contact.center(), {support}},
+        {"contact corner", contact.topLeft(), {support}},
+        {"between the areas",
+         QPoint((contact.right() + website.left()) / 2, contact.center().y()),
+         {}},
+        {"heading above the web site", QPoint(website.center().x(), website.top() - 4), {}},
+        {"just left of the web site", QPoint(website.left() - 1, website.center().y()), {}},
+        {"notice box below", QPoint(contact.center().x(), contact.bottom() + 10), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RecordingOpener opener;
+        send(dialog, QEvent::MouseMove, c.at);
+        const bool hot = !c.opens.empty();
+        EXPECT_EQ(dialog.cursor().shape(), hot ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        send(dialog, QEvent::MouseButtonPress, c.at);
+        send(dialog, QEvent::MouseButtonRelease, c.at);
+        EXPECT_EQ(opener.opened, c.opens);
+    }
+}
+
+TEST(AboutDialog, LinksGoToTheMakersSite) {
+    EXPECT_EQ(makerSite().scheme(), QStringLiteral("https"));
+    EXPECT_EQ(makerPage(QStringLiteral("/contact-support.php")).path(),
+              QStringLiteral("/contact-support.php"));
+    EXPECT_EQ(makerPage(QStringLiteral("/contact-support.php")).host(), makerSite().host());
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -1,0 +1,188 @@
+#include "ui/dialogs/program_options.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/settings/config.h"
+#include "app/settings/program_path.h"
+#include "app/settings/settings.h"
+#include "engine/engine.h"
+#include "qt_test_support.h"
+
+namespace brisquel {
+namespace {
+
+// The settings file lives in a fresh folder for every test; the settings in memory start at
+// their defaults.
+class OptionsDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        SetProgramFolder(folder.path().toStdString());
+        settings = Settings{};
+        rethinkRequested = false;
+    }
+    void TearDown() override {
+        SetProgramFolder("");
+        settings = Settings{};
+    }
+
+    std::string iniPath() const { return CConfig().path(); }
+    bool iniExists() const { return std::filesystem::exists(iniPath()); }
+
+    template <typename T>
+    static T* control(const CProgramOptions& dialog, int id) {
+        T* found = dialog.findChild<T*>(QString::number(id));
+        EXPECT_NE(found, nullptr) << "control " << id;
+        return found;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTwo) {
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case c : {Case{0, 2}, Case{11, 2}, Case{-5, 2}, Case{10, 10}, Case{1, 1}}) {
+        SCOPED_TRACE(c.stored);
+        settings.PlaySpeed = c.stored;
+        CProgramOptions dialog;
+        EXPECT_EQ(dialog.m_sliderSpeed->value(), c.shown);
+        EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
+                  QStringLiteral("Play Speed        %1  ").arg(c.shown));
+        dialog.reject();
+        EXPECT_EQ(settings.PlaySpeed, c.shown);
+    }
+    EXPECT_FALSE(iniExists());
+}
+
+TEST_F(OptionsDialog, SliderRewritesTheCaption) {
+    CProgramOptions dialog;
+    dialog.m_sliderSpeed->setValue(7);
+    EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        7  "));
+}
+
+TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
+    settings.PlayTime = 2;
+    CProgramOptions dialog;
+    auto* again = control<QCheckBox>(dialog, 1042);
+    auto* time = dialog.m_comboPlayTime;
+    ASSERT_TRUE(again->isChecked());
+    EXPECT_EQ(time->currentIndex(), 2);
+    EXPECT_TRUE(time->isEnabled());
+
+    again->click();
+    EXPECT_EQ(time->currentText(), QStringLiteral("Never Stop"));
+    EXPECT_FALSE(time->isEnabled());
+
+    again->click();
+    EXPECT_TRUE(time->isEnabled());
+    EXPECT_EQ(time->currentIndex(), CProgramOptions::kPlayTimeNeverStop);
+
+    time->setCurrentIndex(2);
+    emit time->activated(2);
+    EXPECT_TRUE(again->isChecked());
+    EXPECT_TRUE(dialog.m_bAlwaysPlayAgain);
+}
+
+TEST_F(OptionsDialog, PlayTimeOffWhenLoadedDisablesTheList) {
+    settings.AlwaysPlayAgain = false;
+    settings.PlayTime = 6;
+    CProgramOptions dialog;
+    EXPECT_FALSE(dialog.m_comboPlayTime->isEnabled());
+    EXPECT_EQ(dialog.m_comboPlayTime->currentIndex(), 6);
+}
+
+TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
+    CProgramOptions dialog;
+    auto* startup = control<QCheckBox>(dialog, 1047);
+    const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.m_btnPlaySound,
+                              dialog.m_btnBrowse};
+    for (const QWidget* w : sound) EXPECT_FALSE(w->isEnabled());
+    startup->click();
+    for (const QWidget* w : sound) EXPECT_TRUE(w->isEnabled());
+    startup->click();
+    control<QPushButton>(dialog, 1161)->click();
+    for (const QWidget* w : sound) EXPECT_FALSE(w->isEnabled());
+}
+
+TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
+    settings.PlaySpeed = 9;
+    settings.AlwaysHint = false;
+    settings.SoundFile = "mine.wav";
+    CProgramOptions dialog;
+    control<QPushButton>(dialog, 1161)->click();
+    EXPECT_EQ(dialog.m_sliderSpeed->value(), 2);
+    EXPECT_TRUE(control<QCheckBox>(dialog, 1044)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QStringLiteral("Zentorra.wav"));
+    EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        2  "));
+    control<QPushButton>(dialog, 2)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(iniExists());
+    EXPECT_EQ(settings.PlaySpeed, 9);
+    EXPECT_FALSE(settings.AlwaysHint);
+    EXPECT_FALSE(rethinkRequested);
+}
+
+TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
+    CProgramOptions dialog;
+    dialog.m_sliderSpeed->setValue(7);
+    control<QCheckBox>(dialog, 1044)->click();  // always hint off
+    control<QCheckBox>(dialog, 1263)->click();  // minimize to tray on
+    control<QCheckBox>(dialog, 1047)->click();  // play sound on start on
+    control<QLineEdit>(dialog, 1040)->setText(QStringLiteral("sounds/start.wav"));
+    dialog.m_comboPlayTime->setCurrentIndex(3);
+    emit dialog.m_comboPlayTime->activated(3);
+    control<QPushButton>(dialog, 1)->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(rethinkRequested);
+    // The dialog never touches the settings in memory; the main window reloads them.
+    EXPECT_EQ(settings.PlaySpeed, 2);
+
+    const CConfig config;
+    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", -1), 7);
+    EXPECT_EQ(config.GetInt("GENERAL", "AlwaysHint:", -1), 0);
+    EXPECT_EQ(config.GetInt("GENERAL", "MinimizeToTray:", -1), 1);
+    EXPECT_EQ(config.GetInt("GENERAL", "AlwaysOnTop:", -1), 1);
+    EXPECT_EQ(config.GetInt("AUTO-PLAY", "AlwaysPlayAgain:", -1), 1);
+    EXPECT_EQ(config.GetInt("AUTO-PLAY", "PlayTime:", -1), 3);
+    EXPECT_EQ(config.GetInt("SOUND", "PlaySoundOnStart2:", -1), 1);
+    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "?"), "sounds/start.wav");
+
+    std::ifstream in(config.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string file = text.str();
+    std::size_t at = 0;
+    for (const char* key :
+         {"[SPEED]", "PlaySpeed:=", "[GENERAL]",
+          "AlwaysHint:=", "MinimizeToTray:=", "AlwaysOnTop:=", "[AUTO-PLAY]",
+          "AlwaysPlayAgain:=", "PlayTime:=", "[SOUND]", "PlaySoundOnStart2:=", "SoundFile:="}) {
+        const std::size_t next = file.find(key, at);
+        ASSERT_NE(next, std::string::npos) << key << " missing or out of order in\n" << file;
+        at = next;
+    }
+
+    LoadSettings();
+    EXPECT_EQ(settings.PlaySpeed, 7);
+    EXPECT_FALSE(settings.AlwaysHint);
+    EXPECT_TRUE(settings.MinimizeToTray);
+    EXPECT_EQ(settings.PlayTime, 3);
+    EXPECT_TRUE(settings.PlaySoundOnStart);
+}
+
+}  // namespace
+}  // namespace brisquel

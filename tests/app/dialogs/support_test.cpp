@@ -1,0 +1,95 @@
+#include "app/support/support_library.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "app/settings/program_path.h"
+#include "app/settings/settings.h"
+#include "app/support/bug_report_dialog.h"
+#include "app/support/site_addresses.h"
+#include "qt_test_support.h"
+
+namespace brisquel {
+namespace {
+
+BugReportDialog* openBugReport() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<BugReportDialog*>(w); dialog && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
+    test::RecordingOpener opener;
+    RequestAFeature();
+    Forum();
+    HelpFile();
+    ASSERT_EQ(opener.opened.size(), 3u);
+    EXPECT_EQ(opener.opened[0].host(), makerSite().host());
+    EXPECT_EQ(opener.opened[1].host(), makerSite().host());
+    EXPECT_NE(opener.opened[0], opener.opened[1]);
+    const QUrl guide = opener.opened[2];
+    ASSERT_TRUE(guide.isLocalFile()) << guide.toString().toStdString();
+    EXPECT_TRUE(QFileInfo(guide.toLocalFile()).isFile());
+    EXPECT_EQ(QFileInfo(guide.toLocalFile()).fileName(), QStringLiteral("user-guide.md"));
+}
+
+TEST(SupportLibrary, GuideBesideTheProgramComesFirst) {
+    QTemporaryDir folder;
+    QFile guide(folder.filePath(QStringLiteral("user-guide.md")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    SetProgramFolder(folder.path().toStdString());
+    const QUrl address = userGuideAddress();
+    SetProgramFolder("");
+    EXPECT_EQ(QFileInfo(address.toLocalFile()).canonicalFilePath(),
+              QFileInfo(guide.fileName()).canonicalFilePath());
+}
+
+TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
+    settings = Settings{};
+    settings.PlaySpeed = 7;
+    settings.SoundFile = "chime.wav";
+    EXPECT_FALSE(BugReportWindowOpen());
+
+    BugReport("hlpmenu", 0x2a00007, "Card game - Browser", "..X.........");
+    BugReportDialog* dialog = openBugReport();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(BugReportWindowOpen());
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Send Bug Report"));
+    EXPECT_EQ(dialog->objectName(), QStringLiteral("libBRDlg"));
+
+    const QString text = dialog->reportText();
+    for (const char* part : {"hlpmenu", "0x2a00007", "Card game - Browser", "..X.........",
+                             "PlaySpeed: 7", "SoundFile: chime.wav", "PlayTime: 6"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " missing in\n"
+                                                            << text.toStdString();
+    }
+
+    // A second request brings the same window forward.
+    BugReport("again", platform::kNoWindow, "", "");
+    EXPECT_EQ(openBugReport(), dialog);
+    EXPECT_FALSE(dialog->reportText().contains(QStringLiteral("again")));
+
+    dialog->close();
+    EXPECT_FALSE(BugReportWindowOpen());
+    settings = Settings{};
+}
+
+TEST(SupportLibrary, ReportWithoutGameWindowSaysSo) {
+    BugReportFacts facts;
+    facts.context = "tray";
+    const std::string report = composeBugReport(facts);
+    EXPECT_NE(report.find("Game window: none"), std::string::npos) << report;
+    EXPECT_NE(report.find("Asked from: tray"), std::string::npos) << report;
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -1,0 +1,243 @@
+#include "ui/dialogs/status_bar_ticker.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "loopback_http_server.h"
+#include "platform/context.h"
+#include "qt_test_support.h"
+
+namespace brisquel {
+namespace {
+
+using test::LoopbackHttpServer;
+using test::waitUntil;
+
+const std::vector<std::string> kKeys = {"ALL", "KESTRALUNE", "PUZZLE", "POGO"};
+constexpr int kBandId = 1010;
+
+// A main window with the invisible placeholder where the band goes.
+struct MainWindow {
+    explicit MainWindow(QRect place = QRect(225, 383, 71, 14)) {
+        window.resize(300, 400);
+        control = new QWidget(&window);
+        control->setObjectName(QString::number(kBandId));
+        control->setGeometry(place);
+        control->hide();
+    }
+    QWidget window;
+    QWidget* control;
+};
+
+QByteArray tickerFile(const QByteArray& text, int seconds, const QByteArray& key = "POGO") {
+    return "1/1/2000 1:00 AM\r\n1/1/2099 11:00 PM\r\n" + QByteArray::number(seconds) + "\r\n" +
+           key + "\r\n" + text + "\r\n";
+}
+
+TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
+    LoopbackHttpServer server(tickerFile("News that is far too long for the band", 1) +
+                              tickerFile("Second", 1, "ALL") + tickerFile("not ours", 5, "all"));
+    MainWindow main;
+    StatusBarTicker ticker;
+    ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.Start();
+
+    ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 10'000)) << ticker.LastError();
+    QPointer<TickerBand> band = ticker.Band();
+    EXPECT_EQ(band->text(), "News that is far too long for the band ... Second");
+    EXPECT_EQ(band->geometry(), QRect(225, 383, 71, 14));
+    EXPECT_FALSE(band->isHidden());
+
+    ASSERT_TRUE(
+        waitUntil([&] { return band && band->shownText().rfind("ews that", 0) == 0; }, 3'000));
+    EXPECT_TRUE(waitUntil([&] { return band.isNull(); }, 5'000));
+    EXPECT_EQ(ticker.LastError(), "");
+}
+
+TEST(StatusBarTicker, ReportsEachFailure) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+        int status;
+        LoopbackHttpServer::Mode mode;
+        QRect place;
+        int controlId;
+        bool withParent;
+        std::string error;
+    };
+    const QRect good(225, 383, 71, 14);
+    const QByteArray due = tickerFile("due", 3);
+    const QByteArray huge(StatusBarTicker::kMaxFileBytes + 1, 'x');
+    const auto answer = LoopbackHttpServer::Mode::Answer;
+    const auto unsized = LoopbackHttpServer::Mode::AnswerWithoutLength;
+    const std::vector<Case> cases = {
+        {"error status", due, 404, answer, good, kBandId, true, "Failed to download ticker file"},
+        {"huge file", huge, 200, answer, good, kBandId, true, "Failed to open ticker file"},
+        {"huge file of unknown length", huge, 200, unsized, good, kBandId, true,
+         "Failed to open ticker file"},
+        {"no item", "1/1/2000 1:00\n1/1/2099 1:00\n", 200, answer, good, kBandId, true,
+         "Ticker file is empty"},
+        {"binary file", QByteArray("\0\x01\x02", 3) + due, 200, answer, good, kBandId, true,
+         "Ticker file is empty"},
+        {"no such control", due, 200, answer, good, 4242, true,
+         "Wrong resource ID or window handle"},
+        {"no parent window", due, 200, answer, good, kBandId, false,
+         "Wrong resource ID or window handle"},
+        {"control without size", due, 200, answer, QRect(225, 383, 0, 14), kBandId, true,
+         "Failed to get size of the status bar"},
+        {"control outside the window", due, 200, answer, QRect(290, 383, 71, 14), kBandId, true,
+         "Failed to create ticker window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server(c.body, c.status, c.mode);
+        MainWindow main(c.place);
+        StatusBarTicker ticker;
+        ticker.Init(c.withParent ? &main.window : nullptr, c.controlId, server.url(), kKeys,
+                    0xFFFFFF, 0x0000FF);
+        ticker.Start();
+        EXPECT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 10'000));
+        EXPECT_EQ(ticker.LastError(), c.error);
+        EXPECT_EQ(ticker.Band(), nullptr);
+    }
+}
+
+TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
+    MainWindow main;
+    StatusBarTicker ticker;
+    ticker.Init(&main.window, kBandId, test::refusedUrl(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.Start();
+    EXPECT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 10'000));
+    EXPECT_EQ(ticker.LastError(), "Failed to download ticker file");
+}
+
+TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
+    LoopbackHttpServer server("", 200, LoopbackHttpServer::Mode::Silent);
+    MainWindow main;
+    auto ticker = std::make_unique<StatusBarTicker>();
+    ticker->Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+
+    QElapsedTimer clock;
+    clock.start();
+    ticker->Start();
+    // The window's own events keep flowing while the download hangs.
+    int ticks = 0;
+    QTimer beat;
+    QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
+    beat.start(10);
+    EXPECT_TRUE(waitUntil([&] { return ticks >= 20; }, 5'000));
+    EXPECT_EQ(ticker->Band(), nullptr);
+    EXPECT_EQ(ticker->LastError(), "");
+
+    ticker.reset();
+    EXPECT_LT(clock.elapsed(), StatusBarTicker::kDownloadTimeoutMs / 3);
+}
+
+// A band driven step by step, on a clock that moves only when told.
+class TickerBandSteps : public ::testing::Test {
+  protected:
+    void SetUp() override { platform::setClock(&clock); }
+    void TearDown() override { platform::setClock(nullptr); }
+
+    std::unique_ptr<TickerBand> makeBand(const std::string& file, int width = 71) {
+        std::vector<TickerItem> items;
+        ParseTickerFile(file, items);
+        return std::make_unique<TickerBand>(&window, QRect(0, 0, width, 14), items, kKeys,
+                                            Qt::white, Qt::red);
+    }
+
+    static bool gone(const QPointer<TickerBand>& band) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return band.isNull();
+    }
+
+    platform::VirtualClock clock{0, 1'700'000'000};
+    QWidget window;
+};
+
+TEST_F(TickerBandSteps, ItemWithThreeSecondsLeavesAtTheFourthTick) {
+    auto owned = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n3\nALL\nthree\n");
+    QPointer<TickerBand> band = owned.release();
+    EXPECT_FALSE(band->isHidden());
+    for (int tick = 1; tick <= 3; ++tick) {
+        band->OnSelectTimer();
+        ASSERT_FALSE(gone(band)) << "tick " << tick;
+        EXPECT_EQ(band->text(), "three");
+    }
+    band->OnSelectTimer();
+    EXPECT_TRUE(gone(band));
+}
+
+TEST_F(TickerBandSteps, NothingDueKeepsTheBandHiddenUntilItGoes) {
+    auto owned = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n0\nALL\nnever\n");
+    QPointer<TickerBand> band = owned.release();
+    EXPECT_TRUE(band->isHidden());
+    band->OnSelectTimer();
+    EXPECT_TRUE(gone(band));
+}
+
+TEST_F(TickerBandSteps, ExpiredItemLeavesAtTheNextTick) {
+    // Ends one minute after the clock's start.
+    const std::time_t end = 1'700'000'060;
+    std::tm local{};
+    localtime_r(&end, &local);
+    char endLine[40];
+    std::strftime(endLine, sizeof endLine, "%m/%d/%Y %H:%M", &local);
+    auto owned = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n100\nALL\nstays\n1/1/2000 1:00\n" +
+                          std::string(endLine) + "\n100\nALL\nends\n");
+    QPointer<TickerBand> band = owned.release();
+    EXPECT_EQ(band->text(), "stays ... ends");
+    clock.advance(120'000);
+    band->OnSelectTimer();
+    ASSERT_FALSE(gone(band));
+    EXPECT_EQ(band->text(), "stays");
+}
+
+TEST_F(TickerBandSteps, NarrowBandScrollsBothItemsInTurn) {
+    auto band = makeBand(
+        "1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nfirst item text\n"
+        "1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nsecond\n",
+        30);
+    const std::string text = "first item text ... second";
+    ASSERT_EQ(band->text(), text);
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        band->OnScrollTimer();
+        shown.push_back(band->shownText());
+    }
+    EXPECT_EQ(shown[0], text);
+    EXPECT_EQ(shown[1], text.substr(1));
+    EXPECT_EQ(shown[text.size() - 1], "d ... " + text);
+    EXPECT_EQ(shown[text.size()], text);
+}
+
+TEST_F(TickerBandSteps, WideBandStandsStill) {
+    auto band = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nhi\n", 300);
+    band->OnScrollTimer();
+    band->OnScrollTimer();
+    EXPECT_EQ(band->shownText(), "hi");
+}
+
+TEST_F(TickerBandSteps, ShorterTextRestartsTheScroll) {
+    auto owned = makeBand(
+        "1/1/2000 1:00\n1/1/2099 1:00\n2\nALL\nshort\n"
+        "1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nthe longer item that goes on\n",
+        20);
+    QPointer<TickerBand> band = owned.release();
+    for (int i = 0; i < 35; ++i) band->OnScrollTimer();
+    band->OnSelectTimer();
+    band->OnSelectTimer();
+    band->OnSelectTimer();
+    ASSERT_FALSE(gone(band));
+    ASSERT_EQ(band->text(), "the longer item that goes on");
+    band->OnScrollTimer();
+    EXPECT_EQ(band->shownText(), "the longer item that goes on");
+}
+
+}  // namespace
+}  // namespace brisquel
