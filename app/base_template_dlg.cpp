@@ -1,0 +1,214 @@
+#include "app/base_template_dlg.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include "app/play_state.h"
+#include "app/qt_timer_host.h"
+#include "app/settings/config.h"
+#include "app/settings/program_path.h"
+#include "app/settings/settings.h"
+#include "app/support/sound.h"
+#include "app/support/support_library.h"
+#include "platform/context.h"
+#include "platform/random.h"
+#include "screen/screen_pictures.h"
+#include "screen/window_discovery.h"
+#include "ui/dialogs/sound_icons.h"
+#include "ui/dialogs/status_bar_ticker.h"
+#include "ui/pictures.h"
+
+namespace brisquel {
+
+namespace {
+
+constexpr QSize kClientSize{227, 328};
+constexpr QRect kDisplayRect{8, 11, 212, 177};
+constexpr QSize kButtonSize{92, 30};
+
+}  // namespace
+
+CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
+    : CSkinDialog(kSkinId, parent), m_display(this) {
+    if (timers == nullptr) {
+        m_ownTimers = std::make_unique<QtTimerHost>();
+        timers = m_ownTimers.get();
+    }
+    m_timers = timers;
+    m_hIcon = QIcon(QPixmap::fromImage(toQImage(loadPicture(kIconId))));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    m_display.setObjectName(QStringLiteral("1009"));
+    m_tickerPlace = new QWidget(this);
+    m_tickerPlace->setObjectName(QStringLiteral("1010"));
+    m_tickerPlace->hide();
+    buildMenus();
+    connect(&m_btnAutoPlay, &QAbstractButton::clicked, this, [this] { ToggleAutoPlay(); });
+    connect(&m_btnShowHint, &QAbstractButton::clicked, this, [this] { OnShowHint(); });
+    connect(&m_btnPlayHint, &QAbstractButton::clicked, this, [this] { OnPlayHint(); });
+    connect(&m_btnCollapse, &QAbstractButton::clicked, this, [this] { OnCollapse(); });
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+    for (int id : {IDT_HIDE_TO_TRAY, IDT_WATCH, IDT_AUTOPLAY, IDT_PLAY_TIME, IDT_CLOCK,
+                   IDT_CLOCK_ENABLE, IDT_FOREGROUND, IDT_HINT_WAIT, IDT_STEP_WAIT})
+        kill(id);
+    removeTrayIcon();
+    if (screen::mainWindowHandle == static_cast<platform::WindowHandle>(winId()))
+        screen::mainWindowHandle = platform::kNoWindow;
+}
+
+bool CBaseTemplateDlg::OnInitDialog() {
+    CSkinDialog::OnInitDialog();
+    setWindowIcon(m_hIcon);
+    m_display.SetSources(DisplaySources{
+        &screen::boardPicture, &screen::boardPictureRect,
+        std::span<const CTransBmp>(screen::regionPictures.data(), screen::regionPictures.size()),
+        [] { return chosenCard.load(); }, [] { return settings.AlwaysHint; }});
+    LoadSoundIcons();
+    platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
+    LoadSettings();
+    applyTopmost();
+    if (settings.PlaySoundOnStart && !settings.SoundFile.empty())
+        playSoundFile(ResolveProgramPath(ProgramFolder(), settings.SoundFile));
+    m_bClockEnabled = false;
+    m_bStepReady = true;
+    SetSlotText(2, "Games: 0", true);
+    screen::mainWindowHandle = static_cast<platform::WindowHandle>(winId());
+    layoutControls();
+    startTicker();
+    arm(IDT_WATCH, 500);
+    arm(IDT_CLOCK_ENABLE, 60'000);
+    return true;
+}
+
+void CBaseTemplateDlg::layoutControls() {
+    const int menuHeight = m_menuBar->sizeHint().height();
+    setContentsMargins(0, menuHeight, 0, 0);
+    QSize client = kClientSize;
+    QRect display = kDisplayRect;
+    // On high-resolution screens the window grows by itself rather than being stretched.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi =
+        screen ? static_cast<int>(screen->logicalDotsPerInchX() + screen->logicalDotsPerInchY()) / 2
+               : 96;
+    if (dpi > 96) {
+        const double f = dpi > 144 ? 1.39 : dpi > 120 ? 1.21 : 1.18;
+        display = QRect(8, 11, 220, 180);
+        client = QSize(static_cast<int>(kClientSize.width() * 1.03),
+                       static_cast<int>(kClientSize.height() * f));
+    }
+    setFixedSize(client.width(), client.height() + menuHeight);
+    m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
+    const QPoint top(0, menuHeight);
+    m_display.setGeometry(display.translated(top));
+    m_tickerPlace->setGeometry(
+        QRect(client.width() - 75, client.height() - 17, 71, 14).translated(top));
+    m_btnShowHint.setGeometry(QRect(QPoint(15, 234) + top, kButtonSize));
+    m_btnPlayHint.setGeometry(QRect(QPoint(15, 268) + top, kButtonSize));
+    m_btnAutoPlay.setGeometry(QRect(QPoint(120, 234) + top, kButtonSize));
+    m_btnCollapse.setGeometry(QRect(QPoint(120, 268) + top, kButtonSize));
+}
+
+void CBaseTemplateDlg::buildMenus() {
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    QMenu* options = m_menuBar->addMenu(QStringLiteral("Options"));
+    options->addAction(QStringLiteral("Program options"), this, [this] { OnOptions(); });
+    options->addSeparator();
+    options->addAction(QStringLiteral("Request a feature"), [] { RequestAFeature(); });
+    QMenu* rooms = m_menuBar->addMenu(QStringLiteral("Rooms"));
+    rooms->addAction(QStringLiteral("Pogo"), this, [this] { OnPogo(); });
+    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("Website"), [] { Forum(); });
+    help->addAction(QStringLiteral("Instructions"), [] { HelpFile(); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
+
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->addAction(QStringLiteral("Restore"), this, [this] { OnRestore(); });
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
+    m_trayMenu->addSeparator();
+    m_trayMenu->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+}
+
+void CBaseTemplateDlg::startTicker() {
+    // Holding Control while the program starts leaves the news band out for the whole run.
+    auto& desktop = platform::currentDesktop();
+    auto controlDown = [&desktop] {
+        const bool pressed = desktop.controlPressedSinceLastQuery();
+        return desktop.isControlDown() || pressed;
+    };
+    if (controlDown()) return;
+    m_ticker = std::make_unique<StatusBarTicker>();
+    m_ticker->Init(this, 1010, tickerAddress(), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
+                   0x0000FF);
+    if (!controlDown()) m_ticker->Start();
+}
+
+void CBaseTemplateDlg::applyTopmost() {
+    const bool wasVisible = isVisible();
+    if (settings.AlwaysOnTop) {
+        activateWindow();
+        raise();
+    }
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != settings.AlwaysOnTop) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, settings.AlwaysOnTop);
+        if (wasVisible) show();
+    }
+}
+
+void CBaseTemplateDlg::changeEvent(QEvent* event) {
+    CSkinDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings.MinimizeToTray)
+        arm(IDT_HIDE_TO_TRAY, 100);
+}
+
+void CBaseTemplateDlg::hideToTray() {
+    kill(IDT_HIDE_TO_TRAY);
+    // Without a notification area the window would be lost once hidden: it stays minimised.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (m_trayIcon == nullptr) {
+        m_trayIcon = new QSystemTrayIcon(m_hIcon, this);
+        m_trayIcon->setToolTip(QStringLiteral("Brisquel"));
+        connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::DoubleClick) OnTrayDoubleClick();
+                    if (reason == QSystemTrayIcon::Context) OnTrayContextMenu(QCursor::pos());
+                });
+    }
+    hide();
+    m_trayIcon->show();
+}
+
+void CBaseTemplateDlg::removeTrayIcon() {
+    if (m_trayIcon != nullptr) m_trayIcon->hide();
+}
+
+void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+    removeTrayIcon();
+    CSkinDialog::closeEvent(event);
+}
+
+void CBaseTemplateDlg::arm(int id, std::uint32_t ms) {
+    m_timers->setTimer(id, ms, [this, id] { OnTimer(id); });
+}
+
+void CBaseTemplateDlg::kill(int id) {
+    m_timers->killTimer(id);
+}
+
+void CBaseTemplateDlg::setStatusLine(const char* text) {
+    SetSlotText(0, text, true);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QIcon>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/timers.h"
+#include "screen/game_screen.h"
+#include "ui/skin_dialog.h"
+#include "ui/tovin_display.h"
+
+class QMenu;
+class QMenuBar;
+class QSystemTrayIcon;
+
+namespace brisquel {
+
+class StatusBarTicker;
+
+// The main window: the skinned dialog that owns the solver, the screen reading and the display
+// panel, runs the timer-driven play loop and answers the user's commands.
+class CBaseTemplateDlg : public CSkinDialog {
+    Q_OBJECT
+
+  public:
+    static constexpr const char* kCaption = "Brisquel 3.2 - Pogo version";
+    static constexpr int kSkinId = 156;
+    static constexpr int kIconId = 128;
+    static constexpr int kCollapseOffset = 232;
+
+    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop.
+    explicit CBaseTemplateDlg(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
+    ~CBaseTemplateDlg() override;
+
+    bool OnInitDialog() override;
+
+    // --- play loop ---
+    void OnTimer(int id);
+    void ToggleAutoPlay();
+    void ArmPlayTimeTimer();
+    void WatchTick();
+    void MonitorStep();
+    void AutoPlayTick();
+    void AutoPlayStep();
+    void StepWaitTick();
+    void HintWaitTick();
+    void ForegroundTick();
+
+    // --- status line and statistics ---
+    void UpdateStats(std::string status);
+
+    // --- commands ---
+    void OnShowHint();
+    void OnPlayHint();
+    void OnCollapse();
+    void OnOptions();
+    void OnRestore();
+    void OnAbout();
+    void OnPogo();
+    void OnBugReport();
+    void OnTrayDoubleClick();
+    void OnTrayContextMenu(QPoint cursor);
+
+    Engine m_engine;
+    screen::GameScreen m_gameScreen;
+    TovinDisplay m_display;
+    QIcon m_hIcon;
+    bool m_bClockEnabled = false;
+    bool m_bStepReady = true;
+    // Calendar seconds at which auto-play was last started.
+    std::int64_t m_timeAutoPlayStart = 0;
+
+    CBitmapBtn& autoPlayButton() { return m_btnAutoPlay; }
+    CBitmapBtn& showHintButton() { return m_btnShowHint; }
+    CBitmapBtn& playHintButton() { return m_btnPlayHint; }
+    CBitmapBtn& collapseButton() { return m_btnCollapse; }
+    bool isExpanded() const { return m_bExpanded; }
+    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
+    QMenuBar* menuBar() const { return m_menuBar; }
+    QMenu* trayMenu() const { return m_trayMenu; }
+    StatusBarTicker* ticker() const { return m_ticker.get(); }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void arm(int id, std::uint32_t ms);
+    void kill(int id);
+    void setStatusLine(const char* text);
+    void applyTopmost();
+    void buildMenus();
+    void layoutControls();
+    void startTicker();
+    void hideToTray();
+    void removeTrayIcon();
+    bool bugReportOpen();
+    bool cursorOnAutoPlayButton(platform::Point screenPoint) const;
+
+    std::unique_ptr<platform::TimerHost> m_ownTimers;
+    platform::TimerHost* m_timers = nullptr;
+    QWidget* m_tickerPlace = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_trayMenu = nullptr;
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    std::unique_ptr<StatusBarTicker> m_ticker;
+};
+
+}  // namespace brisquel

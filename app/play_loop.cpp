@@ -1,0 +1,240 @@
+#include <QCursor>
+
+#include "app/base_template_dlg.h"
+#include "app/play_state.h"
+#include "app/settings/play_flags.h"
+#include "app/settings/settings.h"
+#include "app/support/support_library.h"
+#include "platform/context.h"
+#include "screen/mouse.h"
+
+namespace brisquel {
+
+namespace {
+
+constexpr std::uint32_t kGuardHoldMs = 3000;
+constexpr float kGuardMoveLimit = 15.0f;
+constexpr std::uint32_t kPlayHintLimitMs = 3000;
+constexpr std::uint32_t kForegroundGraceMs = 3000;
+
+std::uint32_t now() {
+    return platform::currentClock().tickCount();
+}
+
+std::uint32_t stepPeriod() {
+    return static_cast<std::uint32_t>(settings.PlaySpeed) * 301u;
+}
+
+bool cardChosen() {
+    const platform::Point p = chosenCard.load();
+    return p.x > -1 && p.y > -1;
+}
+
+}  // namespace
+
+void CBaseTemplateDlg::OnTimer(int id) {
+    switch (id) {
+        case IDT_HIDE_TO_TRAY:
+            hideToTray();
+            break;
+        case IDT_WATCH:
+            WatchTick();
+            break;
+        case IDT_AUTOPLAY:
+            AutoPlayTick();
+            break;
+        case IDT_PLAY_TIME:
+            kill(IDT_PLAY_TIME);
+            settings.AlwaysPlayAgain = false;
+            break;
+        case IDT_CLOCK:
+            if (m_bClockEnabled) {
+                const std::int64_t elapsed =
+                    platform::currentClock().calendarTime() - m_timeAutoPlayStart;
+                const std::int64_t seconds = ((elapsed % 86'400) + 86'400) % 86'400;
+                char text[16];
+                std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                              static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+                SetSlotText(1, text, true);
+            }
+            break;
+        case IDT_CLOCK_ENABLE:
+            kill(IDT_CLOCK_ENABLE);
+            m_bClockEnabled = true;
+            break;
+        case IDT_FOREGROUND:
+            ForegroundTick();
+            break;
+        case IDT_HINT_WAIT:
+            HintWaitTick();
+            break;
+        case IDT_STEP_WAIT:
+            StepWaitTick();
+            break;
+        default:
+            break;
+    }
+}
+
+void CBaseTemplateDlg::WatchTick() {
+    kill(IDT_WATCH);
+    if (!bugReportOpen()) {
+        if (m_gameScreen.isReady() || m_gameScreen.locateGameArea()) {
+            MonitorStep();
+        } else if (!m_gameScreen.hasGameWindow()) {
+            setStatusLine("Game Not Found");
+        } else {
+            setStatusLine(m_gameScreen.zoomResetPending ? "searching for game area"
+                                                        : "Searching for game area");
+        }
+    }
+    arm(IDT_WATCH, 500);
+}
+
+void CBaseTemplateDlg::MonitorStep() {
+    if (!autoPlayRunning) {
+        const std::string status = m_gameScreen.readScreenStatus();
+        UpdateStats(status);
+        m_display.SetStatus(status);
+        if (settings.AlwaysHint) m_display.SetHint(m_engine.decideActions(status));
+    }
+    if (thinking.load(std::memory_order_acquire))
+        setStatusLine("Thinking...");
+    else if (autoPlayRunning)
+        setStatusLine("Playing...");
+    else
+        setStatusLine("Monitoring game...");
+}
+
+void CBaseTemplateDlg::ToggleAutoPlay() {
+    if (!autoPlayRunning && !m_gameScreen.locateGameArea()) return;
+    autoPlayRunning = !autoPlayRunning;
+    if (autoPlayRunning && !playHintMode) {
+        const platform::Point p = platform::currentDesktop().cursorPos();
+        screen::moveMouseTo(p.x, p.y - 25);
+    }
+    if (!autoPlayRunning) playHintMode = false;
+    if (autoPlayRunning) {
+        arm(IDT_AUTOPLAY, 500);
+        ArmPlayTimeTimer();
+        m_timeAutoPlayStart = platform::currentClock().calendarTime();
+        arm(IDT_CLOCK, 1000);
+    } else {
+        kill(IDT_AUTOPLAY);
+        kill(IDT_PLAY_TIME);
+        kill(IDT_CLOCK);
+    }
+    if (settings.PlayTime < 6 && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
+    if (autoPlayRunning) {
+        if (!m_gameScreen.isGameForeground()) m_gameScreen.bringGameToFront();
+        arm(IDT_FOREGROUND, 500);
+    } else {
+        kill(IDT_FOREGROUND);
+    }
+    ShowAutoPlayState(autoPlayRunning);
+}
+
+void CBaseTemplateDlg::ArmPlayTimeTimer() {
+    static constexpr std::uint32_t kHours[] = {1, 2, 4, 8, 16, 24};
+    if (settings.PlayTime >= 0 && settings.PlayTime <= 5)
+        arm(IDT_PLAY_TIME, kHours[settings.PlayTime] * 3'600'000u);
+    else if (settings.PlayTime == 6)
+        kill(IDT_PLAY_TIME);
+}
+
+void CBaseTemplateDlg::AutoPlayTick() {
+    kill(IDT_AUTOPLAY);
+    if (m_bStepReady) AutoPlayStep();
+    if (!m_gameScreen.hasGameWindow() && autoPlayRunning) ToggleAutoPlay();
+    if (screen::isPrimaryButtonDown() && autoPlayRunning) {
+        const platform::Point p = platform::currentDesktop().cursorPos();
+        if (screen::pointDistance(guardAnchor.x, guardAnchor.y, p.x, p.y) > kGuardMoveLimit) {
+            guardAnchor = p;
+            guardTick = now();
+        }
+        if (now() - guardTick >= kGuardHoldMs &&
+            !cursorOnAutoPlayButton(platform::currentDesktop().cursorPos()))
+            ToggleAutoPlay();
+    } else {
+        guardTick = now();
+    }
+    if (autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+}
+
+void CBaseTemplateDlg::AutoPlayStep() {
+    const std::string status = m_gameScreen.readScreenStatus();
+    UpdateStats(status);
+    m_display.SetStatus(status);
+    if (!settings.AlwaysPlayAgain && status.size() > 7 && status[7] == 'X') {
+        ToggleAutoPlay();
+        return;
+    }
+    m_bStepReady = false;
+    const std::vector<int> codes = m_engine.decideActions(status);
+    if (thinking.load(std::memory_order_acquire)) {
+        arm(IDT_STEP_WAIT, 20);
+        return;
+    }
+    m_gameScreen.executeActions(codes);
+    m_bStepReady = true;
+    if (playHintMode) {
+        if (!codes.empty())
+            ToggleAutoPlay();
+        else if (now() - playHintTick >= kPlayHintLimitMs)
+            ToggleAutoPlay();
+    }
+}
+
+void CBaseTemplateDlg::StepWaitTick() {
+    if (thinking.load(std::memory_order_acquire)) return;
+    kill(IDT_STEP_WAIT);
+    m_gameScreen.readScreenStatus();
+    if (cardChosen()) {
+        if (autoPlayRunning) m_gameScreen.executeActions({kTurnChosenCard});
+        if (playHintMode) ToggleAutoPlay();
+    }
+    m_bStepReady = true;
+    if (autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+}
+
+void CBaseTemplateDlg::HintWaitTick() {
+    if (thinking.load(std::memory_order_acquire)) return;
+    kill(IDT_HINT_WAIT);
+    const std::string status = m_gameScreen.readScreenStatus();
+    if (cardChosen()) {
+        m_display.SetStatus(status);
+        m_display.SetHint({kTurnChosenCard});
+    }
+}
+
+void CBaseTemplateDlg::ForegroundTick() {
+    kill(IDT_FOREGROUND);
+    if (m_gameScreen.isGameForeground() || screen::isPrimaryButtonDown()) {
+        arm(IDT_FOREGROUND, 500);
+    } else if (foregroundGrace) {
+        m_gameScreen.bringGameToFront();
+        foregroundGrace = false;
+        arm(IDT_FOREGROUND, 500);
+    } else {
+        foregroundGrace = true;
+        arm(IDT_FOREGROUND, kForegroundGraceMs);
+    }
+}
+
+bool CBaseTemplateDlg::bugReportOpen() {
+    if (BugReportWindowOpen()) return true;
+    auto& desktop = platform::currentDesktop();
+    for (platform::WindowHandle w : desktop.topLevelWindows()) {
+        const auto info = desktop.windowInfo(w);
+        if (info && info->className == "libBRDlg" && info->title == "Send Bug Report") return true;
+    }
+    return false;
+}
+
+bool CBaseTemplateDlg::cursorOnAutoPlayButton(platform::Point p) const {
+    if (!m_btnAutoPlay.isVisible()) return false;
+    const QRect button(m_btnAutoPlay.mapToGlobal(QPoint(0, 0)), m_btnAutoPlay.size());
+    return button.contains(QPoint(p.x, p.y));
+}
+
+}  // namespace brisquel
