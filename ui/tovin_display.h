@@ -19,9 +19,9 @@ namespace brisquel {
 struct DisplaySources {
     const CTransBmp* boardPicture = nullptr;           // the board area of the last board read
     const platform::Rect* boardPictureRect = nullptr;  // where it was cut, inclusive
-    std::span<const CTransBmp> regionPictures;         // entry k: the element of status position k
-    std::function<platform::Point()> chosenCard;       // the solver's card, (-1, -1) for none
-    std::function<bool()> alwaysHint;                  // the "Always hint" option
+    std::span<const CTransBmp> regionPictures{};       // entry k: the element of status position k
+    std::function<platform::Point()> chosenCard{};     // the solver's card, (-1, -1) for none
+    std::function<bool()> alwaysHint{};                // the "Always hint" option
 };
 
 // The framed panel at the top of the main window. It mirrors the recognised screen: the picture

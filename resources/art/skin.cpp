@@ -58,7 +58,7 @@ void drawFooter(Bitmap& skin) {
     drawRow(skin, 0, kRight, 301, p::kGoldDim);
     drawRow(skin, 0, kRight, 302, p::kNavyDark);
     skin.fillRect({0, 303, kRight, kBottom}, p::kPaper);
-    for (const Rect& field : {Rect{5, 306, 154, 325}, Rect{164, 306, kRight - 3, 325}}) {
+    for (const Rect& field : {Rect{5, 306, 154, 325}, Rect{164, 306, kRight - 1, 325}}) {
         skin.fillRect(field, p::kPaperField);
         drawEdge(skin, field, p::kShade, p::kWhite);
     }
