@@ -67,9 +67,10 @@ void copyImage(const XImage& image, Bitmap& out, int atX, int atY) {
             const char* src = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line +
                               static_cast<std::ptrdiff_t>(left) * 4;
             std::uint32_t* dst = out.row(atY + y) + atX + left;
-            std::memcpy(dst, src, static_cast<std::size_t>(right - left) * 4);
             for (int x = 0; x < right - left; ++x) {
-                dst[x] &= 0x00FFFFFF;
+                std::uint32_t pixel;
+                std::memcpy(&pixel, src + static_cast<std::ptrdiff_t>(x) * 4, 4);
+                dst[x] = pixel & 0x00FFFFFF;
             }
         }
         return;

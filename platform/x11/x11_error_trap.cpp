@@ -21,7 +21,11 @@ ErrorTrap::ErrorTrap(Display* display) : display_(display), outer_(currentTrap) 
 }
 
 ErrorTrap::~ErrorTrap() {
-    XSync(display_, False);
+    // Only requests the server has not answered yet can still fail; a round trip is needed
+    // just for those.
+    if (XNextRequest(display_) - 1 != XLastKnownRequestProcessed(display_)) {
+        XSync(display_, False);
+    }
     XSetErrorHandler(previous_);
     currentTrap = outer_;
 }
