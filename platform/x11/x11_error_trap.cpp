@@ -21,18 +21,22 @@ ErrorTrap::ErrorTrap(Display* display) : display_(display), outer_(currentTrap) 
 }
 
 ErrorTrap::~ErrorTrap() {
-    // Only requests the server has not answered yet can still fail; a round trip is needed
-    // just for those.
-    if (XNextRequest(display_) - 1 != XLastKnownRequestProcessed(display_)) {
-        XSync(display_, False);
-    }
+    settle();
     XSetErrorHandler(previous_);
     currentTrap = outer_;
 }
 
 bool ErrorTrap::sync() {
-    XSync(display_, False);
+    settle();
     return !failed_;
+}
+
+void ErrorTrap::settle() {
+    // Only requests the server has not answered yet can still fail; a round trip is needed
+    // just for those.
+    if (XNextRequest(display_) - 1 != XLastKnownRequestProcessed(display_)) {
+        XSync(display_, False);
+    }
 }
 
 int ErrorTrap::handle(Display* display, XErrorEvent* event) {

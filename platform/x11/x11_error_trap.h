@@ -19,11 +19,10 @@ class ErrorTrap {
     // without a reply only arrive then) and tells whether none of them failed.
     bool sync();
     bool failed() const { return failed_; }
-    // Forgets the errors seen so far, for a caller that expects and handles one.
-    void clear() { failed_ = false; }
 
   private:
     static int handle(Display* display, XErrorEvent* event);
+    void settle();
 
     Display* display_;
     XErrorHandler previous_;

@@ -94,12 +94,14 @@ bool X11Desktop::Impl::controlKeyDown() {
 }
 
 void X11Desktop::Impl::noteKeyEvents(int queueMode) {
-    if (inputOpcode < 0) {
-        return;
-    }
     while (XEventsQueued(display(), queueMode) > 0) {
         XEvent event;
         XNextEvent(display(), &event);
+        if (event.type == MappingNotify) {
+            // Sent to every client when the keyboard changes; keeps key lookups current.
+            XRefreshKeyboardMapping(&event.xmapping);
+            continue;
+        }
         XGenericEventCookie& cookie = event.xcookie;
         if (cookie.type != GenericEvent || cookie.extension != inputOpcode ||
             XGetEventData(display(), &cookie) == 0) {
