@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x11_desktop_impl.h"
@@ -71,7 +72,8 @@ PointerState queryPointer(Display* display, Window root) {
 
 void X11Desktop::Impl::refreshControlKeys() {
     controlKeys.clear();
-    XModifierKeymap* map = XGetModifierMapping(display());
+    const std::unique_ptr<XModifierKeymap, decltype(&XFreeModifiermap)> map(
+        XGetModifierMapping(display()), &XFreeModifiermap);
     if (map == nullptr) {
         return;
     }
@@ -82,7 +84,6 @@ void X11Desktop::Impl::refreshControlKeys() {
             controlKeys.push_back(code);
         }
     }
-    XFreeModifiermap(map);
 }
 
 bool X11Desktop::Impl::controlKeyDown() {

@@ -45,24 +45,17 @@ class Input : public X11Test {
     Size screen_;
 };
 
-TEST_F(Input, MapsNormalisedCoordinatesToPixels) {
-    const struct {
-        std::int32_t dx, dy;
-        Point expected;
-    } cases[] = {
-        {0, 0, {0, 0}},
-        {65535, 65535, {screen_.width - 1, screen_.height - 1}},
-        {32768, 16384, {640, 256}},  // 639.51 and 255.75 on a 1280 x 1024 screen round up
-        {-500, 70000, {0, screen_.height - 1}},
-    };
-    for (const auto& c : cases) {
-        if (c.dx == 32768 && screen_ != Size{1280, 1024}) {
-            continue;
-        }
-        desktop_->sendMouseInput(c.dx, c.dy, kMouseMove | kMouseAbsolute);
-        EXPECT_TRUE(eventually([&] { return desktop_->cursorPos() == c.expected; }))
-            << c.dx << "," << c.dy;
+TEST_F(Input, MapsNormalisedCoordinatesBackToTheSamePixel) {
+    const int w = screen_.width;
+    const int h = screen_.height;
+    const Point pixels[] = {{0, 0}, {1, 1}, {w / 2, h / 3}, {w - 2, h - 2}, {w - 1, h - 1}};
+    for (const Point& p : pixels) {
+        moveTo(p);
+        EXPECT_TRUE(eventually([&] { return desktop_->cursorPos() == p; })) << p.x << "," << p.y;
     }
+    // Values outside 0..65535 stop at the screen's edge.
+    desktop_->sendMouseInput(-500, 70000, kMouseMove | kMouseAbsolute);
+    EXPECT_TRUE(eventually([&] { return desktop_->cursorPos() == Point{0, h - 1}; }));
 }
 
 TEST_F(Input, ClicksLandAtTheWindowPointAndThePointerGoesBack) {
