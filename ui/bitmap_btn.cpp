@@ -17,17 +17,12 @@ CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-CBitmapBtn::~CBitmapBtn() {
-    ReleaseGrab();
-}
-
 void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
     m_bmpNormal = toQImage(loadPicture(normalId));
     m_bmpHover = toQImage(loadPicture(hoverId));
     m_bmpPressed = toQImage(loadPicture(pressedId));
     m_bmpDisabled = toQImage(loadPicture(disabledId));
-    m_bHover = false;
-    ReleaseGrab();
+    ClearHover();
     update();
 }
 
@@ -49,56 +44,57 @@ void CBitmapBtn::paintEvent(QPaintEvent*) {
     dc.drawImage(0, 0, face);
 }
 
+void CBitmapBtn::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_bLeftHeld = true;
+    QAbstractButton::mousePressEvent(event);
+}
+
+void CBitmapBtn::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_bLeftHeld = false;
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
 void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
     const bool leftDown = event->buttons() & Qt::LeftButton;
     if (leftDown && !m_bHover) return;
-    if (mouseGrabber() != this && QApplication::activeWindow() != nullptr &&
-        parentWidget() != nullptr) {
-        m_bHover = true;
-        grabMouse();
-        update();
+    // Moves arrive while the pointer is over the button, and from anywhere while a press that
+    // began on it lasts. Outside every window of the program there is no widget under the
+    // pointer, which counts as another window.
+    if (QApplication::widgetAt(event->globalPosition().toPoint()) != this) {
+        ClearHover();
         return;
     }
-    // The grab delivers moves from anywhere: find out whether the pointer is still over us.
-    // Outside every window of the program there is no widget under it, which counts as
-    // another window too.
-    if (QApplication::widgetAt(event->globalPosition().toPoint()) == this) return;
-    if (m_bHover) {
-        m_bHover = false;
+    if (!m_bHover && QApplication::activeWindow() != nullptr && parentWidget() != nullptr) {
+        m_bHover = true;
         update();
     }
-    if (!leftDown) ReleaseGrab();
+}
+
+void CBitmapBtn::leaveEvent(QEvent* event) {
+    QAbstractButton::leaveEvent(event);
+    // While a press lasts the button keeps its look until a move shows another window.
+    if (!m_bLeftHeld) ClearHover();
 }
 
 void CBitmapBtn::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
-    m_bHover = false;
-    update();
+    ClearHover();
 }
 
 void CBitmapBtn::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && m_bHover) {
-        // The window lost the pointer to another application: give the grab back. The hover
-        // flag stays, so the next move over the button takes the grab again.
-        ReleaseGrab();
-        update();
-    } else if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        // A disabled widget receives no mouse moves, so it could never end a grab it holds.
-        m_bHover = false;
-        ReleaseGrab();
-        update();
+    // A disabled button receives no pointer events, so nothing else would end its hover look.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        m_bLeftHeld = false;
+        ClearHover();
     }
     QAbstractButton::changeEvent(event);
 }
 
-void CBitmapBtn::hideEvent(QHideEvent* event) {
-    ReleaseGrab();
-    QAbstractButton::hideEvent(event);
-}
-
-void CBitmapBtn::ReleaseGrab() {
-    if (mouseGrabber() == this) releaseMouse();
+void CBitmapBtn::ClearHover() {
+    if (!m_bHover) return;
+    m_bHover = false;
+    update();
 }
 
 }  // namespace brisquel

@@ -5,18 +5,21 @@
 
 namespace brisquel {
 
-// A push button drawn entirely from four pictures: normal, hover, pressed and disabled. While
-// the pointer is over it, the button holds the mouse grab so it learns when the pointer leaves,
-// even onto another window. It shows a hand pointer and never erases its background.
+// A push button drawn entirely from four pictures: normal, hover, pressed and disabled. It
+// shows the hover face while the pointer is over it; a press that starts on it keeps that face
+// until the pointer is seen over another window. It shows a hand pointer and never erases its
+// background.
+//
+// The hover is followed through pointer moves and leave events, not a pointer grab: on X11 a
+// grab takes every pointer event of the desktop, so the clicks that auto-play sends to the game
+// while the pointer rests on a button would land here instead.
 class CBitmapBtn : public QAbstractButton {
     Q_OBJECT
 
   public:
     explicit CBitmapBtn(QWidget* parent = nullptr);
-    ~CBitmapBtn() override;
 
-    // Replaces the four faces with the pictures of these resource ids, clears the hover look
-    // and gives up the mouse grab.
+    // Replaces the four faces with the pictures of these resource ids and clears the hover look.
     void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
 
     bool isHover() const { return m_bHover; }
@@ -24,16 +27,19 @@ class CBitmapBtn : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     const QImage& ChooseFace() const;
-    void ReleaseGrab();
+    void ClearHover();
 
     bool m_bHover = false;
+    bool m_bLeftHeld = false;  // a left press that began on the button still lasts
     QImage m_bmpNormal;
     QImage m_bmpHover;
     QImage m_bmpPressed;

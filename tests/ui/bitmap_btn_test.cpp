@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 #include "tests/ui/qt_test_app.h"
 #include "ui/bitmap_btn.h"
@@ -28,10 +30,7 @@ class BitmapBtnTest : public ::testing::Test {
         QApplication::processEvents();
         ASSERT_EQ(QApplication::activeWindow(), window_.get());
     }
-    void TearDown() override {
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-        window_.reset();
-    }
+    void TearDown() override { window_.reset(); }
 
     // Sends a pointer move, as the button receives it, to a point of `over`.
     void moveTo(QWidget* over, QPoint pos, Qt::MouseButtons held = Qt::NoButton) {
@@ -44,6 +43,10 @@ class BitmapBtnTest : public ::testing::Test {
         const QPoint local(20, 15);
         QMouseEvent event(QEvent::MouseButtonPress, local, button_->mapToGlobal(local),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button_, &event);
+    }
+    void leave() {
+        QEvent event(QEvent::Leave);
         QApplication::sendEvent(button_, &event);
     }
     QImage shown() const { return button_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -80,66 +83,67 @@ TEST_F(BitmapBtnTest, FaceFollowsTheState) {
     }
 }
 
-TEST_F(BitmapBtnTest, HoverHoldsTheGrabUntilThePointerIsElsewhere) {
+TEST_F(BitmapBtnTest, HoverLastsWhileThePointerIsOverTheButton) {
     moveTo(button_, {20, 15});
     EXPECT_TRUE(button_->isHover());
-    EXPECT_EQ(QWidget::mouseGrabber(), button_);
     moveTo(button_, {80, 25});
     EXPECT_TRUE(button_->isHover());
-    EXPECT_EQ(QWidget::mouseGrabber(), button_);
-    moveTo(other_, {5, 5});
+    leave();
     EXPECT_FALSE(button_->isHover());
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-}
-
-TEST_F(BitmapBtnTest, PointerLeavingEveryWindowEndsTheHover) {
+    // Nothing on the desktop may be held by the button: no pointer grab at any time.
     moveTo(button_, {20, 15});
-    moveTo(window_.get(), {-50, -50});
-    EXPECT_FALSE(button_->isHover());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
-TEST_F(BitmapBtnTest, DraggedAwayWhilePressedKeepsTheGrabUntilReleased) {
+TEST_F(BitmapBtnTest, MovesSeenElsewhereEndTheHover) {
+    struct Case {
+        const char* name;
+        bool overOtherWidget;  // else outside every window of the program
+    };
+    for (const Case c : {Case{"another widget", true}, Case{"no window of ours", false}}) {
+        SCOPED_TRACE(c.name);
+        moveTo(button_, {20, 15});
+        ASSERT_TRUE(button_->isHover());
+        if (c.overOtherWidget)
+            moveTo(other_, {5, 5});
+        else
+            moveTo(window_.get(), {-50, -50});
+        EXPECT_FALSE(button_->isHover());
+    }
+}
+
+TEST_F(BitmapBtnTest, PressedButtonKeepsItsLookUntilThePointerIsOverAnotherWindow) {
     moveTo(button_, {20, 15});
     press();
     ASSERT_TRUE(button_->isDown());
+    leave();
+    EXPECT_TRUE(button_->isHover());
     moveTo(button_, {60, 20}, Qt::LeftButton);
     EXPECT_TRUE(button_->isHover());
     moveTo(other_, {5, 5}, Qt::LeftButton);
     EXPECT_FALSE(button_->isHover());
-    EXPECT_EQ(QWidget::mouseGrabber(), button_);
-    moveTo(other_, {6, 6}, Qt::LeftButton);
-    EXPECT_EQ(QWidget::mouseGrabber(), button_);
-    moveTo(other_, {7, 7});
-    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    moveTo(button_, {60, 20}, Qt::LeftButton);
+    EXPECT_FALSE(button_->isHover()) << "a held button takes the hover only on a plain move";
 }
 
 TEST_F(BitmapBtnTest, NewFacesDisablingAndFocusLossEndTheHover) {
-    struct Case {
-        const char* name;
-        std::function<void(CBitmapBtn&)> act;
-        bool grabKept;
-    };
-    const Case cases[] = {
-        {"new faces", [](CBitmapBtn& b) { b.SetBitmaps(153, 154, 155, 159); }, false},
-        // A disabled button gets no more pointer moves, so it must not keep the grab.
-        {"disabled", [](CBitmapBtn& b) { b.setEnabled(false); }, false},
+    const std::pair<const char*, std::function<void(CBitmapBtn&)>> cases[] = {
+        {"new faces", [](CBitmapBtn& b) { b.SetBitmaps(153, 154, 155, 159); }},
+        // A disabled button gets no more pointer events, so nothing else would end the hover.
+        {"disabled", [](CBitmapBtn& b) { b.setEnabled(false); }},
         {"focus lost",
          [](CBitmapBtn& b) {
              QFocusEvent event(QEvent::FocusOut);
              QApplication::sendEvent(&b, &event);
-         },
-         true},
+         }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const auto& [name, act] : cases) {
+        SCOPED_TRACE(name);
         button_->setEnabled(true);
         moveTo(button_, {20, 15});
         ASSERT_TRUE(button_->isHover());
-        c.act(*button_);
+        act(*button_);
         EXPECT_FALSE(button_->isHover());
-        EXPECT_EQ(QWidget::mouseGrabber() == button_, c.grabKept);
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     }
 }
 
