@@ -25,45 +25,45 @@ Size TestDisplay::screenSize() const {
             DisplayHeight(display_, DefaultScreen(display_))};
 }
 
-Window TestDisplay::create(const WindowSpec& spec) {
+Window TestDisplay::create(const WindowPlan& plan) {
     XSetWindowAttributes attributes{};
     // On this true-colour visual a pixel value is the colour 0xRRGGBB itself.
-    attributes.background_pixel = spec.colour;
-    attributes.override_redirect = spec.overrideRedirect ? True : False;
-    attributes.event_mask = spec.eventMask | StructureNotifyMask;
+    attributes.background_pixel = plan.colour;
+    attributes.override_redirect = plan.overrideRedirect ? True : False;
+    attributes.event_mask = plan.eventMask | StructureNotifyMask;
     const Window w = XCreateWindow(
-        display_, root(), spec.position.x, spec.position.y, static_cast<unsigned>(spec.size.width),
-        static_cast<unsigned>(spec.size.height), 0, CopyFromParent, InputOutput, CopyFromParent,
+        display_, root(), plan.position.x, plan.position.y, static_cast<unsigned>(plan.size.width),
+        static_cast<unsigned>(plan.size.height), 0, CopyFromParent, InputOutput, CopyFromParent,
         CWBackPixel | CWOverrideRedirect | CWEventMask, &attributes);
     windows_.push_back(w);
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
-    hints.x = spec.position.x;
-    hints.y = spec.position.y;
-    hints.width = spec.size.width;
-    hints.height = spec.size.height;
+    hints.x = plan.position.x;
+    hints.y = plan.position.y;
+    hints.width = plan.size.width;
+    hints.height = plan.size.height;
     XSetWMNormalHints(display_, w, &hints);
-    if (!spec.title.empty()) {
-        setProperty(w, "_NET_WM_NAME", "UTF8_STRING", 8, spec.title.data(),
-                    static_cast<int>(spec.title.size()));
+    if (!plan.title.empty()) {
+        setProperty(w, "_NET_WM_NAME", "UTF8_STRING", 8, plan.title.data(),
+                    static_cast<int>(plan.title.size()));
     }
-    const std::string classHint = "brisquel-test" + std::string(1, '\0') + spec.className;
+    const std::string classHint = "brisquel-test" + std::string(1, '\0') + plan.className;
     setProperty(w, "WM_CLASS", "STRING", 8, classHint.data(),
                 static_cast<int>(classHint.size() + 1));
     XSync(display_, False);
     return w;
 }
 
-Window TestDisplay::open(const WindowSpec& spec) {
-    const Window w = create(spec);
+Window TestDisplay::open(const WindowPlan& plan) {
+    const Window w = create(plan);
     XMapRaised(display_, w);
     XSync(display_, False);
     XEvent event;
     EXPECT_TRUE(waitForEvent(w, MapNotify, event));
-    if ((spec.eventMask & ExposureMask) != 0) {
+    if ((plan.eventMask & ExposureMask) != 0) {
         EXPECT_TRUE(waitForEvent(w, Expose, event));
     }
-    if (!spec.overrideRedirect) {
+    if (!plan.overrideRedirect) {
         // Managed: wait until the window manager has put its frame on and said how wide it is.
         EXPECT_TRUE(eventually([&] {
             Atom type = 0;

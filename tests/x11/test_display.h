@@ -31,7 +31,7 @@ bool eventually(Condition condition, std::chrono::milliseconds timeout = std::ch
     return true;
 }
 
-struct WindowSpec {
+struct WindowPlan {
     std::string title = {};
     std::string className = "BrisquelTest";
     Point position{40, 40};
@@ -57,9 +57,9 @@ class TestDisplay {
 
     // Creates and maps a top-level window; for a managed one, returns once the window
     // manager has framed and shown it and its background is painted.
-    Window open(const WindowSpec& spec);
+    Window open(const WindowPlan& plan);
     // Creates a window without showing it (properties can be read at once).
-    Window create(const WindowSpec& spec);
+    Window create(const WindowPlan& plan);
     Window openChild(Window parent, Point position, Size size, std::uint32_t colour,
                      const std::string& name = {});
     void destroy(Window w);
