@@ -111,17 +111,18 @@ TEST(SimDesktop, CaptureComposesShownWindowsBackToFront) {
         ColorRef expected;
     };
     const Probe probes[] = {
-        {-2, -1, 0},
+        {-2, -1, 0},  // off the screen: black
         {40, 5, 0},
-        {0, 30, 0},  // off the screen: black
-        {0, 0, kBackground},
-        {4, 5, kBackground},  // uncovered
-        {5, 5, kRed},
-        {24, 19, kRed},        // the back window's corners
-        {25, 5, kBackground},  // right edge is one past the last pixel
-        {20, 10, rgb(1, 2, 3)},
-        {23, 13, kGreen},  // the front window covers the back one
-        {39, 2, kGreen},
+        {0, 30, 0},
+        {40, 1, 0},           // past the edge the "edge" window reaches over
+        {0, 0, kBackground},  // uncovered
+        {4, 5, kBackground},
+        {5, 5, kRed},  // the back window's corners
+        {24, 19, kRed},
+        {25, 5, kBackground},    // its right edge is one past its last pixel
+        {20, 10, rgb(1, 2, 3)},  // the front window covers the back one
+        {23, 13, kGreen},
+        {39, 2, kGreen},  // the visible part of the "edge" window
         {39, 3, kBackground},
     };
     for (const Probe& p : probes) {
