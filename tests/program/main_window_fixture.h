@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/base_template_dlg.h"
+#include "app/play_state.h"
+#include "app/settings/play_flags.h"
+#include "app/settings/program_path.h"
+#include "app/settings/settings.h"
+#include "app/support/link_opener.h"
+#include "practice/game_events.h"
+#include "tests/screen/practice_desktop.h"
+
+namespace brisquel::testing {
+
+// Opens nothing, remembers what it was asked to open.
+class RecordingOpener final : public LinkOpener {
+  public:
+    void open(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+// The real main window on the simulated desktop with the practice game, all on virtual time:
+// its timers run on the simulated clock, its clicks go through the simulated desktop.
+class MainWindowRun {
+  public:
+    explicit MainWindowRun(const practice::Options& options, const std::string& ini)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("brisquel-program-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter()++))),
+          practice(options) {
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "Zentorra.ini") << ini;
+        SetProgramFolder(folder_.string() + "/");
+        setLinkOpener(&opener);
+        resetPlayState();
+        // The game window is in front, as a user would leave it before pressing AutoPlay.
+        practice.desktop.setForegroundWindow(practice.window);
+        practice.desktop.movePointer({1500, 900});
+        dialog = std::make_unique<CBaseTemplateDlg>(&practice.clock);
+        dialog->OnInitDialog();
+    }
+    ~MainWindowRun() {
+        dialog.reset();
+        setLinkOpener(nullptr);
+        SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        resetPlayState();
+    }
+
+    // Moves virtual time on until `done` holds or `limitMs` pass.
+    bool runUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
+        return practice.clock.runUntil(done, limitMs);
+    }
+    void runFor(std::uint32_t ms) { practice.clock.runFor(ms); }
+
+    std::string slot(unsigned k) const { return dialog->slotText(k).toStdString(); }
+
+    int gamesOver() const {
+        int n = 0;
+        for (const auto& e : practice.game.events())
+            if (e.kind == practice::EventKind::GameOver) ++n;
+        return n;
+    }
+
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+
+  private:
+    std::filesystem::path folder_;
+
+  public:
+    PracticeDesktop practice;
+    RecordingOpener opener;
+    std::unique_ptr<CBaseTemplateDlg> dialog;
+};
+
+// Settings for fast, short runs: speed 1, no sound, not topmost.
+inline std::string fastIni(int alwaysPlayAgain = 1, int playTime = 6) {
+    return "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=0\n"
+           "[AUTO-PLAY]\nAlwaysPlayAgain:=" +
+           std::to_string(alwaysPlayAgain) + "\nPlayTime:=" + std::to_string(playTime) +
+           "\n[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
+}
+
+}  // namespace brisquel::testing

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "engine/engine.h"
+#include "tests/program/main_window_fixture.h"
+
+using namespace brisquel;
+using namespace brisquel::testing;
+
+namespace {
+
+practice::Options shortGames(std::uint32_t seed) {
+    practice::Options o;
+    o.seed = seed;
+    o.pairs = 3;
+    o.flipMs = 400;
+    o.memorizeMs = 1000;
+    return o;
+}
+
+constexpr std::uint32_t kMinute = 60'000;
+
+}  // namespace
+
+TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
+    MainWindowRun run(shortGames(11), fastIni());
+    run.runFor(1000);
+    ASSERT_EQ(run.slot(0), "Monitoring game...");
+    run.dialog->autoPlayButton().click();
+    ASSERT_TRUE(autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
+    // The second end box must be read once more after it appears, then play goes on.
+    ASSERT_TRUE(run.runUntil([&] { return run.slot(2) == "Games: 2"; }, 2 * kMinute));
+    int tokens = 0;
+    int best = 0;
+    for (const auto& e : run.practice.game.events()) {
+        if (e.kind != practice::EventKind::GameOver) continue;
+        tokens += e.tokens;
+        best = std::max(best, e.score);
+    }
+    EXPECT_EQ(run.slot(3), "HiScore: " + std::to_string(best));
+    EXPECT_EQ(run.slot(4), "Tokens: " + std::to_string(tokens));
+    EXPECT_EQ(run.practice.game.missedClicks(), 0);
+    EXPECT_EQ(run.practice.framePresses, 0);
+    // Play goes on into a third game.
+    EXPECT_TRUE(run.runUntil(
+        [&] { return run.practice.game.scene() == practice::Scene::MainBoard; }, 2 * kMinute));
+    EXPECT_TRUE(autoPlayRunning);
+}
+
+TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
+    MainWindowRun run(shortGames(5), fastIni(0));
+    run.runFor(1000);
+    run.dialog->ToggleAutoPlay();
+    ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 60 * kMinute));
+    EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
+    EXPECT_EQ(run.gamesOver(), 1);
+    EXPECT_EQ(run.slot(2), "Games: 1");
+    run.runFor(10'000);
+    EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
+}
+
+TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
+    MainWindowRun run(shortGames(3), fastIni());
+    run.runFor(1000);
+    const auto clicksBefore = run.practice.desktop.mouseRecords().size();
+    run.dialog->playHintButton().click();
+    ASSERT_TRUE(autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 10'000));
+    EXPECT_FALSE(playHintMode);
+    // The title screen's button was pressed once: the game moved on by one screen.
+    EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
+    EXPECT_GT(run.practice.desktop.mouseRecords().size(), clicksBefore);
+    run.runFor(5000);
+    EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
+}
+
+TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
+    MainWindowRun run(shortGames(3), fastIni());
+    run.runFor(1000);
+    // Another window covers the game: a move cannot be read or clicked.
+    run.dialog->OnPlayHint();
+    ASSERT_TRUE(autoPlayRunning);
+    platform::SimWindow cover;
+    cover.title = "Editor";
+    cover.className = "Editor";
+    cover.rect = {0, 0, 1900, 1000};
+    cover.draw = [](platform::Bitmap& c) { c.fill(0xC0C0C0); };
+    const auto coverWindow = run.practice.desktop.addWindow(cover);
+    run.practice.desktop.setForegroundWindow(coverWindow);
+    const std::uint32_t start = run.practice.clock.tickCount();
+    ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 10'000));
+    const std::uint32_t took = run.practice.clock.tickCount() - start;
+    EXPECT_GE(took, 3000u);
+    EXPECT_LE(took, 3000u + 301u + 600u);
+}
+
+TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
+    MainWindowRun run(shortGames(2), fastIni());
+    run.runFor(1000);
+    run.dialog->ToggleAutoPlay();
+    run.runFor(2000);
+    // Held on the AutoPlay button itself: auto-play goes on.
+    const QPoint onButton =
+        run.dialog->autoPlayButton().mapToGlobal(run.dialog->autoPlayButton().rect().center());
+    run.practice.desktop.movePointer({onButton.x(), onButton.y()});
+    run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
+    run.runFor(5000);
+    EXPECT_TRUE(autoPlayRunning);
+    // Held elsewhere, moving more than 15 pixels restarts the three seconds.
+    run.practice.desktop.movePointer({1700, 1000});
+    run.runFor(2000);
+    run.practice.desktop.movePointer({1700, 1020});
+    run.runFor(2000);
+    EXPECT_TRUE(autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 5000));
+    run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
+}
+
+TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
+    MainWindowRun run(shortGames(4), fastIni());
+    run.runFor(1000);
+    run.dialog->ToggleAutoPlay();
+    run.runFor(1500);
+    platform::SimWindow other;
+    other.title = "Notes";
+    other.className = "Notes";
+    other.rect = {1500, 800, 1700, 1000};
+    other.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
+    const auto notes = run.practice.desktop.addWindow(other);
+    run.practice.desktop.setForegroundWindow(notes);
+    const std::uint32_t lost = run.practice.clock.tickCount();
+    ASSERT_TRUE(run.runUntil(
+        [&] { return run.practice.desktop.foregroundWindow() == run.practice.window; }, 10'000));
+    const std::uint32_t back = run.practice.clock.tickCount() - lost;
+    EXPECT_GE(back, 3000u);
+    EXPECT_LE(back, 3600u);
+}
+
+TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
+    practice::Options o = shortGames(9);
+    MainWindowRun run(o, fastIni(1, 0));
+    run.runFor(1000);
+    run.dialog->ToggleAutoPlay();
+    EXPECT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 70 * kMinute));
+    EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
+    EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
+    // The stop turns playing again back on for the next start.
+    EXPECT_TRUE(settings.AlwaysPlayAgain);
+}
+
+TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
+    MainWindowRun run(shortGames(6), fastIni());
+    run.runFor(1000);
+    run.dialog->ToggleAutoPlay();
+    run.runFor(50'000);
+    EXPECT_EQ(run.slot(1), "");
+    run.runFor(15'000);
+    EXPECT_EQ(run.slot(1), "00:01:05");
+}
+
+TEST(MainWindowPlay, StatusLineFollowsTheGame) {
+    practice::Options o = shortGames(8);
+    MainWindowRun run(o, fastIni());
+    // No game window: the practice window is hidden.
+    run.practice.desktop.minimiseWindow(run.practice.window, true);
+    run.runFor(1000);
+    EXPECT_EQ(run.slot(0), "Game Not Found");
+    // A window without the game in front.
+    platform::SimWindow blank;
+    blank.title = "Blank page";
+    blank.className = "Viewer";
+    blank.rect = {100, 100, 900, 800};
+    blank.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
+    const auto page = run.practice.desktop.addWindow(blank);
+    run.runFor(1000);
+    EXPECT_EQ(run.slot(0), "Searching for game area");
+    run.practice.desktop.closeWindow(page);
+    run.practice.desktop.minimiseWindow(run.practice.window, false);
+    run.practice.desktop.setForegroundWindow(run.practice.window);
+    ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Monitoring game..."; }, 5000));
+    run.dialog->ToggleAutoPlay();
+    ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Playing..."; }, 5000));
+    // While a search runs the line says so, whatever else goes on.
+    ASSERT_TRUE(run.runUntil([] { return !thinking.load(); }, 5000));
+    thinking.store(true);
+    run.dialog->MonitorStep();
+    EXPECT_EQ(run.slot(0), "Thinking...");
+    thinking.store(false);
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
