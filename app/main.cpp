@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdio>
 #include <memory>
 
 #include "app/base_template_dlg.h"
@@ -27,6 +28,11 @@ class CBaseTemplateApp : public QApplication {
             CBaseTemplateDlg dialog;
             dialog.OnInitDialog();
             result = dialog.exec();
+            // A user who started the program from a terminal sees what this run counted.
+            std::printf("%s, %s, %s\n", dialog.slotText(2).toUtf8().constData(),
+                        dialog.slotText(3).toUtf8().constData(),
+                        dialog.slotText(4).toUtf8().constData());
+            std::fflush(stdout);
         }
         platform::setEventPump(nullptr);
         platform::setDesktop(nullptr);
