@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Plays a short practice game with the real program on the X display in $DISPLAY, using only
+# synthesised (XTest) mouse input, then checks the foreground keeper and the held-button guard.
+# Arguments: brisquel brisquel-practice brisquel-shot artefact-folder
+set -uo pipefail
+program=$1 practice=$2 shot=$3 out=$4
+[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 0; }
+
+rm -rf "$out"
+mkdir -p "$out/program"
+log="$out/practice.log"
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; "$shot" "$out/failure.png"; tail -5 "$log"; exit 1; }
+
+wait_for() { # seconds command...
+    local end=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.2
+    done
+}
+count() { grep -c "$1" "$log" 2>/dev/null || true; }
+turns() { count '"event":"turn"'; }
+
+cp "$program" "$out/program/brisquel"
+cat >"$out/program/Zentorra.ini" <<INI
+[SPEED]
+PlaySpeed:=1
+[GENERAL]
+AlwaysHint:=0
+AlwaysOnTop:=1
+[AUTO-PLAY]
+AlwaysPlayAgain:=1
+PlayTime:=6
+[NEWS]
+TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
+INI
+
+"$practice" --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 >"$log" 2>/dev/null &
+pids+=($!)
+wait_for 20 xdotool search --name '^Brisquel Practice$' || fail "the practice game did not open"
+game=$(xdotool search --name '^Brisquel Practice$' | head -1)
+"$out/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
+pids+=($!)
+wait_for 20 xdotool search --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
+win=$(xdotool search --name '^Brisquel 3.2 - Pogo version$' | head -1)
+width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+xdotool windowmove "$win" $((width - 250)) 40
+xdotool windowactivate --sync "$game"
+sleep 1.5
+
+press_autoplay() {
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1
+    # Away from both windows, so the hover and the guard stay out of play.
+    sleep 0.3
+    xdotool mousemove $((width - 20)) 1000
+}
+
+press_autoplay
+wait_for 180 test "$(count '"event":"game-over"')" -ge 1 || fail "the first game did not end"
+wait_for 60 test "$(count '"screen":"main-board","type":5')" -ge 2 || fail "no second game started"
+"$shot" "$out/second-game.png"
+[ "$(count '"event":"miss"')" = 0 ] || fail "a click hit nothing: $(grep '"event":"miss"' "$log" | head -1)"
+echo "ok: one whole game played and a second one started, no stray click"
+
+# Stop: no more cards are turned.
+press_autoplay
+sleep 2
+before=$(turns)
+sleep 3
+[ "$(turns)" = "$before" ] || fail "cards were turned after Stop"
+echo "ok: Stop ends auto-play"
+
+# Auto-play again, then another window takes the front for 4 s: the keeper brings the game back.
+press_autoplay
+sleep 1
+xmessage -geometry 700x600+10+10 "A window in front of the game" &
+pids+=($!)
+wait_for 10 xdotool search --name '^xmessage$' || fail "the covering window did not open"
+cover=$(xdotool search --name '^xmessage$' | head -1)
+xdotool windowactivate --sync "$cover"
+sleep 4
+wait_for 4 test "$(xdotool getactivewindow)" = "$game" || fail "the game window was not brought back"
+echo "ok: the foreground keeper brought the game back"
+kill "${pids[-1]}" 2>/dev/null
+
+# The primary button held on the game for 4 s: auto-play stops.
+eval "$(xdotool getwindowgeometry --shell "$game")"
+xdotool mousemove $((X + 20)) $((Y + HEIGHT - 20)) mousedown 1
+sleep 4.5
+xdotool mouseup 1
+xdotool mousemove $((width - 20)) 1000
+sleep 2
+before=$(turns)
+sleep 3
+[ "$(turns)" = "$before" ] || fail "auto-play went on after the button was held"
+echo "ok: holding the button stopped auto-play"
+"$shot" "$out/end.png"
