@@ -62,7 +62,8 @@ press_autoplay() {
 
 press_autoplay
 wait_for 180 test "$(count '"event":"game-over"')" -ge 1 || fail "the first game did not end"
-wait_for 60 test "$(count '"screen":"main-board","type":5')" -ge 2 || fail "no second game started"
+second_game() { awk '/"event":"game-over"/ { over = 1 } over && /"event":"screen".*"screen":"main-board"/ { found = 1 } END { exit !found }' "$log"; }
+wait_for 60 second_game || fail "no second game started"
 "$shot" "$out/second-game.png"
 [ "$(count '"event":"miss"')" = 0 ] || fail "a click hit nothing: $(grep '"event":"miss"' "$log" | head -1)"
 echo "ok: one whole game played and a second one started, no stray click"
