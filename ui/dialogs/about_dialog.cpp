@@ -17,14 +17,14 @@ namespace {
 const QColor kLinkColour(0, 0, 255);
 
 const char* const kNoticeLine =
-    "A helper for a card-matching game. It reads only what the screen shows\n"
-    "and plays with ordinary mouse clicks.";
+    "A helper for a card-matching game.\n"
+    "It only looks at the screen and clicks the mouse.";
 const char* const kLegalNotice =
-    "This program is provided as is, without warranty of any kind. You use it at your own "
-    "risk and are responsible for following the rules of the sites you play on.";
+    "Provided as is, without warranty of any kind. Use it at your own risk and within the "
+    "rules of the sites you play on.";
 const char* const kNamesNotice =
-    "Pogo and the names of the games and game sites mentioned here belong to their owners. "
-    "Brisquel is not made, endorsed or supported by them.";
+    "Pogo and the other game and site names belong to their owners, who do not make, endorse "
+    "or support Brisquel.";
 
 QLabel* makeNoticeBox(QWidget* dialog, const DialogUnits& units, int id, const char* text, int x,
                       int y, int width, int height) {

@@ -40,10 +40,11 @@ void StatusBarTicker::Init(QWidget* parent, int ctrlId, const QUrl& url,
 }
 
 void StatusBarTicker::Start() {
-    if (m_thread) return;
+    if (m_receiver) return;
     m_receiver = new QObject;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_receiver,
-                     [this] { Stop(); });
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_receiver, [this] { Stop(); });
+    }
     m_thread = QThread::create([this] { TickerThread(); });
     m_thread->start();
 }

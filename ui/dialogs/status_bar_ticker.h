@@ -35,7 +35,7 @@ class StatusBarTicker {
     void Init(QWidget* parent, int ctrlId, const QUrl& url, std::vector<std::string> keys,
               platform::ColorRef textColour, platform::ColorRef bandColour);
     // Starts the download on the ticker's thread and returns at once. Call on the user-interface
-    // thread; once only.
+    // thread; later calls do nothing.
     void Start();
     // Ends the download if it still runs and waits for the thread, which then ends at once. The
     // band, if any, stays. Also done when the application is about to quit.

@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
+#include "app/settings/config.h"
+#include "app/settings/program_path.h"
+#include "app/support/site_addresses.h"
 #include "loopback_http_server.h"
 #include "platform/context.h"
 #include "qt_test_support.h"
@@ -136,6 +140,18 @@ TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
 
     ticker.reset();
     EXPECT_LT(clock.elapsed(), StatusBarTicker::kDownloadTimeoutMs / 3);
+}
+
+TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSet) {
+    QTemporaryDir folder;
+    SetProgramFolder(folder.path().toStdString());
+    const QUrl builtIn = tickerAddress();
+    CConfig().WriteString("NEWS", "TickerUrl:", "http://127.0.0.1:8080/news.txt");
+    const QUrl configured = tickerAddress();
+    SetProgramFolder("");
+    EXPECT_EQ(builtIn, defaultTickerUrl());
+    EXPECT_EQ(builtIn.path(), QStringLiteral("/tickertext/ticker.txt"));
+    EXPECT_EQ(configured, QUrl(QStringLiteral("http://127.0.0.1:8080/news.txt")));
 }
 
 // A band driven step by step, on a clock that moves only when told.
