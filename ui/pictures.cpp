@@ -1,32 +1,11 @@
 #include "ui/pictures.h"
 
-#include "resources/art/art.h"
 #include "screen/matching.h"
 
 namespace brisquel {
 
-namespace {
-
-platform::Bitmap drawPicture(int id) {
-    switch (id) {
-        case art::kSkin:
-            return art::drawSkin();
-        case art::kHintMarker:
-            return art::drawHintMarker();
-        case art::kProgramIcon:
-        case art::kPlayIcon:
-        case art::kFolderIcon:
-            return art::drawIcon(id);
-        default:
-            return art::drawButtonFace(id);
-    }
-}
-
-}  // namespace
-
 platform::Bitmap loadPicture(int id) {
-    platform::Bitmap picture = screen::loadTemplate(id);
-    return picture.isNull() ? drawPicture(id) : picture;
+    return screen::loadTemplate(id);
 }
 
 QImage toQImage(const platform::Bitmap& bitmap) {

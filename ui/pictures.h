@@ -6,8 +6,8 @@
 
 namespace brisquel {
 
-// The program's picture of a resource id, as the template pictures are found (a user's
-// templates folder, else the built-in copy), else drawn afresh; a null bitmap for an unknown id.
+// The program's picture of a resource id, found as the template pictures are: a user's
+// templates folder first, else the built-in copy; a null bitmap for an unknown id.
 platform::Bitmap loadPicture(int id);
 
 // An opaque Qt copy of a picture; a null image for a null bitmap.
