@@ -62,19 +62,19 @@ TEST(ArtPictures, WhiteOnlyAroundTheDrawing) {
         const int w = picture.width();
         const int h = picture.height();
         std::vector<char> reached(static_cast<std::size_t>(w * h), 0);
-        std::vector<std::pair<int, int>> todo;
-        for (int x = 0; x < w; ++x) todo.insert(todo.end(), {{x, 0}, {x, h - 1}});
-        for (int y = 0; y < h; ++y) todo.insert(todo.end(), {{0, y}, {w - 1, y}});
+        std::vector<std::pair<int, int>> pending;
+        for (int x = 0; x < w; ++x) pending.insert(pending.end(), {{x, 0}, {x, h - 1}});
+        for (int y = 0; y < h; ++y) pending.insert(pending.end(), {{0, y}, {w - 1, y}});
         int ground = 0;
-        while (!todo.empty()) {
-            const auto [x, y] = todo.back();
-            todo.pop_back();
+        while (!pending.empty()) {
+            const auto [x, y] = pending.back();
+            pending.pop_back();
             if (x < 0 || y < 0 || x >= w || y >= h) continue;
             char& seen = reached[static_cast<std::size_t>(y * w + x)];
             if (seen || picture.colorAt(x, y) != kWhite) continue;
             seen = 1;
             ++ground;
-            todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+            pending.insert(pending.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
         }
         int white = 0;
         for (int y = 0; y < h; ++y)
