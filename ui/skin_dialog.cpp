@@ -46,7 +46,7 @@ CSkinDialog::~CSkinDialog() = default;
 
 bool CSkinDialog::OnInitDialog() {
     m_bExpanded = true;
-    m_rcClient = rect();
+    m_rcClient = contentsRect();
     m_btnAutoPlay.SetBitmaps(150, 151, 152, 164);
     m_btnPlayHint.SetBitmaps(144, 145, 146, 162);
     m_btnShowHint.SetBitmaps(147, 148, 149, 163);
@@ -96,15 +96,17 @@ void CSkinDialog::resizeEvent(QResizeEvent* event) {
 }
 
 void CSkinDialog::paintEvent(QPaintEvent*) {
-    m_rcClient = rect();
+    // The client area starts below a menu bar when the window has one.
+    m_rcClient = contentsRect();
     QPainter dc(this);
     // Skin rows start at the collapse offset while collapsed; whatever the skin does not cover
     // (a window larger than the skin) is painted black rather than left undefined.
     const int sourceTop = m_bExpanded ? 0 : m_nCollapseOffset;
     const QRect source(0, sourceTop, m_rcClient.width(), m_rcClient.height());
     const QRect covered = source.intersected(m_bmpSkin.rect()).translated(0, -sourceTop);
-    if (covered != m_rcClient) dc.fillRect(m_rcClient, Qt::black);
-    dc.drawImage(covered.topLeft(), m_bmpSkin, covered.translated(0, sourceTop));
+    if (covered.size() != m_rcClient.size()) dc.fillRect(m_rcClient, Qt::black);
+    dc.drawImage(covered.topLeft() + m_rcClient.topLeft(), m_bmpSkin,
+                 covered.translated(0, sourceTop));
 
     if (!m_pTextFont) m_pTextFont = makeTextFont();
     dc.setFont(*m_pTextFont);
