@@ -29,6 +29,7 @@ void Bitmap::fillRect(const Rect& r, ColorRef c) {
     const std::int32_t t = std::max(r.top, 0);
     const std::int32_t rr = std::min(r.right, width_ - 1);
     const std::int32_t b = std::min(r.bottom, height_ - 1);
+    if (l > rr || t > b) return;
     const std::uint32_t p = toPixel(c);
     for (std::int32_t y = t; y <= b; ++y) std::fill(row(y) + l, row(y) + rr + 1, p);
 }

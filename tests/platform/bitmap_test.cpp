@@ -34,3 +34,16 @@ TEST(Bitmap, CutKeepsInsidePixelsAndBlackensOutside) {
     EXPECT_EQ(b.cut({0, 0, 0, 0}).size(), (Size{1, 1}));
     EXPECT_TRUE(b.cut({3, 0, 2, 0}).isNull());
 }
+
+TEST(Bitmap, FillRectClipsToThePictureAndIgnoresRectanglesOutsideIt) {
+    Bitmap b(4, 3);
+    b.fillRect({-5, -5, 1, 0}, 0xFFFFFF);
+    EXPECT_EQ(b.colorAt(1, 0), 0xFFFFFFu);
+    EXPECT_EQ(b.colorAt(2, 0), 0u);
+    EXPECT_EQ(b.colorAt(0, 1), 0u);
+    const Bitmap before = b;
+    b.fillRect({10, 0, 12, 2}, 0x123456);
+    b.fillRect({2, 1, 1, 2}, 0x123456);
+    b.fillRect({0, 5, 3, 9}, 0x123456);
+    EXPECT_EQ(b, before);
+}
