@@ -59,7 +59,7 @@ constexpr Rect centredOn(Point at, std::int32_t w, std::int32_t h) {
 
 // --- clickable buttons, relative to their screen's origin ---
 inline constexpr Rect kPlayButton{-6, -15, 112, 16};
-inline constexpr Point kGlossAlt{22, 20};          // centre of the second glossy fragment
+inline constexpr Point kGlossAlt{-10, 10};         // centre of the second glossy fragment
 inline constexpr Point kWelcomeSquare{-257, 520};  // centre of the gold square of the button
 inline constexpr Rect kWelcomeButton{-274, 506, -125, 552};
 inline constexpr Rect kTilesButton{-17, -14, 132, 32};

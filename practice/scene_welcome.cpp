@@ -15,10 +15,10 @@ constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kGoldText = rgb(250, 204, 64);
 
 // Facet colours of the gem; any two of them differ by more than 70 in some component, so the
-// gem's fragments are found at one place only.
+// gem's fragments are found at one place only. Cyan is far from every colour of the cards, and
+// each fragment is rich in it, so no card passes for one.
 constexpr ColorRef kGemLight = rgb(215, 250, 255);
 constexpr ColorRef kGemCyan = rgb(0, 205, 235);
-constexpr ColorRef kGemMid = rgb(90, 160, 210);
 constexpr ColorRef kGemDark = rgb(0, 95, 150);
 constexpr ColorRef kGemEdge = rgb(0, 34, 78);
 
@@ -32,17 +32,23 @@ void gem(Canvas& c, Point g) {
     c.polygon({at(-42, -42), at(42, -42), at(65, -10), at(0, 76), at(-65, -10)}, kGemEdge);
     c.polygon({t0, t1, i0}, kGemLight);
     c.polygon({t1, t2, i1, i0}, kGemCyan);
-    c.polygon({t2, t3, i1}, kGemMid);
-    c.polygon({t0, i0, g1, g0}, kGemDark);
-    c.polygon({i0, g1, g2}, kGemMid);
+    c.polygon({t2, t3, i1}, kGemLight);
+    c.polygon({t0, i0, g1, g0}, kGemCyan);
+    c.polygon({i0, g1, g2}, kGemDark);
     c.polygon({i0, i1, g2}, kGemLight);
-    c.polygon({i1, g2, g3}, kGemDark);
-    c.polygon({t3, g4, g3, i1}, kGemCyan);
-    c.polygon({g0, g1, b}, kGemMid);
+    c.polygon({i1, g2, g3}, kGemCyan);
+    c.polygon({t3, g4, g3, i1}, kGemDark);
+    c.polygon({g0, g1, b}, kGemDark);
     c.polygon({g1, g2, b}, kGemCyan);
     c.polygon({g2, g3, b}, kGemLight);
-    c.polygon({g3, g4, b}, kGemDark);
-    c.fill({g.x - 62, g.y - 10, g.x + 62, g.y - 10}, kGemEdge);
+    c.polygon({g3, g4, b}, kGemCyan);
+    // The girdle: uneven cyan and dark ticks between two dark lines across the widest part.
+    c.fill({g.x - 60, g.y - 15, g.x + 60, g.y - 15}, kGemEdge);
+    c.fill({g.x - 60, g.y - 9, g.x + 60, g.y - 9}, kGemEdge);
+    for (int x = -60; x <= 60; ++x) {
+        const ColorRef tick = grain(x, 0, 5) < 128 ? kGemCyan : kGemDark;
+        c.fill({g.x + x, g.y - 14, g.x + x, g.y - 10}, tick);
+    }
     c.polygon({at(-8, -37), at(4, -37), at(-14, -27)}, kWhite);
     for (Point s : {at(48, -52), at(-56, 30), at(40, 44)}) {
         c.fill({s.x - 4, s.y, s.x + 4, s.y}, kWhite);

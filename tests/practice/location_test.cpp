@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "practice/layout.h"
+#include "practice/template_cuts.h"
+#include "screen/matching.h"
+#include "screen_states.h"
+#include "window_picture.h"
+
+namespace brisquel::practice::testing {
+namespace {
+
+// The pictures that mark screens, with the tolerance and fuzziness they are searched with.
+struct Mark {
+    int id;
+    int tolerance;
+    int percent;  // 0: exact search
+    Scene scene;
+};
+constexpr Mark kMarks[] = {
+    {998, 35, 0, Scene::EndBox},    {997, 35, 0, Scene::EndBox},
+    {996, 35, 0, Scene::EndBox},    {989, 70, 10, Scene::Welcome},
+    {990, 70, 15, Scene::Welcome},  {995, 25, 0, Scene::Tiles},
+    {991, 25, 0, Scene::Summary},   {207, 25, 0, Scene::LetterBonus},
+    {176, 25, 0, Scene::RoundOver}, {157, 25, 0, Scene::MainBoard},
+    {171, 25, 0, Scene::Title},     {173, 25, 0, Scene::Trophy},
+    {174, 25, 0, Scene::Trophy},
+};
+
+// The picture whose centre is the origin of each screen.
+int originMark(Scene scene) {
+    for (const Mark& m : kMarks) {
+        if (m.scene == scene) return m.id;
+    }
+    return 0;
+}
+
+bool found(const Mark& m, const Rect& region, Point& at) {
+    screen::matchTolerance = m.tolerance;
+    const bool hit = m.percent > 0
+                         ? screen::findTemplateFuzzy(kGameWindow, m.id, at, region, m.percent)
+                         : screen::findTemplate(kGameWindow, m.id, at, region);
+    screen::matchTolerance = 0;
+    return hit;
+}
+
+TEST(PracticeLocation, EachScreenIsLocatedAtItsOriginFromEveryRegionThatHoldsIt) {
+    for (const NamedView& state : screenStates()) {
+        const Scene scene = state.view.scene;
+        const Rect mark = templatePlace(originMark(scene))->rect;
+        for (const Framing& framing : kFramings) {
+            WindowPicture picture(state.view, framing);
+            const Point origin = picture.originInWindow(scene);
+            const Rect markInWindow = picture.fromOrigin(scene, mark);
+            for (int step = 1; step <= 7; ++step) {
+                SCOPED_TRACE(state.name + ", frame top " + std::to_string(framing.area.y) +
+                             ", step " + std::to_string(step));
+                const Rect region = picture.searchRegion(step, origin);
+                const bool searched = scene != Scene::Welcome || step == 2 || step == 7;
+                const Location got = locateIn(region, step, scene);
+                if (searched && contains(region, markInWindow)) {
+                    EXPECT_EQ(got.type, screenTypeOf(scene));
+                    EXPECT_EQ(got.origin, origin);
+                } else {
+                    EXPECT_EQ(got.type, 0);
+                }
+            }
+        }
+    }
+}
+
+// The exact marks are looked for anywhere, the fuzzy ones where the location searches them: in
+// the top-right quarter and around the last origin. A window frame only adds plain pixels, so
+// the bare game area stands for every framing.
+TEST(PracticeLocation, NoScreenShowsAnotherScreensMark) {
+    for (const NamedView& state : screenStates()) {
+        const Scene scene = state.view.scene;
+        WindowPicture picture(state.view, kBareFraming);
+        const Point origin = picture.originInWindow(scene);
+        for (const Mark& m : kMarks) {
+            if (m.scene == scene) continue;
+            const std::vector<Rect> regions =
+                m.percent > 0 ? std::vector<Rect>{picture.searchRegion(2, origin),
+                                                  picture.searchRegion(7, origin)}
+                              : std::vector<Rect>{{0, 0, kAreaWidth, kAreaHeight}};
+            for (const Rect& region : regions) {
+                Point at;
+                EXPECT_FALSE(found(m, region, at))
+                    << state.name << " shows " << m.id << " at " << at.x << "," << at.y;
+            }
+        }
+    }
+}
+
+TEST(PracticeLocation, EveryMarkOfAScreenIsFoundAtItsPlace) {
+    for (const Mark& m : kMarks) {
+        const TemplatePlace* place = templatePlace(m.id);
+        ASSERT_NE(place, nullptr);
+        WindowPicture picture(viewFor(*place), kBareFraming);
+        const Rect at = offset(place->rect, originOf(place->scene));
+        const Rect quarter = picture.searchRegion(at.left >= kAreaWidth / 2 ? 2 : 1, {});
+        const Rect region = at.top >= kAreaHeight / 2
+                                ? Rect{quarter.left, kAreaHeight / 2, quarter.right, kAreaHeight}
+                                : quarter;
+        Point hit;
+        ASSERT_TRUE(found(m, region, hit)) << m.id;
+        EXPECT_EQ(hit, (Point{at.left + (at.right - at.left + 1) / 2,
+                              at.top + (at.bottom - at.top + 1) / 2}))
+            << m.id;
+    }
+}
+
+}  // namespace
+}  // namespace brisquel::practice::testing

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/bitmap.h"
+#include "platform/desktop.h"
+#include "practice/game_view.h"
+
+// A rendered practice frame put where the screen reading looks: into the window capture, inside
+// a window frame, as a browser would show it.
+namespace brisquel::practice::testing {
+
+using platform::Bitmap;
+using platform::Rect;
+using platform::Size;
+
+// Where the game area lies in the window, and the window's outer size.
+struct Framing {
+    Point area;
+    Size window;
+};
+inline constexpr Framing kBareFraming{{0, 0}, {kAreaWidth, kAreaHeight}};
+inline constexpr Framing kFramings[] = {
+    kBareFraming,
+    {{4, 30}, {kAreaWidth + 8, kAreaHeight + 34}},
+    {{1, 22}, {kAreaWidth + 2, kAreaHeight + 23}},
+};
+
+inline constexpr platform::WindowHandle kGameWindow = 0x5150;
+
+class WindowPicture {
+  public:
+    // Renders the view and makes it the window capture, one column and one row larger than the
+    // window, as a capture of the window's rectangle is.
+    WindowPicture(const GameView& view, const Framing& framing);
+
+    Point toWindow(Point area) const {
+        return {area.x + framing_.area.x, area.y + framing_.area.y};
+    }
+    Rect toWindow(const Rect& area) const { return offset(area, framing_.area); }
+    // The window coordinates of a rectangle given relative to a screen's origin.
+    Rect fromOrigin(Scene scene, const Rect& r) const {
+        return toWindow(offset(r, originOf(scene)));
+    }
+    Point originInWindow(Scene scene) const { return toWindow(originOf(scene)); }
+
+    // The region the location searches at a step of its cycle (1 to 6; 7 is around `lastHit`).
+    Rect searchRegion(int step, Point lastHit) const;
+
+  private:
+    Framing framing_;
+};
+
+// The searches of one location attempt in a region for the pictures that mark one screen, with
+// the tolerances, fuzziness and checks the screen reading uses: the screen type and the origin,
+// or type 0. Together with a check that no other screen's marks show, this is the whole
+// location.
+struct Location {
+    int type = 0;
+    Point origin{};
+};
+Location locateIn(const Rect& region, int step, Scene scene);
+
+}  // namespace brisquel::practice::testing
