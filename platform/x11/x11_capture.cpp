@@ -46,6 +46,20 @@ struct Channel {
     int bits_;
 };
 
+// Copies one row of 32-bit pixels, clearing the unused top byte. On x86-64 it is built twice,
+// and processors with AVX2 take the copy that moves twice as much per step: a capture is
+// bound by this loop and the server's copy.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void copyRow(const char* src, std::uint32_t* dst, int count) {
+    for (int x = 0; x < count; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, src + static_cast<std::ptrdiff_t>(x) * 4, 4);
+        dst[x] = pixel & 0x00FFFFFF;
+    }
+}
+
 bool isNativeRgb32(const XImage& image) {
     const int hostOrder = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     return image.bits_per_pixel == 32 && image.byte_order == hostOrder &&
@@ -66,12 +80,7 @@ void copyImage(const XImage& image, Bitmap& out, int atX, int atY) {
         for (int y = top; y < bottom; ++y) {
             const char* src = image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line +
                               static_cast<std::ptrdiff_t>(left) * 4;
-            std::uint32_t* dst = out.row(atY + y) + atX + left;
-            for (int x = 0; x < right - left; ++x) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, src + static_cast<std::ptrdiff_t>(x) * 4, 4);
-                dst[x] = pixel & 0x00FFFFFF;
-            }
+            copyRow(src, out.row(atY + y) + atX + left, right - left);
         }
         return;
     }

@@ -33,6 +33,24 @@ int selectRawKeyPresses(Display* display, Window root) {
     return opcode;
 }
 
+// Copies the part of the rectangle that lies on a screen of `screen` size into `out`; only
+// that part can be read (the server refuses the rest), what lies off the screen stays black.
+// True when there was nothing to copy or the copy succeeded.
+bool grabOnScreenPart(x11::ScreenGrabber& grabber, const Rect& inclusive, Size screen,
+                      Bitmap& out) {
+    const std::int64_t left = std::max<std::int64_t>(inclusive.left, 0);
+    const std::int64_t top = std::max<std::int64_t>(inclusive.top, 0);
+    const std::int64_t right = std::min<std::int64_t>(inclusive.right, screen.width - 1);
+    const std::int64_t bottom = std::min<std::int64_t>(inclusive.bottom, screen.height - 1);
+    if (left > right || top > bottom) {
+        return true;
+    }
+    return grabber.grab(static_cast<int>(left), static_cast<int>(top),
+                        static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1), out,
+                        static_cast<int>(left - inclusive.left),
+                        static_cast<int>(top - inclusive.top));
+}
+
 }  // namespace
 
 X11Desktop::Impl::Impl(x11::DisplayPtr display, CaptureMethod method)
@@ -48,11 +66,43 @@ X11Desktop::Impl::Impl(x11::DisplayPtr display, CaptureMethod method)
     hasXTest =
         XTestQueryExtension(connection.get(), &eventBase, &errorBase, &major, &minor) == True;
     inputOpcode = selectRawKeyPresses(connection.get(), root);
+    XSelectInput(connection.get(), root, StructureNotifyMask);
     if (!trap.sync()) {
         inputOpcode = -1;
     }
+    screen = rootSize();
     refreshControlKeys();
     controlWasDown = controlKeyDown();
+}
+
+void X11Desktop::Impl::noteEvents(int queueMode) {
+    while (XEventsQueued(display(), queueMode) > 0) {
+        XEvent event;
+        XNextEvent(display(), &event);
+        if (event.type == ConfigureNotify && event.xconfigure.window == root) {
+            screen = {event.xconfigure.width, event.xconfigure.height};
+            continue;
+        }
+        if (event.type == MappingNotify) {
+            // Sent to every client when the keyboard changes; keeps key lookups current.
+            XRefreshKeyboardMapping(&event.xmapping);
+            continue;
+        }
+        XGenericEventCookie& cookie = event.xcookie;
+        if (cookie.type != GenericEvent || cookie.extension != inputOpcode ||
+            XGetEventData(display(), &cookie) == 0) {
+            continue;
+        }
+        if (cookie.evtype == XI_RawKeyPress) {
+            const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+            const bool repeat = (raw->flags & XIKeyRepeat) != 0;
+            if (!repeat && std::find(controlKeys.begin(), controlKeys.end(), raw->detail) !=
+                               controlKeys.end()) {
+                controlPressSeen = true;
+            }
+        }
+        XFreeEventData(display(), &cookie);
+    }
 }
 
 Size X11Desktop::Impl::rootSize() {
@@ -99,20 +149,16 @@ Bitmap X11Desktop::captureScreen(const Rect& inclusive) {
     }
     Bitmap out(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     Impl::Call call(*impl_);
-    const Size screen = impl_->rootSize();
-    // Only the part on the screen can be read (the server refuses the rest); what lies off the
-    // screen stays black.
-    const std::int64_t left = std::max<std::int64_t>(inclusive.left, 0);
-    const std::int64_t top = std::max<std::int64_t>(inclusive.top, 0);
-    const std::int64_t right = std::min<std::int64_t>(inclusive.right, screen.width - 1);
-    const std::int64_t bottom = std::min<std::int64_t>(inclusive.bottom, screen.height - 1);
-    if (left > right || top > bottom) {
-        return out;
+    // A resize already announced is taken in without a round trip; one that races the capture
+    // makes the server refuse it, and then the size is asked for and the capture tried again.
+    impl_->noteEvents(QueuedAfterReading);
+    if (!grabOnScreenPart(impl_->grabber, inclusive, impl_->screen, out)) {
+        const Size before = impl_->screen;
+        impl_->screen = impl_->rootSize();
+        if (impl_->screen != before) {
+            grabOnScreenPart(impl_->grabber, inclusive, impl_->screen, out);
+        }
     }
-    impl_->grabber.grab(static_cast<int>(left), static_cast<int>(top),
-                        static_cast<int>(right - left + 1), static_cast<int>(bottom - top + 1), out,
-                        static_cast<int>(left - inclusive.left),
-                        static_cast<int>(top - inclusive.top));
     return out;
 }
 

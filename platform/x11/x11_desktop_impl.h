@@ -17,11 +17,11 @@ struct X11Desktop::Impl {
     Impl(x11::DisplayPtr display, CaptureMethod method);
 
     // Every public call runs inside one: X errors are caught instead of ending the process,
-    // and the key events that arrived meanwhile are noted before the call returns.
+    // and the events that arrived meanwhile are noted before the call returns.
     class Call {
       public:
         explicit Call(Impl& impl) : impl_(impl), trap_(impl.display()) {}
-        ~Call() { impl_.noteKeyEvents(QueuedAlready); }
+        ~Call() { impl_.noteEvents(QueuedAlready); }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
         x11::ErrorTrap& trap() { return trap_; }
@@ -40,15 +40,19 @@ struct X11Desktop::Impl {
     bool alive(Window w);
     Size rootSize();
 
+    // Takes the queued events: screen size changes, keyboard mapping changes and key presses.
+    void noteEvents(int queueMode);
+
     // Keyboard state: the keys that act as Control, and the presses seen since the last query.
     void refreshControlKeys();
     bool controlKeyDown();
-    void noteKeyEvents(int queueMode);
 
     x11::DisplayPtr connection;
     Window root;
     x11::Atoms atoms;
     x11::ScreenGrabber grabber;
+    // The screen size as of the last event about it, which spares captures a round trip.
+    Size screen;
     bool hasXTest = false;
     // Opcode of the input extension when its raw key events are selected, else -1.
     int inputOpcode = -1;

@@ -1,4 +1,3 @@
-#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -94,32 +93,6 @@ bool X11Desktop::Impl::controlKeyDown() {
     });
 }
 
-void X11Desktop::Impl::noteKeyEvents(int queueMode) {
-    while (XEventsQueued(display(), queueMode) > 0) {
-        XEvent event;
-        XNextEvent(display(), &event);
-        if (event.type == MappingNotify) {
-            // Sent to every client when the keyboard changes; keeps key lookups current.
-            XRefreshKeyboardMapping(&event.xmapping);
-            continue;
-        }
-        XGenericEventCookie& cookie = event.xcookie;
-        if (cookie.type != GenericEvent || cookie.extension != inputOpcode ||
-            XGetEventData(display(), &cookie) == 0) {
-            continue;
-        }
-        if (cookie.evtype == XI_RawKeyPress) {
-            const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
-            const bool repeat = (raw->flags & XIKeyRepeat) != 0;
-            if (!repeat && std::find(controlKeys.begin(), controlKeys.end(), raw->detail) !=
-                               controlKeys.end()) {
-                controlPressSeen = true;
-            }
-        }
-        XFreeEventData(display(), &cookie);
-    }
-}
-
 void X11Desktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {
     Impl::Call call(*impl_);
     if (!impl_->hasXTest) {
@@ -196,7 +169,7 @@ bool X11Desktop::controlPressedSinceLastQuery() {
     impl_->refreshControlKeys();
     // After the round trip every press the server handled before it has reached the queue.
     XSync(impl_->display(), False);
-    impl_->noteKeyEvents(QueuedAfterReading);
+    impl_->noteEvents(QueuedAfterReading);
     const bool down = impl_->controlKeyDown();
     const bool pressed = impl_->controlPressSeen || (down && !impl_->controlWasDown);
     impl_->controlWasDown = down;
