@@ -12,6 +12,7 @@
 #include "screen/matching.h"
 #include "screen/screen_pictures.h"
 #include "tests/screen/practice_desktop.h"
+#include "tests/screen/read_located.h"
 
 namespace brisquel::screen {
 namespace {
@@ -20,16 +21,7 @@ using practice::GameView;
 using practice::MainCell;
 using practice::Scene;
 using testing::PracticeDesktop;
-
-// Reads until a screen is recognised (the new screen may lie away from the last hit).
-std::string readLocated(GameScreen& screen) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string status = screen.readScreenStatus();
-        if (screenType.load() != 0) return status;
-    }
-    ADD_FAILURE() << "screen not located";
-    return {};
-}
+using testing::readLocated;
 
 char expectedSymbol(const MainCell& c) {
     if (c.empty()) return '.';

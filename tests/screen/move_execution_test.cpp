@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings/play_flags.h"
+#include "app/settings/settings.h"
+#include "engine/card_memory.h"
+#include "engine/engine.h"
+#include "engine/screen_type.h"
+#include "practice/layout.h"
+#include "practice/perfect_player.h"
+#include "practice/template_cuts.h"
+#include "screen/game_screen.h"
+#include "tests/screen/practice_desktop.h"
+#include "tests/screen/read_located.h"
+
+namespace brisquel::screen {
+namespace {
+
+using platform::SimMouseRecord;
+using practice::Scene;
+using testing::PracticeDesktop;
+using testing::readLocated;
+
+class MoveExecutionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        autoPlayRunning = true;
+        playHintMode = false;
+        settings = Settings{};
+        chosenCard.store(kNoCard);
+    }
+    void TearDown() override {
+        autoPlayRunning = false;
+        playHintMode = false;
+        settings = Settings{};
+        chosenCard.store(kNoCard);
+    }
+};
+
+// The button presses the program sent, in window coordinates.
+std::vector<platform::Point> presses(PracticeDesktop& f) {
+    std::vector<platform::Point> out;
+    const platform::Rect w = f.desktop.window(f.window)->rect;
+    for (const SimMouseRecord& r : f.desktop.mouseRecords()) {
+        if (r.flags & platform::kMouseLeftDown) out.push_back({r.at.x - w.left, r.at.y - w.top});
+    }
+    return out;
+}
+
+bool inside(const platform::Rect& r, platform::Point p) {
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
+
+TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
+    PracticeDesktop fixture;
+    GameScreen screen;
+    ASSERT_EQ(readLocated(screen), "X...........");
+    EXPECT_TRUE(screen.executeActions({0}));
+    EXPECT_EQ(fixture.game.scene(), Scene::Welcome);
+    EXPECT_EQ(fixture.game.missedClicks(), 0);
+    // The pointer went back where it was.
+    const auto records = fixture.desktop.mouseRecords();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.back().at, platform::Point{});
+}
+
+TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
+    PracticeDesktop fixture;
+    GameScreen screen;
+    fixture.userClickCentre(Scene::Title, practice::kPlayButton);
+    fixture.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
+    ASSERT_EQ(fixture.game.scene(), Scene::MainBoard);
+    readLocated(screen);
+    ASSERT_EQ(mainBoard.size(), 60u);
+    const mainType& card = mainBoard[17];
+    ASSERT_EQ(card.symbol, '$');
+    chosenCard.store({card.x, card.y});
+
+    screen.executeActions({kTurnChosenCard});
+    EXPECT_TRUE(fixture.game.view().board.cells[17].faceUp);
+    EXPECT_EQ(fixture.game.missedClicks(), 0);
+    const auto at = presses(fixture);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_LE(std::abs(at[0].x - card.x), 3);
+    EXPECT_LE(std::abs(at[0].y - card.y), 3);
+}
+
+struct NoClickCase {
+    const char* name;
+    Scene scene;
+    std::vector<int> codes;
+    void (*arrange)(PracticeDesktop&, GameScreen&);
+};
+
+TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
+    const NoClickCase cases[] = {
+        {"auto-play off",
+         Scene::Title,
+         {0},
+         [](PracticeDesktop&, GameScreen&) { autoPlayRunning = false; }},
+        {"card (0, 0)",
+         Scene::MainBoard,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store({0, 0});
+         }},
+        {"no card", Scene::MainBoard, {kTurnChosenCard}, [](PracticeDesktop&, GameScreen&) {}},
+        {"card outside the window",
+         Scene::MainBoard,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store({806, 300});
+         }},
+        {"game window not in front",
+         Scene::Title,
+         {0},
+         [](PracticeDesktop& f, GameScreen&) {
+             platform::SimWindow other;
+             other.title = "Other";
+             other.rect = {1200, 0, 1400, 200};
+             f.desktop.addWindow(other);
+         }},
+        {"mouse button held",
+         Scene::Title,
+         {0},
+         [](PracticeDesktop& f, GameScreen&) {
+             f.desktop.holdButton(platform::PhysicalButton::Left, true);
+         }},
+        {"game not located",
+         Scene::Title,
+         {0},
+         [](PracticeDesktop&, GameScreen& s) { s.originX = 0; }},
+        {"play again without the setting",
+         Scene::EndBox,
+         {7},
+         [](PracticeDesktop&, GameScreen&) { settings.AlwaysPlayAgain = false; }},
+        {"region outside the window",
+         Scene::Title,
+         {0},
+         [](PracticeDesktop&, GameScreen& s) { s.regions[0].right = 900; }},
+    };
+    for (const NoClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PracticeDesktop f;
+        f.show(practice::showcaseView(c.scene));
+        GameScreen s;
+        readLocated(s);
+        c.arrange(f, s);
+        EXPECT_TRUE(s.executeActions(c.codes));
+        EXPECT_TRUE(f.desktop.mouseRecords().empty());
+    }
+}
+
+TEST_F(MoveExecutionTest, PlayAgainOnlyWithTheSettingOrForAPlayedHint) {
+    struct Case {
+        bool alwaysPlayAgain;
+        bool hint;
+        bool clicked;
+    };
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, true}, Case{false, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.alwaysPlayAgain) + std::to_string(c.hint));
+        PracticeDesktop f;
+        f.show(practice::showcaseView(Scene::EndBox));
+        GameScreen s;
+        ASSERT_EQ(readLocated(s), ".......X....");
+        settings.AlwaysPlayAgain = c.alwaysPlayAgain;
+        playHintMode = c.hint;
+        s.executeActions({7});
+        const auto at = presses(f);
+        ASSERT_EQ(at.size(), c.clicked ? 1u : 0u);
+        if (c.clicked) {
+            EXPECT_TRUE(inside(s.regions[7], at[0]));
+        }
+    }
+}
+
+TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
+    for (const int speed : {1, 2, 10}) {
+        SCOPED_TRACE(speed);
+        PracticeDesktop f;
+        GameScreen s;
+        ASSERT_EQ(readLocated(s), "X...........");
+        settings.PlaySpeed = speed;
+        s.executeActions({0, 0});
+        const auto records = f.desktop.mouseRecords();
+        // Each click: move there, press, release, move back.
+        ASSERT_EQ(records.size(), 8u);
+        EXPECT_EQ(records[4].tick - records[3].tick, static_cast<std::uint32_t>(speed) * 301);
+        EXPECT_EQ(f.clock.tickCount(), records[7].tick);
+        EXPECT_EQ(f.game.scene(), Scene::Welcome);
+    }
+}
+
+}  // namespace
+}  // namespace brisquel::screen

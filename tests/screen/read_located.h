@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/screen_type.h"
+#include "screen/game_screen.h"
+
+namespace brisquel::testing {
+
+// Reads the screen until it is recognised: a new screen may lie away from the last hit, and an
+// unlocated game is found within one cycle of search regions.
+inline std::string readLocated(screen::GameScreen& screen) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string status = screen.readScreenStatus();
+        if (screenType.load() != 0) return status;
+    }
+    ADD_FAILURE() << "screen not located";
+    return {};
+}
+
+}  // namespace brisquel::testing
