@@ -8,8 +8,8 @@
 #include "app/support/link_opener.h"
 #include "app/support/site_addresses.h"
 #include "resources/art/art.h"
-#include "ui/dialogs/art_pixmap.h"
 #include "ui/dialogs/dialog_units.h"
+#include "ui/dialogs/icon_pixmap.h"
 
 namespace brisquel {
 namespace {
@@ -68,7 +68,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setMouseTracking(true);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(artIcon(art::kProgramIcon));
+    icon->setPixmap(iconPixmap(art::kProgramIcon));
     icon->move(units.x(11), units.y(17));
     icon->adjustSize();
     makeText(this, units, QStringLiteral("Brisquel 3.2 - Pogo version"), 40, 10, 119, 8);

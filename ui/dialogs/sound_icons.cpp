@@ -1,7 +1,7 @@
 #include "ui/dialogs/sound_icons.h"
 
 #include "resources/art/art.h"
-#include "ui/dialogs/art_pixmap.h"
+#include "ui/dialogs/icon_pixmap.h"
 
 namespace brisquel {
 
@@ -9,8 +9,8 @@ QIcon soundPlayIcon;
 QIcon soundBrowseIcon;
 
 void LoadSoundIcons() {
-    if (soundPlayIcon.isNull()) soundPlayIcon = QIcon(artIcon(art::kPlayIcon));
-    if (soundBrowseIcon.isNull()) soundBrowseIcon = QIcon(artIcon(art::kFolderIcon));
+    if (soundPlayIcon.isNull()) soundPlayIcon = QIcon(iconPixmap(art::kPlayIcon));
+    if (soundBrowseIcon.isNull()) soundBrowseIcon = QIcon(iconPixmap(art::kFolderIcon));
 }
 
 }  // namespace brisquel

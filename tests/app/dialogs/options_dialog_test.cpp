@@ -111,6 +111,8 @@ TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
     const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.m_btnPlaySound,
                               dialog.m_btnBrowse};
     for (const QWidget* w : sound) EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(dialog.m_btnPlaySound->icon().isNull());
+    EXPECT_FALSE(dialog.m_btnBrowse->icon().isNull());
     startup->click();
     for (const QWidget* w : sound) EXPECT_TRUE(w->isEnabled());
     startup->click();

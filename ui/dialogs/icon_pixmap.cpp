@@ -1,13 +1,13 @@
-#include "ui/dialogs/art_pixmap.h"
+#include "ui/dialogs/icon_pixmap.h"
 
 #include <QImage>
 
-#include "resources/art/art.h"
+#include "screen/matching.h"
 
 namespace brisquel {
 
-QPixmap artIcon(int id) {
-    const platform::Bitmap picture = art::drawIcon(id);
+QPixmap iconPixmap(int id) {
+    const platform::Bitmap picture = screen::loadTemplate(id);
     if (picture.isNull()) return QPixmap();
     QImage image(picture.width(), picture.height(), QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y) {
