@@ -138,7 +138,8 @@ bool X11Desktop::capturesThroughSharedMemory() const {
 
 Size X11Desktop::screenSize() {
     Impl::Call call(*impl_);
-    return impl_->rootSize();
+    impl_->screen = impl_->rootSize();
+    return impl_->screen;
 }
 
 Bitmap X11Desktop::captureScreen(const Rect& inclusive) {
