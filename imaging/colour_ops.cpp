@@ -11,13 +11,11 @@ using platform::Point;
 
 int countColour(const Bitmap& picture, ColorRef colour, int tolerance) {
     if (picture.isNull()) return 0;
+    const std::uint32_t reference = Bitmap::toPixel(colour);
+    const std::size_t size = static_cast<std::size_t>(picture.width()) * picture.height();
+    const std::uint32_t* pixels = picture.data();
     int count = 0;
-    for (std::int32_t y = 0; y < picture.height(); ++y) {
-        const std::uint32_t* row = picture.row(y);
-        for (std::int32_t x = 0; x < picture.width(); ++x) {
-            if (componentsWithin(row[x], colour, tolerance)) ++count;
-        }
-    }
+    for (std::size_t i = 0; i < size; ++i) count += pixelsWithin(pixels[i], reference, tolerance);
     return count;
 }
 

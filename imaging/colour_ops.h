@@ -5,15 +5,19 @@
 
 namespace brisquel {
 
-// A pixel matches a colour within tolerance t when each of its red, green and blue components k
-// lies in v - t <= k <= v + t of the colour's component v.
+// A pixel (0x00RRGGBB) matches a colour within tolerance t when each of its red, green and blue
+// components k lies in v - t <= k <= v + t of the colour's component v.
+constexpr bool pixelsWithin(std::uint32_t a, std::uint32_t b, int tolerance) {
+    // Branch-free, so that loops over pixels vectorise.
+    const int red = static_cast<int>((a >> 16) & 0xFF) - static_cast<int>((b >> 16) & 0xFF);
+    const int green = static_cast<int>((a >> 8) & 0xFF) - static_cast<int>((b >> 8) & 0xFF);
+    const int blue = static_cast<int>(a & 0xFF) - static_cast<int>(b & 0xFF);
+    return ((red <= tolerance) & (-red <= tolerance) & (green <= tolerance) &
+            (-green <= tolerance) & (blue <= tolerance) & (-blue <= tolerance)) != 0;
+}
+
 constexpr bool componentsWithin(std::uint32_t pixel, platform::ColorRef colour, int tolerance) {
-    const auto near = [tolerance](int a, int b) {
-        return a - b <= tolerance && b - a <= tolerance;
-    };
-    return near(static_cast<int>((pixel >> 16) & 0xFF), platform::redOf(colour)) &&
-           near(static_cast<int>((pixel >> 8) & 0xFF), platform::greenOf(colour)) &&
-           near(static_cast<int>(pixel & 0xFF), platform::blueOf(colour));
+    return pixelsWithin(pixel, platform::Bitmap::toPixel(colour), tolerance);
 }
 
 // The number of pixels of the picture within the tolerance of the colour.

@@ -21,27 +21,45 @@ constexpr Table makeTable() {
 // One byte of the plain CRC step.
 constexpr Table kByte = makeTable();
 
-// The step of a byte followed by one and by two zero bytes, to take three bytes at once.
-constexpr Table shifted(const Table& previous) {
-    Table t{};
-    for (std::uint32_t i = 0; i < 256; ++i) t[i] = (previous[i] >> 8) ^ kByte[previous[i] & 0xFF];
-    return t;
+// kTables[k] is the step of a byte followed by k zero bytes; with them twelve bytes, four
+// pixels, go through at once.
+constexpr std::array<Table, 12> makeTables() {
+    std::array<Table, 12> tables{};
+    tables[0] = kByte;
+    for (std::size_t k = 1; k < tables.size(); ++k) {
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            tables[k][i] = (tables[k - 1][i] >> 8) ^ kByte[tables[k - 1][i] & 0xFF];
+        }
+    }
+    return tables;
 }
-constexpr Table kByteThenOne = shifted(kByte);
-constexpr Table kByteThenTwo = shifted(kByteThenOne);
+constexpr std::array<Table, 12> kTables = makeTables();
 
 // Inverting the value after every step equals running the plain step on value ^ kOffset and
 // xoring kOffset back at the end, because the step is linear and kOffset solves
-// step(kOffset, 0) ^ kOffset == 0xFFFFFFFF. That lets three bytes go through at once.
+// step(kOffset, 0) ^ kOffset == 0xFFFFFFFF. That lets several bytes go through at once.
 constexpr std::uint32_t kOffset = 0xFF00FF00u;
 static_assert((kByte[kOffset & 0xFF] ^ (kOffset >> 8) ^ kOffset) == 0xFFFFFFFFu);
 
 constexpr std::uint32_t kStart = 0xFFFFFFFFu ^ kOffset;
 
-// Feeds the three bytes blue, green, red of a 0x00RRGGBB pixel.
+std::uint32_t byteOf(std::uint32_t word, int n) {
+    return (word >> (8 * n)) & 0xFF;
+}
+
+// Feeds the bytes blue, green, red of four 0x00RRGGBB pixels.
+inline std::uint32_t feedFourPixels(std::uint32_t c, const std::uint32_t* p) {
+    c ^= (p[0] & 0x00FFFFFFu) | (p[1] << 24);
+    return kTables[11][byteOf(c, 0)] ^ kTables[10][byteOf(c, 1)] ^ kTables[9][byteOf(c, 2)] ^
+           kTables[8][byteOf(c, 3)] ^ kTables[7][byteOf(p[1], 1)] ^ kTables[6][byteOf(p[1], 2)] ^
+           kTables[5][byteOf(p[2], 0)] ^ kTables[4][byteOf(p[2], 1)] ^ kTables[3][byteOf(p[2], 2)] ^
+           kTables[2][byteOf(p[3], 0)] ^ kTables[1][byteOf(p[3], 1)] ^ kTables[0][byteOf(p[3], 2)];
+}
+
+// Feeds the bytes blue, green, red of one pixel.
 inline std::uint32_t feedPixel(std::uint32_t c, std::uint32_t pixel) {
     c ^= pixel & 0x00FFFFFFu;
-    return kByteThenTwo[c & 0xFF] ^ kByteThenOne[(c >> 8) & 0xFF] ^ kByte[(c >> 16) & 0xFF] ^
+    return kTables[2][byteOf(c, 0)] ^ kTables[1][byteOf(c, 1)] ^ kTables[0][byteOf(c, 2)] ^
            (c >> 24);
 }
 
@@ -54,11 +72,13 @@ inline std::uint32_t feedByte(std::uint32_t c, std::uint8_t b) {
 bool pixelChecksum(const platform::Bitmap& picture, std::uint32_t& value) {
     value = 0xFFFFFFFFu;
     if (picture.isNull()) return false;
+    // Rows follow each other without padding, so the picture is one run of pixels.
+    const std::size_t size = static_cast<std::size_t>(picture.width()) * picture.height();
+    const std::uint32_t* pixels = picture.data();
     std::uint32_t c = kStart;
-    for (std::int32_t y = 0; y < picture.height(); ++y) {
-        const std::uint32_t* row = picture.row(y);
-        for (std::int32_t x = 0; x < picture.width(); ++x) c = feedPixel(c, row[x]);
-    }
+    std::size_t i = 0;
+    for (; i + 4 <= size; i += 4) c = feedFourPixels(c, pixels + i);
+    for (; i < size; ++i) c = feedPixel(c, pixels[i]);
     value = c ^ kOffset;
     return true;
 }

@@ -25,9 +25,10 @@ struct PixelView {
 
 // A template ready for searching. Besides its pixels it keeps a few probe pixels, the ones that
 // differ most from the template's first pixel and from each other, so that a position on a
-// plain background is given up after one or two comparisons instead of a row of them. Whether a
-// position matches does not depend on the order its pixels are compared in, so the result is
-// that of the plain row-by-row scan.
+// plain background is given up after one or two comparisons instead of a row of them, and for
+// searches with an allowance all its pixels ordered the same way. Whether a position matches
+// does not depend on the order its pixels are compared in, so the result is that of the plain
+// row-by-row scan.
 class PreparedPattern {
   public:
     explicit PreparedPattern(const platform::Bitmap& pattern);
@@ -48,15 +49,26 @@ class PreparedPattern {
         std::uint32_t pixel = 0;
     };
     static constexpr std::size_t kMaxProbes = 4;
+    static constexpr std::int32_t kBatch = 64;
 
     template <class Near>
     bool scan(const PixelView& picture, int allowance, Near near, platform::Point& found) const;
+    template <class Near>
+    bool scanWithAllowance(const PixelView& picture, int allowance, Near near,
+                           platform::Point& found) const;
+    template <class Near>
+    bool matchesAt(const std::uint32_t* at, std::ptrdiff_t stride, int allowance, Near near,
+                   const std::array<std::ptrdiff_t, kMaxProbes>& probeOffsets) const;
 
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint32_t> pixels_;  // row by row, only the colour bytes kept
     std::array<Probe, kMaxProbes> probes_{};
     std::size_t probeCount_ = 0;
+    // Pixel indices (row by row) from the most to the least different from the first pixel, and
+    // the pixels in that order.
+    std::vector<std::uint32_t> tellingOrder_;
+    std::vector<std::uint32_t> tellingPixels_;
 };
 
 // The mismatch allowance of a fuzzy search: percent / 100 of the template's pixels, rounded to
