@@ -18,7 +18,7 @@
 #include "platform/random.h"
 #include "screen/screen_pictures.h"
 #include "screen/window_discovery.h"
-#include "ui/dialogs/art_pixmap.h"
+#include "ui/dialogs/icon_pixmap.h"
 #include "ui/dialogs/sound_icons.h"
 #include "ui/dialogs/status_bar_ticker.h"
 #include "ui/pictures.h"
@@ -40,7 +40,7 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
         timers = m_ownTimers.get();
     }
     m_timers = timers;
-    m_hIcon = QIcon(artIcon(kIconId));
+    m_hIcon = QIcon(iconPixmap(kIconId));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
