@@ -22,8 +22,8 @@ constexpr Palette kPalettes[] = {
     {rgb(30, 158, 70), rgb(10, 88, 36)},
 };
 
-void cardBody(Canvas& c, ColorRef body) {
-    c.roundRect(kCardRect, 4, kCardOutline);
+void cardBody(Canvas& c, ColorRef body, ColorRef outline = kCardOutline) {
+    c.roundRect(kCardRect, 4, outline);
     c.roundRect({kCardRect.left + 1, kCardRect.top + 1, kCardRect.right - 1, kCardRect.bottom - 1},
                 3, body);
 }
@@ -169,33 +169,34 @@ void drawMainBack(Canvas& c) {
     c.stripes(inside, 4, 1, rgb(108, 72, 38));
 }
 
-void drawMainFace(Canvas& c, int face) {
+void drawMainFace(Canvas& c, int face, bool marked) {
+    const ColorRef outline = marked ? kMarkRed : kCardOutline;
     const Point big = kCardMotif;
     const Point small = kCardMotifSmall;
     switch (face) {
         case kWildStar:
-            cardBody(c, rgb(214, 190, 240));
+            cardBody(c, rgb(214, 190, 240), outline);
             starFace(c, big.x, big.y, 9);
             starFace(c, small.x, small.y, 5);
             return;
         case kWildPeak:
-            cardBody(c, rgb(246, 250, 244));
+            cardBody(c, rgb(246, 250, 244), outline);
             peakFace(c, big.x, big.y, 9);
             peakFace(c, small.x, small.y, 5);
             return;
         case kWildFrost:
-            cardBody(c, rgb(255, 255, 255));
+            cardBody(c, rgb(255, 255, 255), outline);
             frostFace(c, big.x, big.y, 9);
             frostFace(c, small.x, small.y, 5);
             return;
         case kSpecial:
-            cardBody(c, rgb(206, 28, 40));
+            cardBody(c, rgb(206, 28, 40), outline);
             specialStripes(c);
             c.disc(big.x, big.y, 5, rgb(255, 255, 255));
             c.disc(big.x, big.y, 3, rgb(206, 28, 40));
             return;
         default:
-            cardBody(c, kCardCream);
+            cardBody(c, kCardCream, outline);
             ordinaryMotif(c, face, big.x, big.y, 9);
             ordinaryMotif(c, face, small.x, small.y, 5);
             return;
@@ -208,7 +209,7 @@ void drawMainCell(Canvas& c, const MainCell& state) {
                 3, kSlotHollow);
     if (state.empty()) return;
     if (!state.faceUp) return drawMainBack(c);
-    drawMainFace(c, state.face);
+    drawMainFace(c, state.face, state.marked);
     if (state.highlighted) c.fill(kHighlightBar, kHighlight);
     if (state.marked) {
         for (std::int32_t y = kEdgeMark.top; y <= kEdgeMark.bottom; ++y) {

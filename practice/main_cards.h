@@ -8,8 +8,9 @@
 namespace brisquel::practice {
 
 void drawMainCell(Canvas& cell, const MainCell& state);
-// The picture of a face on a card at the card's place in the canvas, without slot or marks.
-void drawMainFace(Canvas& cell, int face);
+// The picture of a face on a card at the card's place in the canvas, without slot or marks; a
+// card of a mismatched pair has a red outline.
+void drawMainFace(Canvas& cell, int face, bool marked = false);
 void drawMainBack(Canvas& cell);
 
 }  // namespace brisquel::practice

@@ -1,0 +1,136 @@
+// brisquel-practice: the practice game in a window of its own.
+//   --seed N --pairs N --flip-ms N --memorize-ms N --games N   the game's options
+//   --shot DIR   plays one seeded game and writes a PNG of every screen and board state into DIR
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+#include <optional>
+
+#include "practice/perfect_player.h"
+#include "practice/window/practice_window.h"
+
+namespace {
+
+using brisquel::practice::Options;
+
+struct Command {
+    Options options;
+    QString shotFolder;
+};
+
+std::optional<Command> parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The Brisquel practice game.");
+    const QCommandLineOption seed("seed", "Seed of the deal.", "N", "1");
+    const QCommandLineOption pairs("pairs", "Ordinary pairs on the main board (0 to 27).", "N",
+                                   "27");
+    const QCommandLineOption flip("flip-ms", "How long a mismatched pair shows.", "N", "1000");
+    const QCommandLineOption memorize("memorize-ms", "How long the letter cards show.", "N",
+                                      "8000");
+    const QCommandLineOption games("games", "Quit after this many finished games.", "N", "0");
+    const QCommandLineOption shot("shot", "Write a PNG of every state of one game into DIR.",
+                                  "DIR");
+    parser.addOptions({seed, pairs, flip, memorize, games, shot});
+    parser.addHelpOption();
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        return std::nullopt;
+    }
+    if (parser.isSet("help")) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return std::nullopt;
+    }
+    Command command;
+    bool ok = true;
+    const auto number = [&](const QCommandLineOption& o) {
+        bool good = false;
+        const uint value = parser.value(o).toUInt(&good);
+        if (!good) {
+            std::fprintf(stderr, "--%s needs a whole number\n", qPrintable(o.names().front()));
+        }
+        ok = ok && good;
+        return value;
+    };
+    command.options.seed = number(seed);
+    command.options.pairs = static_cast<int>(std::min(number(pairs), 27u));
+    command.options.flipMs = number(flip);
+    command.options.memorizeMs = number(memorize);
+    command.options.games = static_cast<int>(std::min(number(games), 1000000u));
+    command.shotFolder = parser.value(shot);
+    if (!ok) return std::nullopt;
+    return command;
+}
+
+// Plays one game with a player who knows the cards (after one deliberate mismatch) and saves
+// the frame after every step that changed something.
+int writeShots(const Options& options, const QString& folder) {
+    using namespace brisquel::practice;
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+        return 1;
+    }
+    PracticeGame game(options);
+    brisquel::platform::Bitmap frame;
+    int saved = 0;
+    const auto save = [&] {
+        game.render(frame);
+        const QString name =
+            QString("%1/%2-%3.png")
+                .arg(folder)
+                .arg(saved++, 3, 10, QChar('0'))
+                .arg(QString::fromUtf8(sceneName(game.scene()).data(),
+                                       static_cast<int>(sceneName(game.scene()).size())));
+        return toImage(frame).save(name);
+    };
+    if (!save()) return 1;
+    std::uint32_t now = 0;
+    bool mismatchShown = false;
+    for (int step = 0; step < 100000 && game.gamesFinished() == 0; ++step) {
+        now += 50;
+        game.tick(now);
+        std::optional<Point> move = perfectMove(game.view());
+        if (game.scene() == Scene::MainBoard && !mismatchShown && move) {
+            // Turn two cards that differ, to show the marks of a mismatch.
+            const auto& cells = game.view().board.cells;
+            int first = -1;
+            for (int i = 0; i < kMainCells; ++i) {
+                if (cells[static_cast<std::size_t>(i)].highlighted) first = i;
+            }
+            for (int i = 0; i < kMainCells && first >= 0; ++i) {
+                const MainCell& c = cells[static_cast<std::size_t>(i)];
+                if (!c.empty() && !c.faceUp &&
+                    !facesMatch(c.face, cells[static_cast<std::size_t>(first)].face)) {
+                    move = mainCardPoint(i);
+                    mismatchShown = true;
+                    break;
+                }
+            }
+        }
+        if (move) game.click(*move, now);
+        if (!game.takeEvents().empty() && !save()) return 1;
+    }
+    std::printf("%d pictures written to %s\n", saved, qPrintable(folder));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const std::optional<Command> command = parse(arguments);
+    if (!command) return arguments.contains("--help") || arguments.contains("-h") ? 0 : 2;
+    if (!command->shotFolder.isEmpty()) return writeShots(command->options, command->shotFolder);
+
+    // Frames are shown pixel for pixel: no scaling for high-resolution screens.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("BrisquelPractice");
+    brisquel::practice::PracticeWindow window(command->options);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,82 @@
+#include "practice/window/practice_window.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cstdio>
+#include <cstring>
+
+namespace brisquel::practice {
+
+namespace {
+
+// After the last game asked for, the end box stays up this long before the program ends, so a
+// watching assistant can read it.
+constexpr int kQuitDelayMs = 3000;
+constexpr int kStepMs = 15;
+
+}  // namespace
+
+QImage toImage(const platform::Bitmap& bitmap) {
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    for (std::int32_t y = 0; y < bitmap.height(); ++y) {
+        std::memcpy(image.scanLine(y), bitmap.row(y),
+                    static_cast<std::size_t>(bitmap.width()) * sizeof(std::uint32_t));
+    }
+    return image;
+}
+
+PracticeWindow::PracticeWindow(const Options& options, QWidget* parent)
+    : QWidget(parent), game_(options, 0) {
+    clock_.start();
+    setWindowTitle("Brisquel Practice");
+    setFixedSize(kAreaWidth, kAreaHeight);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    game_.render(frame_);
+    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    timer_.start(kStepMs);
+    step();
+}
+
+void PracticeWindow::step() {
+    game_.tick(now());
+    for (const GameEvent& e : game_.takeEvents()) {
+        std::printf("%s\n", toJson(e).c_str());
+        std::fflush(stdout);
+    }
+    if (game_.finished() && !quitting_) {
+        quitting_ = true;
+        QTimer::singleShot(kQuitDelayMs, qApp, &QApplication::quit);
+    }
+    platform::Bitmap next;
+    game_.render(next);
+    if (next == frame_) return;
+    frame_ = std::move(next);
+    update();
+}
+
+void PracticeWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, toImage(frame_));
+}
+
+void PracticeWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint at = event->position().toPoint();
+    game_.click({at.x(), at.y()}, now());
+    step();
+}
+
+void PracticeWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    game_.setPointer(Point{at.x(), at.y()});
+    step();
+}
+
+void PracticeWindow::leaveEvent(QEvent*) {
+    game_.setPointer(std::nullopt);
+    step();
+}
+
+}  // namespace brisquel::practice
