@@ -66,7 +66,7 @@ inline constexpr Rect kTilesButton{-17, -14, 132, 32};
 inline constexpr Point kSummarySquare{250, 180};  // centre of the bordered gold square
 inline constexpr Rect kSummaryButton{228, 164, 353, 195};
 inline constexpr Rect kLetterButton{215, 292, 286, 324};
-inline constexpr Rect kRoundOverButton{204, -213, 272, -182};
+inline constexpr Rect kRoundOverButton{204, -213, 290, -182};
 inline constexpr Rect kUpperButton{347, -8, 422, 37};
 inline constexpr Rect kLowerButton{179, 368, 313, 412};
 inline constexpr Rect kPlayAgainButton{28, -14, 158, 17};

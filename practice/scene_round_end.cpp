@@ -14,10 +14,11 @@ constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kCrimson = rgb(172, 20, 42);
 constexpr ColorRef kBandYellow = rgb(250, 208, 40);
 
-// Height of the wave at a column: an uneven ripple, so no stretch of the band repeats.
+// Height of the wave at a column: a gentle ripple whose period slowly shortens, so no stretch
+// of the band repeats.
 int wave(int x) {
-    const int phase = (x + x * x / 97) % 16;
-    return std::abs(phase - 8) / 2 - 2;
+    const int phase = (x + 20 + (x + 20) * (x + 20) / 1500) % 24;
+    return std::abs(phase - 12) / 3 - 2;
 }
 
 void stars(Canvas& c, int salt) {
@@ -81,7 +82,7 @@ void drawRoundOver(Canvas& c, const GameView& v) {
                     {.scale = 3, .colour = rgb(250, 214, 96)});
     Canvas b = c.moved(o);
     stripesButton(b, kRoundOverButton, {212, -204, 220, -191}, hovered(v, kRoundOverButton));
-    drawText(b, 228, -204, "NEXT", {.scale = 2, .colour = kWhite});
+    drawText(b, 230, -204, "NEXT", {.scale = 2, .colour = kWhite});
     drawTextCentred(c, 400, 560, "THE BOARD IS DONE - ON TO THE BONUS TILES",
                     {.scale = 1, .colour = rgb(170, 170, 220)});
 }

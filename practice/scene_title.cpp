@@ -65,6 +65,16 @@ void drawTitle(Canvas& c, const GameView& v) {
                     {.scale = 3, .colour = kWhite, .shadow = true, .shadowColour = kNight});
     c.fill({220, 192, 580, 194}, rgb(250, 204, 64));
     fanOfCards(c);
+    drawTextCentred(
+        c, 400, 360, "CAN YOU CLEAR THE BOARD?",
+        {.scale = 2, .colour = rgb(236, 224, 255), .shadow = true, .shadowColour = kNight});
+    for (int i = 0; i < 5; ++i) {
+        Canvas heart = c.moved({312 + i * 36, 392});
+        const int x = 0, y = 0;
+        heart.disc(x + 5, y + 5, 5, rgb(226, 40, 70));
+        heart.disc(x + 15, y + 5, 5, rgb(226, 40, 70));
+        heart.polygon({{x, y + 7}, {x + 21, y + 7}, {x + 10, y + 18}}, rgb(226, 40, 70));
+    }
     playButton(c, v);
     drawTextCentred(c, 400, 540, "MATCH THE PAIRS - FIND THE HEARTS - WIN TOKENS",
                     {.scale = 1, .colour = rgb(214, 206, 250)});

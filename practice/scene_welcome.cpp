@@ -77,6 +77,20 @@ void rulesPanel(Canvas& c) {
     drawPlayingCard(heart, {{Suit::Hearts, 12}, true});
 }
 
+// A heap of round coins: round, so no part of it passes for a gold tile.
+void coins(Canvas& c, int cx, int top) {
+    const int rows[] = {1, 2, 3, 4};
+    for (int r = 0; r < 4; ++r) {
+        for (int i = 0; i < rows[r]; ++i) {
+            const int x = cx + (2 * i - rows[r] + 1) * 13;
+            const int y = top + r * 14;
+            c.disc(x, y, 12, rgb(150, 100, 24));
+            c.disc(x, y, 10, rgb(236, 190, 76));
+            c.disc(x - 2, y - 2, 4, rgb(255, 230, 150));
+        }
+    }
+}
+
 }  // namespace
 
 void drawWelcome(Canvas& c, const GameView& v) {
@@ -114,7 +128,11 @@ void drawTiles(Canvas& c, const GameView& v) {
           hover ? rgb(156, 98, 48) : rgb(122, 72, 34));
     for (Point t : kTileCentres) goldSquare(c, {o.x + t.x, o.y + t.y}, kTileGold);
     drawText(c, o.x + 14, o.y - 8, "COLLECT", {.scale = 2, .colour = rgb(255, 240, 200)});
-    drawTextCentred(c, 400, 420, "TILES ADD TO YOUR TOKENS AT THE END OF THE GAME",
+    const TextLook caption{.scale = 1, .colour = rgb(250, 230, 180)};
+    drawText(c, o.x + 241 - textWidth("LETTERS", 1), o.y - 3, "LETTERS", caption);
+    drawText(c, o.x + 241 - textWidth("STRIPES", 1), o.y + 26, "STRIPES", caption);
+    coins(c, 400, 470);
+    drawTextCentred(c, 400, 540, "ONE FOR EACH STEP OF THE ROUND",
                     {.scale = 1, .colour = rgb(190, 230, 200)});
     drawTextCentred(c, 400, 600, "CLICK COLLECT TO GO ON",
                     {.scale = 2, .colour = rgb(150, 210, 170)});
@@ -132,10 +150,10 @@ void drawSummary(Canvas& c, const GameView& v) {
         drawText(c, o.x + 60, o.y + y, label, row);
         drawText(c, o.x + 520 - textWidth(value, 2), o.y + y, value, row);
     };
-    line(66, "PAIRS MATCHED", std::to_string(v.pairsFound) + "/" + std::to_string(v.pairsTotal));
-    line(94, "HEARTS FOUND", std::to_string(v.heartsFound) + "/12");
-    line(122, "STRIPED PAIR", v.specialMatched ? "YES" : "NO");
-    line(150, "SCORE", std::to_string(v.score));
+    line(56, "PAIRS MATCHED", std::to_string(v.pairsFound) + "/" + std::to_string(v.pairsTotal));
+    line(80, "HEARTS FOUND", std::to_string(v.heartsFound) + "/12");
+    line(104, "STRIPED PAIR", v.specialMatched ? "YES" : "NO");
+    line(128, "SCORE", std::to_string(v.score));
 
     const Point d{o.x + kSummarySquare.x, o.y + kSummarySquare.y};
     const bool hover = hovered(v, kSummaryButton);
@@ -145,7 +163,8 @@ void drawSummary(Canvas& c, const GameView& v) {
     c.fill(square, rgb(240, 118, 20));
     c.fill(inset(square, 3), rgb(244, 204, 64));
     c.fill({square.left + 3, square.top + 3, square.right - 3, square.top + 4}, rgb(255, 236, 150));
-    drawText(c, d.x + 22, d.y - 7, "CONTINUE", {.scale = 2, .colour = kWhite});
+    drawText(c, d.x + 28, d.y - 7, "NEXT", {.scale = 2, .colour = kWhite});
+    drawText(c, d.x + 80, d.y - 7, ">", {.scale = 2, .colour = kWhite});
     drawTextCentred(c, 400, 620, "WELL PLAYED!", {.scale = 3, .colour = rgb(120, 150, 230)});
 }
 
