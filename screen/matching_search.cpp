@@ -95,12 +95,17 @@ PreparedPattern::PreparedPattern(const platform::Bitmap& pattern) {
 template <class Near>
 bool PreparedPattern::scan(const PixelView& picture, int allowance, Near near,
                            platform::Point& found) const {
+    return allowance == 0 ? scanExact(picture, near, found)
+                          : scanWithAllowance(picture, allowance, near, found);
+}
+
+template <class Near>
+bool PreparedPattern::scanExact(const PixelView& picture, Near near, platform::Point& found) const {
     const std::int32_t positions = picture.width - width_ + 1;
     std::array<std::ptrdiff_t, kMaxProbes> probeOffsets{};
     for (std::size_t k = 0; k < probeCount_; ++k) {
         probeOffsets[k] = probes_[k].y * picture.stride + probes_[k].x;
     }
-    if (allowance > 0) return scanWithAllowance(picture, allowance, near, found);
     // The first probe alone rules out most positions. It is tried on a run of positions at once,
     // in a loop without branches that the compiler can vectorise.
     const bool quickReject = probeCount_ > 0;
@@ -123,7 +128,7 @@ bool PreparedPattern::scan(const PixelView& picture, int allowance, Near near,
                 }
                 if (!candidate[i]) continue;
                 const std::uint32_t* at = rowStart + first + static_cast<std::ptrdiff_t>(i);
-                if (matchesAt(at, picture.stride, allowance, near, probeOffsets)) {
+                if (matchesAt(at, picture.stride, near, probeOffsets)) {
                     found = {first + static_cast<std::int32_t>(i) + width_ / 2, oy + height_ / 2};
                     return true;
                 }
@@ -178,22 +183,19 @@ bool PreparedPattern::scanWithAllowance(const PixelView& picture, int allowance,
 }
 
 template <class Near>
-bool PreparedPattern::matchesAt(const std::uint32_t* at, std::ptrdiff_t stride, int allowance,
-                                Near near,
+bool PreparedPattern::matchesAt(const std::uint32_t* at, std::ptrdiff_t stride, Near near,
                                 const std::array<std::ptrdiff_t, kMaxProbes>& probeOffsets) const {
-    int misses = 0;
     for (std::size_t k = 0; k < probeCount_; ++k) {
-        misses += near(at[probeOffsets[k]], probes_[k].pixel) ? 0 : 1;
+        if (!near(at[probeOffsets[k]], probes_[k].pixel)) return false;
     }
-    if (misses > allowance) return false;
-    // The probes only rule positions out; the full count decides. Misses are summed without
-    // branches and looked at once per row.
-    misses = 0;
+    // The probes only rule positions out; the full comparison decides. Mismatches are summed
+    // without branches and looked at once per row.
     const std::uint32_t* expected = pixels_.data();
     for (std::int32_t j = 0; j < height_; ++j) {
         const std::uint32_t* actual = at + j * stride;
+        int misses = 0;
         for (std::int32_t i = 0; i < width_; ++i) misses += near(actual[i], expected[i]) ? 0 : 1;
-        if (misses > allowance) return false;
+        if (misses > 0) return false;
         expected += width_;
     }
     return true;

@@ -54,10 +54,13 @@ class PreparedPattern {
     template <class Near>
     bool scan(const PixelView& picture, int allowance, Near near, platform::Point& found) const;
     template <class Near>
+    bool scanExact(const PixelView& picture, Near near, platform::Point& found) const;
+    template <class Near>
     bool scanWithAllowance(const PixelView& picture, int allowance, Near near,
                            platform::Point& found) const;
+    // Whether the template matches exactly at `at` (its top-left pixel).
     template <class Near>
-    bool matchesAt(const std::uint32_t* at, std::ptrdiff_t stride, int allowance, Near near,
+    bool matchesAt(const std::uint32_t* at, std::ptrdiff_t stride, Near near,
                    const std::array<std::ptrdiff_t, kMaxProbes>& probeOffsets) const;
 
     std::int32_t width_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <vector>
 
 #include "platform/bmp.h"
@@ -76,6 +77,22 @@ TEST(Bmp, BadFilesGiveANullBitmap) {
         EXPECT_TRUE(readBmp(std::span(good.data(), size)).isNull()) << "truncated to " << size;
     }
     EXPECT_TRUE(encodeBmp24(Bitmap{}).empty());
+}
+
+TEST(Bmp, DamagedHeadersNeverReadOutsideTheFile) {
+    const std::vector<std::uint8_t> good = encodeBmp24(sample());
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> bytes = good;
+        for (int changes = 1 + static_cast<int>(random() % 4); changes > 0; --changes) {
+            bytes[random() % 54] = static_cast<std::uint8_t>(random());
+        }
+        bytes.resize(random() % (bytes.size() + 1));
+        const Bitmap b = readBmp(bytes);
+        if (!b.isNull()) {
+            EXPECT_LE(static_cast<std::size_t>(b.width()) * b.height() * 3, bytes.size());
+        }
+    }
 }
 
 TEST(Bmp, FilesRoundTripAndMissingFilesAreNull) {
