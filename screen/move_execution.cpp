@@ -2,8 +2,11 @@
 
 #include "app/settings/play_flags.h"
 #include "app/settings/settings.h"
+#include "engine/card_memory.h"
 #include "engine/engine.h"
+#include "engine/screen_type.h"
 #include "platform/context.h"
+#include "screen/board_geometry.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
 
@@ -19,6 +22,22 @@ constexpr int kFastestSpeed = 1;
 constexpr int kSlowestSpeed = 10;
 
 }  // namespace
+
+// A search may have been started on a reading that missed the screen, and so have chosen a card
+// of a board no longer shown; and a card of a mismatched pair, still face up beside its edge
+// mark, turns nothing when clicked. Such choices are not clicked: the next reading asks again.
+bool GameScreen::isTurnableCell(Point card) {
+    const int type = screenType.load();
+    const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
+    if (!board) return false;
+    const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
+        return r.x == card.x && r.y == card.y;
+    });
+    if (cell == board->end()) return false;
+    if (type == 3 || cell->symbol == '$') return true;
+    const int index = static_cast<int>(cell - board->begin());
+    return !hasEdgeMark(mainCellRects({originX, originY}, index).edge);
+}
 
 bool GameScreen::isGameForeground() {
     return isReady() && platform::currentDesktop().foregroundWindow() == gameWindow;
@@ -42,7 +61,8 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const Point card = chosenCard.load();
             const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
-            if (!none && isInsideWindow(gameWindow, target.left, target.top) &&
+            if (!none && isTurnableCell(card) &&
+                isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
             }

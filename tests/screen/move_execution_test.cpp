@@ -136,6 +136,25 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
          Scene::EndBox,
          {7},
          [](PracticeDesktop&, GameScreen&) { settings.AlwaysPlayAgain = false; }},
+        {"card of a board no longer shown",
+         Scene::LetterBonus,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
+         }},
+        {"card on a screen without cards",
+         Scene::Title,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
+         }},
+        {"face-up card of a mismatched pair",
+         Scene::MainBoard,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store(
+                 PracticeDesktop::toWindow(practice::mainCardPoint(practice::kShowcaseMarkedCell)));
+         }},
         {"region outside the window",
          Scene::Title,
          {0},

@@ -83,7 +83,14 @@ class PracticeDesktop {
             return;
         }
         game.tick(clock.tickCount());
-        game.render(frame_);
+        // Drawing a frame costs more than reading it, so a frame is drawn again only when
+        // something it shows may have changed.
+        const FrameKey key{game.events().size(), game.view().pointer, game.mismatchPending(),
+                           game.scene() == practice::Scene::LetterBonus ? clock.tickCount() : 0};
+        if (frame_.isNull() || !(key == frameKey_)) {
+            game.render(frame_);
+            frameKey_ = key;
+        }
         canvas.blit(frame_, kAreaOffset.x, kAreaOffset.y);
     }
     void onMouse(const platform::SimMouseEvent& e) {
@@ -101,7 +108,16 @@ class PracticeDesktop {
         }
     }
 
+    struct FrameKey {
+        std::size_t events = 0;
+        std::optional<platform::Point> pointer;
+        bool mismatch = false;
+        std::uint32_t timed = 0;  // the letter bonus shows a time bar
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+
     platform::Bitmap frame_;
+    FrameKey frameKey_;
     platform::Bitmap still_;
 };
 

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/settings/play_flags.h"
+#include "app/settings/settings.h"
+#include "engine/engine.h"
+#include "practice/practice_game.h"
+#include "screen/game_screen.h"
+#include "tests/screen/practice_desktop.h"
+
+namespace brisquel::screen {
+namespace {
+
+using testing::PracticeDesktop;
+
+constexpr std::uint32_t kTickMs = 301;
+constexpr std::uint32_t kPollMs = 20;
+
+struct GameCase {
+    std::uint32_t seed;
+    int pairs;
+};
+
+// Plays the way the program's auto-play does, without a user interface: every tick reads the
+// screen, asks the solver, and clicks its answer; a running search is waited for, the screen is
+// read once more, and the chosen card is clicked.
+class WholeGameTest : public ::testing::TestWithParam<GameCase> {
+  protected:
+    void SetUp() override {
+        settings = Settings{};
+        settings.PlaySpeed = 1;
+        settings.AlwaysPlayAgain = true;
+        autoPlayRunning = true;
+        playHintMode = false;
+    }
+    void TearDown() override {
+        settings = Settings{};
+        autoPlayRunning = false;
+    }
+};
+
+// One auto-play tick. A search runs in real time while the game sees one poll period pass;
+// asking again once it is done gives what a fast search would have given at once, so runs
+// repeat exactly. A card is clicked as after the program's step wait: the screen is read once
+// more first.
+void autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) {
+    const std::string status = screen.readScreenStatus();
+    std::vector<int> codes = engine.decideActions(status);
+    if (thinking.load() || codes.empty() || codes.front() == kTurnChosenCard) {
+        while (thinking.load()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        fixture.clock.advance(kPollMs);
+        if (codes.empty()) codes = engine.decideActions(status);
+        if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
+    }
+    screen.executeActions(codes);
+    fixture.clock.advance(kTickMs);
+}
+
+TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
+    practice::Options options;
+    options.seed = GetParam().seed;
+    options.pairs = GetParam().pairs;
+    options.memorizeMs = 3000;
+    PracticeDesktop fixture(options);
+    GameScreen screen;
+    Engine engine;
+
+    const int tickLimit = 300 + 40 * GetParam().pairs;
+    int ticks = 0;
+    while (fixture.game.gamesFinished() < 2 && ticks < tickLimit) {
+        autoPlayTick(fixture, screen, engine);
+        ++ticks;
+    }
+    const auto& events = fixture.game.events();
+    std::string last;
+    for (std::size_t i = events.size() > 8 ? events.size() - 8 : 0; i < events.size(); ++i) {
+        last += practice::toJson(events[i]) + '\n';
+    }
+    EXPECT_EQ(fixture.game.gamesFinished(), 2) << "after " << ticks << " ticks:\n" << last;
+    std::string misses;
+    for (const practice::GameEvent& e : fixture.game.events()) {
+        if (e.kind == practice::EventKind::Miss) misses += practice::toJson(e) + '\n';
+    }
+    EXPECT_EQ(fixture.game.missedClicks(), 0) << misses;
+    EXPECT_EQ(fixture.framePresses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededGames, WholeGameTest,
+                         ::testing::Values(GameCase{1, 0}, GameCase{2, 1}, GameCase{3, 1},
+                                           GameCase{4, 2}, GameCase{5, 2}, GameCase{6, 3},
+                                           GameCase{7, 3}, GameCase{8, 4}, GameCase{19, 27},
+                                           GameCase{20, 27}),
+                         [](const ::testing::TestParamInfo<GameCase>& info) {
+                             return "seed" + std::to_string(info.param.seed) + "_pairs" +
+                                    std::to_string(info.param.pairs);
+                         });
+
+}  // namespace
+}  // namespace brisquel::screen
