@@ -10,6 +10,10 @@ void Canvas::pixel(std::int32_t x, std::int32_t y, ColorRef c) {
     bmp_.setColor(x + origin_.x, y + origin_.y, c);
 }
 
+void Canvas::blit(const Bitmap& picture, std::int32_t x, std::int32_t y) {
+    bmp_.blit(picture, x + origin_.x, y + origin_.y);
+}
+
 ColorRef Canvas::at(std::int32_t x, std::int32_t y) const {
     return bmp_.colorAt(x + origin_.x, y + origin_.y);
 }
@@ -36,12 +40,16 @@ void Canvas::bevel(const Rect& r, ColorRef light, ColorRef dark, int t) {
 void Canvas::roundRect(const Rect& r, int radius, ColorRef c) {
     const std::int64_t rr = static_cast<std::int64_t>(radius) * radius;
     for (std::int32_t y = r.top; y <= r.bottom; ++y) {
+        // Distance from the corner circle's centre, measured at pixel centres (doubled).
+        const std::int64_t dy = std::max<std::int64_t>(
+            {0, 2 * (r.top + radius) - (2 * y + 1), (2 * y + 1) - 2 * (r.bottom + 1 - radius)});
+        if (dy == 0) {
+            fill({r.left, y, r.right, y}, c);
+            continue;
+        }
         for (std::int32_t x = r.left; x <= r.right; ++x) {
-            // Distance from the corner circle's centre, measured at pixel centres (doubled).
             const std::int64_t dx = std::max<std::int64_t>(
                 {0, 2 * (r.left + radius) - (2 * x + 1), (2 * x + 1) - 2 * (r.right + 1 - radius)});
-            const std::int64_t dy = std::max<std::int64_t>(
-                {0, 2 * (r.top + radius) - (2 * y + 1), (2 * y + 1) - 2 * (r.bottom + 1 - radius)});
             if (dx * dx + dy * dy <= 4 * rr) pixel(x, y, c);
         }
     }
@@ -64,31 +72,49 @@ void Canvas::disc(std::int32_t cx, std::int32_t cy, int radius, ColorRef c) {
     ellipse({cx - radius, cy - radius, cx + radius, cy + radius}, c);
 }
 
+namespace {
+
+// The smallest whole number not below a / b, for b > 0.
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+}  // namespace
+
 void Canvas::polygon(std::initializer_list<Point> points, ColorRef c) {
     const std::vector<Point> p(points);
     if (p.size() < 3) return;
-    std::int32_t top = p[0].y, bottom = p[0].y, left = p[0].x, right = p[0].x;
+    std::int32_t top = p[0].y, bottom = p[0].y;
     for (const Point& q : p) {
         top = std::min(top, q.y);
         bottom = std::max(bottom, q.y);
-        left = std::min(left, q.x);
-        right = std::max(right, q.x);
     }
+    std::vector<std::int64_t> starts;
     for (std::int32_t y = top; y < bottom; ++y) {
-        const std::int64_t py = 2 * static_cast<std::int64_t>(y) + 1;  // doubled pixel centre
-        for (std::int32_t x = left; x < right; ++x) {
-            const std::int64_t px = 2 * static_cast<std::int64_t>(x) + 1;
-            bool inside = false;
-            for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-                const std::int64_t yi = 2 * p[i].y, yj = 2 * p[j].y;
-                if ((yi > py) == (yj > py)) continue;
-                const std::int64_t xi = 2 * p[i].x, xj = 2 * p[j].x;
-                // Is the pixel centre left of the edge's crossing at its row?
-                const std::int64_t lhs = (px - xi) * (yj - yi);
-                const std::int64_t rhs = (xj - xi) * (py - yi);
-                if ((yj > yi) ? lhs < rhs : lhs > rhs) inside = !inside;
+        // Each edge that crosses the row's pixel centres (doubled coordinates) gives the first
+        // column whose centre lies at or right of the crossing; by the even-odd rule the pixels
+        // between the first and second such column, the third and fourth, ... are inside.
+        const std::int64_t py = 2 * static_cast<std::int64_t>(y) + 1;
+        starts.clear();
+        for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+            std::int64_t yi = 2 * p[i].y, yj = 2 * p[j].y, xi = 2 * p[i].x, xj = 2 * p[j].x;
+            if ((yi > py) == (yj > py)) continue;
+            if (yj < yi) {
+                std::swap(yi, yj);
+                std::swap(xi, xj);
             }
-            if (inside) pixel(x, y, c);
+            // Crossing at num / den; the first column x with 2x + 1 >= num / den.
+            const std::int64_t den = yj - yi;
+            const std::int64_t num = xi * den + (xj - xi) * (py - yi);
+            starts.push_back(ceilDiv(num - den, 2 * den));
+        }
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t k = 0; k + 1 < starts.size(); k += 2) {
+            if (starts[k] < starts[k + 1]) {
+                fill({static_cast<std::int32_t>(starts[k]), y,
+                      static_cast<std::int32_t>(starts[k + 1] - 1), y},
+                     c);
+            }
         }
     }
 }

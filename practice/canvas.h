@@ -24,6 +24,8 @@ class Canvas {
     Canvas moved(Point by) const { return Canvas(bmp_, {origin_.x + by.x, origin_.y + by.y}); }
 
     void pixel(std::int32_t x, std::int32_t y, ColorRef c);
+    // Copies a picture with its top-left corner at (x, y).
+    void blit(const Bitmap& picture, std::int32_t x, std::int32_t y);
     ColorRef at(std::int32_t x, std::int32_t y) const;
     void fill(const Rect& r, ColorRef c);
     // A border `thickness` pixels wide along the inside of the rectangle.

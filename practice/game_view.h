@@ -16,12 +16,14 @@ struct MainCell {
     bool highlighted = false;  // the first card of the turn
     bool marked = false;       // half of a mismatched pair, about to turn back
     bool empty() const { return face < 0; }
+    friend bool operator==(const MainCell&, const MainCell&) = default;
 };
 
 struct BoardView {
     std::array<MainCell, kMainCells> cells{};
     bool upperButton = false;
     bool lowerButton = false;
+    friend bool operator==(const BoardView&, const BoardView&) = default;
 };
 
 enum class BonusPhase { Memorise, Play, Done };
@@ -29,6 +31,7 @@ enum class BonusPhase { Memorise, Play, Done };
 struct LetterCell {
     PlayingCard card;
     bool faceUp = false;
+    friend bool operator==(const LetterCell&, const LetterCell&) = default;
 };
 
 struct LetterView {
@@ -38,6 +41,7 @@ struct LetterView {
     // The bar over the board: what is left of the memorising time or of the time limit.
     std::uint32_t msLeft = 0;
     std::uint32_t msTotal = 1;
+    friend bool operator==(const LetterView&, const LetterView&) = default;
 };
 
 struct GameView {
@@ -52,6 +56,7 @@ struct GameView {
     bool specialMatched = false;
     int gamesPlayed = 0;
     std::optional<Point> pointer;  // game-area coordinates, for the hover looks
+    friend bool operator==(const GameView&, const GameView&) = default;
 };
 
 }  // namespace brisquel::practice

@@ -58,10 +58,25 @@ void lowerButton(Canvas& b, bool hover) {
                     {.scale = 2, .colour = rgb(110, 60, 10)});
 }
 
+// What never changes on this screen: the background, the frame and the field. Drawn once.
+const Bitmap& staticLayer() {
+    static const Bitmap layer = [] {
+        Bitmap b(kAreaWidth, kAreaHeight);
+        Canvas c(b);
+        c.verticalGradient(kWholeArea, rgb(18, 64, 70), rgb(10, 40, 46));
+        Canvas board = c.moved(originOf(Scene::MainBoard));
+        frame(board, kBoardFrame);
+        board.roundRect(kBoardField, 7, rgb(236, 142, 166));
+        board.roundRect(inset(kBoardField, 2), 5, rgb(236, 222, 190));
+        return b;
+    }();
+    return layer;
+}
+
 }  // namespace
 
 void drawMainBoard(Canvas& c, const GameView& v) {
-    c.verticalGradient(kWholeArea, rgb(18, 64, 70), rgb(10, 40, 46));
+    c.blit(staticLayer(), 0, 0);
     const Point o = originOf(Scene::MainBoard);
     drawText(c, 138, 40, "MATCH THE PAIRS",
              {.scale = 3, .colour = kCream, .shadow = true, .shadowColour = rgb(6, 26, 30)});
@@ -74,9 +89,6 @@ void drawMainBoard(Canvas& c, const GameView& v) {
              {.scale = 1, .colour = rgb(160, 200, 200)});
 
     Canvas b = c.moved(o);
-    frame(b, kBoardFrame);
-    b.roundRect(kBoardField, 7, rgb(236, 142, 166));
-    b.roundRect(inset(kBoardField, 2), 5, rgb(236, 222, 190));
     for (int i = 0; i < kMainCells; ++i) {
         Canvas cell = b.moved(mainCellOffset(i));
         drawMainCell(cell, v.board.cells[static_cast<std::size_t>(i)]);

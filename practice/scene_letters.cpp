@@ -57,10 +57,31 @@ void backButton(Canvas& b, bool hover) {
     drawText(b, 236, 301, "BACK", {.scale = 2, .colour = kWhite});
 }
 
+// What never changes on this screen: the background and the felt. Drawn once.
+const Bitmap& staticLayer() {
+    static const Bitmap layer = [] {
+        Bitmap bitmap(kAreaWidth, kAreaHeight);
+        Canvas c(bitmap);
+        c.verticalGradient(kWholeArea, rgb(92, 20, 52), rgb(46, 10, 38));
+        Canvas b = c.moved(originOf(Scene::LetterBonus));
+        const Rect field = kLetterField;
+        b.roundRect({field.left - 6, field.top - 6, field.right + 6, field.bottom + 6}, 8,
+                    rgb(120, 70, 30));
+        b.fill(field, rgb(24, 104, 56));
+        for (std::int32_t y = field.top; y <= field.bottom; ++y) {
+            for (std::int32_t x = field.left; x <= field.right; ++x) {
+                if (grain(x, y, 11) < 40) b.pixel(x, y, rgb(30, 112, 62));
+            }
+        }
+        return bitmap;
+    }();
+    return layer;
+}
+
 }  // namespace
 
 void drawLetterBonus(Canvas& c, const GameView& v) {
-    c.verticalGradient(kWholeArea, rgb(92, 20, 52), rgb(46, 10, 38));
+    c.blit(staticLayer(), 0, 0);
     const Point o = originOf(Scene::LetterBonus);
     drawTextCentred(
         c, 400, 36, "LETTER BONUS",
@@ -70,15 +91,6 @@ void drawLetterBonus(Canvas& c, const GameView& v) {
     timeBar(c, v, o);
 
     Canvas b = c.moved(o);
-    const Rect field = kLetterField;
-    b.roundRect({field.left - 6, field.top - 6, field.right + 6, field.bottom + 6}, 8,
-                rgb(120, 70, 30));
-    b.fill(field, rgb(24, 104, 56));
-    for (std::int32_t y = field.top; y <= field.bottom; ++y) {
-        for (std::int32_t x = field.left; x <= field.right; ++x) {
-            if (grain(x, y, 11) < 40) b.pixel(x, y, rgb(30, 112, 62));
-        }
-    }
     for (int i = 0; i < kLetterCells; ++i) {
         const Point cell = letterCellOffset(i);
         Canvas card = b.moved({cell.x + kLetterCard.left, cell.y + kLetterCard.top});

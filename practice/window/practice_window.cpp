@@ -33,6 +33,7 @@ PracticeWindow::PracticeWindow(const Options& options, QWidget* parent)
     setFixedSize(kAreaWidth, kAreaHeight);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    shown_ = game_.view();
     game_.render(frame_);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
     timer_.start(kStepMs);
@@ -49,10 +50,9 @@ void PracticeWindow::step() {
         quitting_ = true;
         QTimer::singleShot(kQuitDelayMs, qApp, &QApplication::quit);
     }
-    platform::Bitmap next;
-    game_.render(next);
-    if (next == frame_) return;
-    frame_ = std::move(next);
+    if (game_.view() == shown_) return;
+    shown_ = game_.view();
+    game_.render(frame_);
     update();
 }
 

@@ -31,6 +31,7 @@ class PracticeWindow : public QWidget {
     QElapsedTimer clock_;
     QTimer timer_;
     platform::Bitmap frame_;
+    GameView shown_;  // the view the frame was drawn from
     bool quitting_ = false;
 };
 
