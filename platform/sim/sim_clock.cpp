@@ -70,7 +70,9 @@ bool SimClock::fireNextDue() {
 
 void SimClock::advanceTo(std::uint64_t when) {
     const std::uint64_t now = elapsed();
-    if (when > now) elapsed_.fetch_add(when - now, std::memory_order_relaxed);
+    if (when <= now) return;
+    settle();
+    elapsed_.fetch_add(when - now, std::memory_order_relaxed);
 }
 
 void SimClock::runFor(std::uint32_t ms) {

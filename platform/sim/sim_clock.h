@@ -25,7 +25,14 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     std::uint32_t tickCount() override;
     std::int64_t calendarTime() override;
     void sleep(std::uint32_t ms) override { advance(ms); }
-    void advance(std::uint32_t ms) { elapsed_.fetch_add(ms, std::memory_order_relaxed); }
+    void advance(std::uint32_t ms) {
+        settle();
+        elapsed_.fetch_add(ms, std::memory_order_relaxed);
+    }
+    // Runs before time moves on. A run whose program also works on other threads (the
+    // solver's search) sets it to wait for that work, so the other threads take no virtual
+    // time and a run repeats exactly however busy the machine is.
+    void setSettle(std::function<void()> settle) { settle_ = std::move(settle); }
     // Milliseconds since the clock was made, never wrapping.
     std::uint64_t elapsed() const { return elapsed_.load(std::memory_order_relaxed); }
 
@@ -58,6 +65,9 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     bool fireNextDue();
     bool nextDue(std::uint64_t& due) const;
     void advanceTo(std::uint64_t when);
+    void settle() {
+        if (settle_) settle_();
+    }
 
     const std::uint32_t startTick_;
     const std::int64_t startCalendar_;
@@ -65,6 +75,7 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     std::map<int, Timer> timers_;
     std::deque<std::function<void()>> tasks_;
     std::uint64_t nextOrder_ = 0;
+    std::function<void()> settle_;
 };
 
 }  // namespace brisquel::platform

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
@@ -12,6 +13,7 @@
 #include "app/settings/program_path.h"
 #include "app/settings/settings.h"
 #include "app/support/link_opener.h"
+#include "engine/engine.h"
 #include "practice/game_events.h"
 #include "tests/screen/practice_desktop.h"
 
@@ -41,8 +43,13 @@ class MainWindowRun {
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
         practice.desktop.movePointer({1500, 900});
+        // The solver's search takes no virtual time, however busy the machine is.
+        practice.clock.setSettle([] {
+            while (thinking.load()) std::this_thread::yield();
+        });
         dialog = std::make_unique<CBaseTemplateDlg>(&practice.clock);
         dialog->OnInitDialog();
+        dialog->show();
     }
     ~MainWindowRun() {
         dialog.reset();
@@ -58,6 +65,10 @@ class MainWindowRun {
         return practice.clock.runUntil(done, limitMs);
     }
     void runFor(std::uint32_t ms) { practice.clock.runFor(ms); }
+    // The browser's zoom reset takes three seconds before the game is first located.
+    bool waitUntilMonitoring() {
+        return runUntil([this] { return slot(0) == "Monitoring game..."; }, 10'000);
+    }
 
     std::string slot(unsigned k) const { return dialog->slotText(k).toStdString(); }
 

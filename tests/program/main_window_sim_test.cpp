@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -25,8 +26,7 @@ constexpr std::uint32_t kMinute = 60'000;
 
 TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     MainWindowRun run(shortGames(11), fastIni());
-    run.runFor(1000);
-    ASSERT_EQ(run.slot(0), "Monitoring game...");
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->autoPlayButton().click();
     ASSERT_TRUE(autoPlayRunning);
     ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
@@ -51,7 +51,7 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
 
 TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
     MainWindowRun run(shortGames(5), fastIni(0));
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 60 * kMinute));
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
@@ -63,7 +63,7 @@ TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
 
 TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
     MainWindowRun run(shortGames(3), fastIni());
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     const auto clicksBefore = run.practice.desktop.mouseRecords().size();
     run.dialog->playHintButton().click();
     ASSERT_TRUE(autoPlayRunning);
@@ -78,7 +78,7 @@ TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
 
 TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     MainWindowRun run(shortGames(3), fastIni());
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     // Another window covers the game: a move cannot be read or clicked.
     run.dialog->OnPlayHint();
     ASSERT_TRUE(autoPlayRunning);
@@ -98,7 +98,7 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
 
 TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
     MainWindowRun run(shortGames(2), fastIni());
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     run.runFor(2000);
     // Held on the AutoPlay button itself: auto-play goes on.
@@ -120,7 +120,7 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
 
 TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     MainWindowRun run(shortGames(4), fastIni());
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     run.runFor(1500);
     platform::SimWindow other;
@@ -140,8 +140,11 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
 
 TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     practice::Options o = shortGames(9);
-    MainWindowRun run(o, fastIni(1, 0));
-    run.runFor(1000);
+    // The slowest speed keeps an hour of play to a few seconds of testing.
+    std::string ini = fastIni(1, 0);
+    ini.replace(ini.find("PlaySpeed:=1"), 12, "PlaySpeed:=10");
+    MainWindowRun run(o, ini);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     EXPECT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 70 * kMinute));
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
@@ -152,12 +155,13 @@ TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
 
 TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
     MainWindowRun run(shortGames(6), fastIni());
-    run.runFor(1000);
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     run.runFor(50'000);
     EXPECT_EQ(run.slot(1), "");
     run.runFor(15'000);
-    EXPECT_EQ(run.slot(1), "00:01:05");
+    // The text is the whole seconds since the start at the clock's last one-second tick.
+    EXPECT_THAT(run.slot(1), ::testing::MatchesRegex("00:01:0[45]"));
 }
 
 TEST(MainWindowPlay, StatusLineFollowsTheGame) {
@@ -179,7 +183,7 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     run.practice.desktop.closeWindow(page);
     run.practice.desktop.minimiseWindow(run.practice.window, false);
     run.practice.desktop.setForegroundWindow(run.practice.window);
-    ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Monitoring game..."; }, 5000));
+    ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Playing..."; }, 5000));
     // While a search runs the line says so, whatever else goes on.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -139,4 +140,29 @@ TEST(SimClock, TimeCanBeReadFromAnotherThreadWhileItRuns) {
     reader.join();
     EXPECT_EQ(fired, 10'000);
     EXPECT_LE(lastSeen, 1'700'000'100);
+}
+
+TEST(SimClock, TimeWaitsForOtherThreadsWorkBeforeMovingOn) {
+    SimClock clock;
+    std::atomic<bool> busy{true};
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        busy.store(false);
+    });
+    int settles = 0;
+    clock.setSettle([&] {
+        ++settles;
+        while (busy.load()) std::this_thread::yield();
+    });
+    std::uint32_t seenAt = 0;
+    clock.setTimer(1, 50, [&] {
+        seenAt = clock.tickCount();
+        EXPECT_FALSE(busy.load());
+        clock.killTimer(1);
+    });
+    clock.runFor(100);
+    worker.join();
+    EXPECT_EQ(seenAt, 50u);
+    EXPECT_EQ(clock.tickCount(), 100u);
+    EXPECT_GE(settles, 2);
 }

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <functional>
+
+#include "app/support/bug_report_dialog.h"
+#include "app/support/site_addresses.h"
+#include "app/support/support_library.h"
+#include "engine/engine.h"
+#include "engine/screen_type.h"
+#include "practice/perfect_player.h"
+#include "tests/program/main_window_fixture.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/program_options.h"
+#include "ui/pictures.h"
+
+using namespace brisquel;
+using namespace brisquel::testing;
+using practice::Scene;
+
+namespace {
+
+practice::Options quickGame(std::uint32_t seed) {
+    practice::Options o;
+    o.seed = seed;
+    o.pairs = 6;
+    o.flipMs = 400;
+    o.memorizeMs = 1000;
+    return o;
+}
+
+// Presses the game's buttons as a user would until `scene` shows, then lets the watch tick see
+// it.
+void userPlayTo(MainWindowRun& run, Scene scene) {
+    for (int i = 0; i < 10 && run.practice.game.scene() != scene; ++i) {
+        const auto move = practice::perfectMove(run.practice.game.view());
+        ASSERT_TRUE(move.has_value());
+        run.practice.userClick(*move);
+    }
+    ASSERT_EQ(run.practice.game.scene(), scene);
+    ASSERT_TRUE(
+        run.runUntil([&] { return screenType.load() == run.practice.game.screenType(); }, 5000));
+    run.runFor(500);
+    ASSERT_EQ(run.slot(0), "Monitoring game...");
+}
+
+// The menu bar's item with this text, from any of its menus.
+QAction* menuItem(const CBaseTemplateDlg& dialog, const QString& text) {
+    for (QAction* top : dialog.menuBar()->actions())
+        if (top->menu() != nullptr)
+            for (QAction* item : top->menu()->actions())
+                if (item->text() == text) return item;
+    return nullptr;
+}
+
+QAction* trayItem(const CBaseTemplateDlg& dialog, const QString& text) {
+    for (QAction* item : dialog.trayMenu()->actions())
+        if (item->text() == text) return item;
+    return nullptr;
+}
+
+// Runs `answer` on the next modal dialog once its own event loop runs.
+void answerModal(std::function<void(QDialog&)> answer, int triesLeft = 200) {
+    QTimer::singleShot(5, [answer = std::move(answer), triesLeft]() mutable {
+        auto* dialog = dynamic_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            answer(*dialog);
+        } else if (triesLeft > 0) {
+            answerModal(std::move(answer), triesLeft - 1);
+        } else {
+            ADD_FAILURE() << "no modal dialog opened";
+        }
+    });
+}
+
+void leftClick(QWidget& widget, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QApplication::sendEvent(&widget, &release);
+}
+
+bool showsPicture(QWidget& widget, int pictureId) {
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = toQImage(loadPicture(pictureId)).convertToFormat(QImage::Format_RGB32);
+    return shown == expected.copy(QRect(QPoint(0, 0), shown.size()));
+}
+
+int countEvents(const MainWindowRun& run, practice::EventKind kind, std::size_t from = 0) {
+    int n = 0;
+    const auto& events = run.practice.game.events();
+    for (std::size_t i = from; i < events.size(); ++i)
+        if (events[i].kind == kind) ++n;
+    return n;
+}
+
+}  // namespace
+
+struct ButtonHintCase {
+    Scene scene;
+    platform::Point marker;
+};
+
+TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
+    const ButtonHintCase cases[] = {
+        {Scene::Title, {60, 60}},    // the "PLAY" button, status position 0
+        {Scene::Welcome, {60, 80}},  // the button of position 1
+    };
+    for (const ButtonHintCase& c : cases) {
+        SCOPED_TRACE(std::string(practice::sceneName(c.scene)));
+        MainWindowRun run(quickGame(21), fastIni());
+        ASSERT_TRUE(run.waitUntilMonitoring());
+        userPlayTo(run, c.scene);
+        const auto clicks = run.practice.desktop.mouseRecords().size();
+        run.dialog->showHintButton().click();
+        EXPECT_EQ(run.dialog->m_display.marks()[0], c.marker);
+        run.runFor(2000);
+        EXPECT_EQ(run.practice.game.scene(), c.scene);
+        EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
+    }
+}
+
+TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
+    MainWindowRun run(quickGame(22), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    userPlayTo(run, Scene::MainBoard);
+    chosenCard.store(kNoCard);
+    const auto clicks = run.practice.desktop.mouseRecords().size();
+    run.dialog->showHintButton().click();
+    const auto& marks = run.dialog->m_display.marks();
+    ASSERT_TRUE(run.runUntil([&] { return marks[0] != TovinDisplay::kNoMark; }, 5000));
+
+    // The marker lies on the scaled board and the card behind it is one the player may turn.
+    EXPECT_GE(marks[0].x, TovinDisplay::kBoardOrigin.x);
+    EXPECT_LT(marks[0].x, TovinDisplay::kBoardOrigin.x + TovinDisplay::kMaxBoardWidth);
+    EXPECT_GE(marks[0].y, TovinDisplay::kBoardOrigin.y);
+    EXPECT_LT(marks[0].y, TovinDisplay::kBoardOrigin.y + TovinDisplay::kMaxBoardHeight);
+    const platform::Point card = chosenCard.load();
+    int cell = -1;
+    for (int i = 0; i < practice::kMainCells; ++i)
+        if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
+    ASSERT_GE(cell, 0) << "chosen " << card.x << "," << card.y;
+    const practice::MainCell& chosen =
+        run.practice.game.view().board.cells[static_cast<std::size_t>(cell)];
+    EXPECT_FALSE(chosen.empty());
+    EXPECT_FALSE(chosen.faceUp);
+    // A hint is only shown, never played.
+    run.runFor(2000);
+    EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
+    EXPECT_EQ(countEvents(run, practice::EventKind::Turn), 0);
+}
+
+TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
+    MainWindowRun run(quickGame(23), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    userPlayTo(run, Scene::MainBoard);
+    const std::size_t from = run.practice.game.events().size();
+    run.dialog->OnPlayHint();
+    run.runFor(100);
+    run.dialog->OnPlayHint();
+    ASSERT_TRUE(run.runUntil([] { return !autoPlayRunning; }, 10'000));
+    run.runFor(5000);
+    EXPECT_EQ(countEvents(run, practice::EventKind::Turn, from), 1);
+    EXPECT_EQ(countEvents(run, practice::EventKind::Button, from), 0);
+    EXPECT_EQ(run.practice.game.missedClicks(), 0);
+    EXPECT_FALSE(playHintMode);
+}
+
+TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
+    MainWindowRun run(quickGame(24), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    CBaseTemplateDlg& d = *run.dialog;
+    const int fullHeight = d.height();
+    const QPoint showHintAt = d.showHintButton().pos();
+    const QPoint collapseAt = d.collapseButton().pos();
+
+    d.collapseButton().click();
+    EXPECT_FALSE(d.isExpanded());
+    EXPECT_EQ(d.height(), fullHeight - CBaseTemplateDlg::kCollapseOffset);
+    EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, CBaseTemplateDlg::kCollapseOffset));
+    EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, CBaseTemplateDlg::kCollapseOffset));
+    EXPECT_TRUE(d.m_display.isHidden());
+    EXPECT_EQ(d.collapseButton().text(), "Expand");
+    EXPECT_TRUE(showsPicture(d.collapseButton(), 141));
+    EXPECT_FALSE(d.showHintButton().isEnabled());
+
+    // Auto-play started and stopped while collapsed leaves Show Hint disabled.
+    d.autoPlayButton().click();
+    ASSERT_TRUE(autoPlayRunning);
+    run.runFor(2000);
+    d.autoPlayButton().click();
+    ASSERT_FALSE(autoPlayRunning);
+    EXPECT_FALSE(d.showHintButton().isEnabled());
+    EXPECT_TRUE(d.playHintButton().isEnabled());
+
+    // Expanded while auto-play runs: still disabled until auto-play stops.
+    d.autoPlayButton().click();
+    ASSERT_TRUE(autoPlayRunning);
+    d.collapseButton().click();
+    EXPECT_TRUE(d.isExpanded());
+    EXPECT_FALSE(d.showHintButton().isEnabled());
+    d.autoPlayButton().click();
+    ASSERT_FALSE(autoPlayRunning);
+    EXPECT_TRUE(d.showHintButton().isEnabled());
+
+    EXPECT_EQ(d.height(), fullHeight);
+    EXPECT_EQ(d.showHintButton().pos(), showHintAt);
+    EXPECT_FALSE(d.m_display.isHidden());
+    EXPECT_EQ(d.collapseButton().text(), "Collapse");
+    EXPECT_TRUE(showsPicture(d.collapseButton(), 138));
+}
+
+TEST(Commands, TrayMenuRestoresAndExitEndsTheWindow) {
+    MainWindowRun run(quickGame(25), fastIni());
+    CBaseTemplateDlg& d = *run.dialog;
+    d.show();
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    d.showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.isMinimized());
+    trayItem(d, QStringLiteral("Restore"))->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isMinimized());
+    EXPECT_TRUE(d.isVisible());
+
+    int ended = 0;
+    QObject::connect(&d, &QDialog::finished, [&ended] { ++ended; });
+    trayItem(d, QStringLiteral("Exit"))->trigger();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(d.trayIcon() == nullptr || !d.trayIcon()->isVisible());
+}
+
+TEST(Commands, MinimiseToTrayWithoutANotificationAreaLeavesAnOrdinaryMinimisedWindow) {
+    std::string ini = fastIni();
+    ini.replace(ini.find("MinimizeToTray:=0"), 17, "MinimizeToTray:=1");
+    MainWindowRun run(quickGame(26), ini);
+    CBaseTemplateDlg& d = *run.dialog;
+    d.show();
+    d.showMinimized();
+    QApplication::processEvents();
+    run.runFor(1000);
+    EXPECT_TRUE(d.isMinimized());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.trayIcon() == nullptr || !d.trayIcon()->isVisible());
+    d.hide();
+}
+
+TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
+    MainWindowRun run(quickGame(27), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    menuItem(*run.dialog, QStringLiteral("&Submit a bug report"))->trigger();
+    ASSERT_TRUE(BugReportWindowOpen());
+    BugReportDialog* report = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) report = r;
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->windowTitle(), "Send Bug Report");
+    char window[24];
+    std::snprintf(window, sizeof window, "0x%llx",
+                  static_cast<unsigned long long>(run.practice.window));
+    EXPECT_NE(report->reportText().indexOf(QStringLiteral("Asked from: hlpmenu")), -1);
+    EXPECT_NE(report->reportText().indexOf(QString::fromLatin1(window)), -1);
+
+    // The game goes away: while the report is open nothing is read and the line stays.
+    const auto screenType = run.practice.game.screenType();
+    run.practice.desktop.minimiseWindow(run.practice.window, true);
+    run.runFor(3000);
+    EXPECT_EQ(run.slot(0), "Monitoring game...");
+    EXPECT_EQ(run.dialog->m_gameScreen.gameWindow, run.practice.window);
+    EXPECT_EQ(run.practice.game.screenType(), screenType);
+
+    report->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(BugReportWindowOpen());
+    EXPECT_TRUE(run.runUntil([&] { return run.slot(0) == "Game Not Found"; }, 1500));
+}
+
+TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
+    MainWindowRun run(quickGame(28), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    CBaseTemplateDlg& d = *run.dialog;
+    rethinkRequested = false;
+    answerModal([](QDialog& dialog) {
+        auto* options = dynamic_cast<CProgramOptions*>(&dialog);
+        ASSERT_NE(options, nullptr);
+        options->m_sliderSpeed->setValue(7);
+        dialog.reject();
+    });
+    d.OnOptions();
+    EXPECT_EQ(settings.PlaySpeed, 1);
+    EXPECT_FALSE(rethinkRequested);
+    EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    answerModal([](QDialog& dialog) {
+        auto* options = dynamic_cast<CProgramOptions*>(&dialog);
+        ASSERT_NE(options, nullptr);
+        options->m_sliderSpeed->setValue(7);
+        options->findChild<QAbstractButton*>(QStringLiteral("1043"))->setChecked(true);
+        dialog.accept();
+    });
+    trayItem(d, QStringLiteral("Options"))->trigger();
+    EXPECT_EQ(settings.PlaySpeed, 7);
+    EXPECT_TRUE(settings.AlwaysOnTop);
+    EXPECT_TRUE(rethinkRequested);
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    rethinkRequested = false;
+}
+
+struct LinkCase {
+    const char* item;
+    std::function<QUrl()> page;
+};
+
+TEST(Commands, MenuLinksGoThroughTheOpener) {
+    const LinkCase cases[] = {
+        {"Pogo", [] { return gamePage(); }},
+        {"Request a feature", [] { return makerPage(QStringLiteral("/request-a-feature.php")); }},
+        {"Website", [] { return makerPage(QStringLiteral("/forum/")); }},
+        {"Instructions", [] { return userGuideAddress(); }},
+    };
+    MainWindowRun run(quickGame(29), fastIni());
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        run.opener.opened.clear();
+        QAction* item = menuItem(*run.dialog, QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        ASSERT_EQ(run.opener.opened.size(), 1u);
+        EXPECT_EQ(run.opener.opened[0], c.page());
+    }
+}
+
+TEST(Commands, AboutBoxLinksGoThroughTheOpener) {
+    MainWindowRun run(quickGame(30), fastIni());
+    answerModal([](QDialog& dialog) {
+        auto* about = dynamic_cast<CAboutDlg*>(&dialog);
+        ASSERT_NE(about, nullptr);
+        leftClick(*about, about->WebsiteArea().center());
+        leftClick(*about, about->ContactArea().center());
+        about->accept();
+    });
+    menuItem(*run.dialog, QStringLiteral("About Brisquel"))->trigger();
+    ASSERT_EQ(run.opener.opened.size(), 2u);
+    EXPECT_EQ(run.opener.opened[0], makerSite());
+    EXPECT_EQ(run.opener.opened[1], makerPage(QStringLiteral("/contact-support.php")));
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
