@@ -59,7 +59,6 @@ class PracticeGame {
     // The number of games asked for in the options has been played to its end box.
     bool finished() const { return options_.games > 0 && gamesFinished_ >= options_.games; }
     bool mismatchPending() const { return mismatch_[0] >= 0; }
-    const Options& options() const { return options_; }
 
   private:
     void show(Scene scene);
