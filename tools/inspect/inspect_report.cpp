@@ -1,0 +1,163 @@
+#include "tools/inspect/inspect_report.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/card_memory.h"
+#include "engine/engine.h"
+#include "engine/screen_type.h"
+#include "platform/clock.h"
+#include "platform/context.h"
+#include "platform/sim/sim_desktop.h"
+#include "screen/game_screen.h"
+
+namespace brisquel::inspect {
+
+namespace {
+
+using platform::Bitmap;
+using platform::Rect;
+
+// Windows smaller than this are never taken for the game window, so a small shot is shown in a
+// window padded to this size (right and below, which moves no coordinate).
+constexpr std::int32_t kMinWindowWidth = 451;
+constexpr std::int32_t kMinWindowHeight = 401;
+constexpr int kCycleLength = 6;
+
+// Fixed time, so a guessing solver draws the same card on every run.
+constexpr std::int64_t kCalendarSeconds = 1'700'000'000;
+
+std::string formatRect(const Rect& r) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%d, %d, %d, %d)", r.left, r.top, r.right, r.bottom);
+    return text;
+}
+
+Rect cycleRegion(int step, std::int32_t w, std::int32_t h) {
+    switch (step) {
+        case 1:
+            return {0, 0, w / 2, h / 2};
+        case 2:
+            return {w / 2, 0, w, h / 2};
+        case 3:
+            return {0, h / 2, w / 2, h};
+        case 4:
+            return {w / 2, h / 2, w, h};
+        case 5:
+            return {w / 2 - 30, 0, w / 2 + 30, h};
+        default:
+            return {0, h / 2 - 30, w, h / 2 + 30};
+    }
+}
+
+// One line per board row: the symbols of its cells, one space apart.
+void describeRows(std::ostream& out, const CardList& board, int columns) {
+    for (std::size_t i = 0; i < board.size(); ++i) {
+        const bool rowStart = i % static_cast<std::size_t>(columns) == 0;
+        out << (rowStart ? "  " : " ") << board[i].symbol;
+        if ((i + 1) % static_cast<std::size_t>(columns) == 0) out << '\n';
+    }
+}
+
+void describeMainBoard(std::ostream& out) {
+    out << "main board:\n";
+    describeRows(out, mainBoard, kMainColumns);
+    for (std::size_t i = 0; i < mainBoard.size(); ++i) {
+        const mainType& cell = mainBoard[i];
+        if (cell.highlighted) out << "  highlighted cell " << i << '\n';
+        if (cell.faceId == -1) continue;
+        char line[96];
+        std::snprintf(line, sizeof line, "  face cell %zu at (%d, %d): %08x\n", i, cell.x, cell.y,
+                      static_cast<unsigned>(cell.faceId));
+        out << line;
+    }
+}
+
+void describeLetterBoard(std::ostream& out) {
+    out << "letter board:\n";
+    describeRows(out, letterBoard, kLetterColumns);
+}
+
+void describeSolver(std::ostream& out, const std::string& status) {
+    Engine engine;
+    std::vector<int> codes = engine.decideActions(status);
+    while (thinking.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (codes.empty()) codes = engine.decideActions(status);
+    out << "solver:";
+    if (codes.empty()) out << " no move";
+    for (int code : codes) out << ' ' << code;
+    const platform::Point card = chosenCard.load();
+    if (std::find(codes.begin(), codes.end(), kTurnChosenCard) != codes.end()) {
+        out << " card (" << card.x << ", " << card.y << ')';
+    }
+    out << '\n';
+}
+
+}  // namespace
+
+std::string inspectScreenshot(const Bitmap& shot) {
+    std::ostringstream out;
+    out << "picture: " << shot.width() << " x " << shot.height() << '\n';
+    if (shot.isNull()) {
+        out << "screen type: 0\n";
+        return out.str();
+    }
+
+    platform::Desktop& previousDesktop = platform::currentDesktop();
+    platform::Clock& previousClock = platform::currentClock();
+    platform::SimDesktop desktop({std::max(shot.width(), kMinWindowWidth) + 1,
+                                  std::max(shot.height(), kMinWindowHeight) + 1});
+    platform::VirtualClock clock(0, kCalendarSeconds);
+    platform::setDesktop(&desktop);
+    platform::setClock(&clock);
+
+    platform::SimWindow window;
+    window.title = "Screenshot";
+    window.className = "Screenshot";
+    window.rect = {0, 0, std::max(shot.width(), kMinWindowWidth),
+                   std::max(shot.height(), kMinWindowHeight)};
+    window.draw = platform::SimWindow::picture(shot);
+    desktop.addWindow(window);
+
+    {
+        screen::GameScreen screen;
+        const std::int32_t w = window.rect.right;
+        const std::int32_t h = window.rect.bottom;
+        bool located = false;
+        for (int attempt = 1; attempt <= kCycleLength && !located; ++attempt) {
+            located = screen.locateGameArea();
+            out << "attempt " << attempt << ": region " << screen.scanStep << ' '
+                << formatRect(cycleRegion(screen.scanStep, w, h)) << ": ";
+            if (located) {
+                out << "type " << screenType.load() << " at (" << screen.originX << ", "
+                    << screen.originY << ")\n";
+            } else {
+                out << "nothing\n";
+            }
+        }
+
+        const std::string status = screen.readScreenStatus();
+        const int type = screenType.load();
+        out << "screen type: " << type << '\n';
+        out << "origin: " << screen.originX << ' ' << screen.originY << '\n';
+        out << "status: " << status << '\n';
+        if (type == 5) describeMainBoard(out);
+        if (type == 3) describeLetterBoard(out);
+        if (type == 6) {
+            out << "end box: score " << screen.readScore() << " tokens " << screen.readTokensWon()
+                << " left third " << (screen.endBoxLeft ? "yes" : "no") << '\n';
+        }
+        if (type != 0) describeSolver(out, status);
+    }
+
+    platform::setDesktop(&previousDesktop);
+    platform::setClock(&previousClock);
+    return out.str();
+}
+
+}  // namespace brisquel::inspect
