@@ -1,6 +1,7 @@
 #include "app/base_template_dlg.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +46,10 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    // The program runs this window with exec(), which would otherwise block every other window
+    // of the program: without a parent, window-modal blocks none, so the bug-report window
+    // opened beside it still takes the user's input.
+    setWindowModality(Qt::WindowModal);
     m_display.setObjectName(QStringLiteral("1009"));
     m_tickerPlace = new QWidget(this);
     m_tickerPlace->setObjectName(QStringLiteral("1010"));
@@ -87,6 +92,20 @@ bool CBaseTemplateDlg::OnInitDialog() {
     arm(IDT_WATCH, 500);
     arm(IDT_CLOCK_ENABLE, 60'000);
     return true;
+}
+
+int CBaseTemplateDlg::exec() {
+    bool ended = false;
+    QObject watch;
+    connect(this, &QDialog::finished, &watch, [&ended] { ended = true; });
+    const int result = CSkinDialog::exec();
+    if (ended || !m_bInTray) return result;
+    // Hiding the window to the notification area also leaves a dialog's own event loop; the
+    // program goes on until the window is ended.
+    QEventLoop untilEnded;
+    connect(this, &QDialog::finished, &untilEnded, &QEventLoop::quit);
+    untilEnded.exec();
+    return this->result();
 }
 
 void CBaseTemplateDlg::layoutControls() {
@@ -187,16 +206,25 @@ void CBaseTemplateDlg::hideToTray() {
                     if (reason == QSystemTrayIcon::Context) OnTrayContextMenu(QCursor::pos());
                 });
     }
+    m_bInTray = true;
     hide();
     m_trayIcon->show();
 }
 
 void CBaseTemplateDlg::removeTrayIcon() {
+    m_bInTray = false;
     if (m_trayIcon != nullptr) m_trayIcon->hide();
 }
 
 void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
+    const bool inTray = m_bInTray;
     removeTrayIcon();
+    // A dialog closed while hidden would not end by itself: end it here.
+    if (inTray) {
+        done(QDialog::Rejected);
+        event->accept();
+        return;
+    }
     CSkinDialog::closeEvent(event);
 }
 

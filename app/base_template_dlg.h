@@ -36,6 +36,8 @@ class CBaseTemplateDlg : public CSkinDialog {
     ~CBaseTemplateDlg() override;
 
     bool OnInitDialog() override;
+    // Runs the window until it is ended, also while it is hidden in the notification area.
+    int exec() override;
 
     // --- play loop ---
     void OnTimer(int id);
@@ -106,6 +108,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_trayMenu = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    bool m_bInTray = false;
     std::unique_ptr<StatusBarTicker> m_ticker;
 };
 

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/base_template_dlg.h"
+#include "app/play_state.h"
+#include "app/settings/program_path.h"
+#include "app/support/bug_report_dialog.h"
+#include "app/support/link_opener.h"
+#include "app/support/support_library.h"
+#include "tests/x11tray/x_input.h"
+
+extern char** environ;
+
+using namespace brisquel;
+using brisquel::testing::clickAt;
+using brisquel::testing::notificationIcons;
+using brisquel::testing::ScreenRect;
+
+namespace {
+
+bool haveDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY");
+}
+
+// Polls `condition` while the event loop runs.
+bool eventually(const std::function<bool()>& condition, int limitMs = 5000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > limitMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// trayer as the notification area, started and ended by its process id.
+class NotificationArea {
+  public:
+    NotificationArea() {
+        const char* argv[] = {"trayer", "--edge",        "bottom",  "--align",
+                              "right",  "--widthtype",   "request", "--height",
+                              "24",     "--transparent", "false",   nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawnp(&pid_, "trayer", &quiet, nullptr, const_cast<char**>(argv), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&quiet);
+    }
+    ~NotificationArea() { stop(); }
+    NotificationArea(const NotificationArea&) = delete;
+    NotificationArea& operator=(const NotificationArea&) = delete;
+
+    bool ready() const {
+        return pid_ > 0 && eventually([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    }
+    void stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+class RecordingOpener final : public LinkOpener {
+  public:
+    void open(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+// The real main window with its real timers, settings in a folder of its own.
+class TrayWindowRun {
+  public:
+    explicit TrayWindowRun(bool minimizeToTray)
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("brisquel-tray-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(folder_);
+        std::ofstream(folder_ / "Zentorra.ini")
+            << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:="
+            << (minimizeToTray ? 1 : 0)
+            << "\nAlwaysOnTop:=0\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
+               "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
+        SetProgramFolder(folder_.string() + "/");
+        setLinkOpener(&opener);
+        resetPlayState();
+        dialog = std::make_unique<CBaseTemplateDlg>();
+        dialog->OnInitDialog();
+        dialog->move(300, 200);
+    }
+    ~TrayWindowRun() {
+        dialog.reset();
+        setLinkOpener(nullptr);
+        SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+        resetPlayState();
+    }
+
+    bool shown() const {
+        return dialog->isVisible() && !dialog->isMinimized() && dialog->windowHandle() != nullptr &&
+               dialog->windowHandle()->isExposed();
+    }
+    bool inTray() const {
+        return !dialog->isVisible() && dialog->trayIcon() != nullptr &&
+               dialog->trayIcon()->isVisible() && notificationIcons().size() == 1;
+    }
+
+  private:
+    std::filesystem::path folder_;
+
+  public:
+    RecordingOpener opener;
+    std::unique_ptr<CBaseTemplateDlg> dialog;
+};
+
+// Steps run from the window's own event loop, one after another: each waits until its
+// condition holds, then acts; the last step ends the window. A step that waits too long, or a
+// window that does not end, fails the test and ends the window.
+class Script {
+  public:
+    explicit Script(QDialog& window) : window_(window) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        QObject::connect(&window_, &QDialog::finished, [this] { ended_ = true; });
+    }
+    void then(std::string name, std::function<bool()> ready, std::function<void()> act,
+              int limitMs = 5000) {
+        steps_.push_back({std::move(name), std::move(ready), std::move(act), limitMs});
+    }
+    // Runs the window as the program does; returns its result.
+    int run() {
+        clock_.start();
+        timer_.start();
+        const int result = window_.exec();
+        timer_.stop();
+        return result;
+    }
+    bool finished() const { return next_ == steps_.size(); }
+    std::string current() const { return finished() ? "the end" : steps_[next_].name; }
+
+  private:
+    struct Step {
+        std::string name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+        int limitMs;
+    };
+    void poll() {
+        if (finished()) {
+            // The last step ends the window.
+            if (!ended_ && clock_.elapsed() > kEndLimitMs) {
+                ADD_FAILURE() << "the window did not end after the last step";
+                window_.done(-1);
+            }
+            return;
+        }
+        Step& step = steps_[next_];
+        if (step.ready()) {
+            ++next_;
+            clock_.restart();
+            step.act();
+        } else if (clock_.elapsed() > step.limitMs) {
+            ADD_FAILURE() << "waited in vain for: " << step.name;
+            timer_.stop();
+            window_.done(-1);
+        }
+    }
+
+    QDialog& window_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    bool ended_ = false;
+    static constexpr int kEndLimitMs = 5000;
+};
+
+QAction* trayItem(const CBaseTemplateDlg& dialog, const QString& text) {
+    for (QAction* item : dialog.trayMenu()->actions())
+        if (item->text() == text) return item;
+    return nullptr;
+}
+
+void clickMenuItem(QMenu& menu, QAction* item) {
+    const QRect r = menu.actionGeometry(item);
+    const QPoint at = menu.mapToGlobal(r.center());
+    clickAt(at.x(), at.y(), 1);
+}
+
+BugReportDialog* openBugReport() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(MainWindowOnX, MinimiseWithoutANotificationAreaLeavesAnOrdinaryMinimisedWindow) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a notification area exists";
+    TrayWindowRun run(true);
+    CBaseTemplateDlg& d = *run.dialog;
+    Script script(d);
+    script.then(
+        "shown", [&] { return run.shown(); }, [&] { d.showMinimized(); });
+    QElapsedTimer since;
+    script.then(
+        "minimised", [&] { return d.isMinimized(); }, [&] { since.start(); });
+    script.then(
+        "well past the hiding delay", [&] { return since.elapsed() > 600; },
+        [&] {
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(d.isMinimized());
+            EXPECT_TRUE(d.trayIcon() == nullptr || !d.trayIcon()->isVisible());
+            d.showNormal();
+        });
+    script.then(
+        "restored", [&] { return run.shown(); }, [&] { d.close(); });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+}
+
+TEST(MainWindowOnX, HiddenInTheNotificationAreaComesBackByDoubleClickAndByRestore) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    NotificationArea tray;
+    if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
+    TrayWindowRun run(true);
+    CBaseTemplateDlg& d = *run.dialog;
+    ScreenRect icon;
+    const auto hidden = [&] {
+        if (!run.inTray()) return false;
+        icon = notificationIcons().front();
+        return true;
+    };
+    const auto back = [&] {
+        return run.shown() && !d.trayIcon()->isVisible() && notificationIcons().empty();
+    };
+    Script script(d);
+    script.then(
+        "shown", [&] { return run.shown(); }, [&] { d.showMinimized(); });
+    script.then("hidden in the notification area", hidden,
+                [&] { clickAt(icon.centreX(), icon.centreY(), 1, 2); });
+    script.then(
+        "back and in front after a double-click on the icon",
+        [&] { return back() && d.isActiveWindow(); }, [&] { d.showMinimized(); });
+    script.then("hidden again", hidden, [&] { clickAt(icon.centreX(), icon.centreY(), 3); });
+    script.then(
+        "pop-up menu open", [&] { return d.trayMenu()->isVisible(); },
+        [&] {
+            // It opens above and to the left of the pointer.
+            const QRect menu = d.trayMenu()->geometry();
+            EXPECT_LE(std::abs(menu.right() - icon.centreX()), 2);
+            EXPECT_LE(std::abs(menu.bottom() - icon.centreY()), 2);
+            clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Restore")));
+        });
+    script.then("back after Restore", back, [&] { d.close(); });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+}
+
+TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    NotificationArea tray;
+    if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
+    TrayWindowRun run(true);
+    CBaseTemplateDlg& d = *run.dialog;
+    ScreenRect icon;
+    Script script(d);
+    // Another window of the program stays open: Exit still ends the main window.
+    script.then(
+        "shown", [&] { return run.shown(); },
+        [&] {
+            d.OnBugReport();
+            d.showMinimized();
+        });
+    script.then(
+        "hidden in the notification area",
+        [&] {
+            if (!run.inTray()) return false;
+            icon = notificationIcons().front();
+            return true;
+        },
+        [&] { clickAt(icon.centreX(), icon.centreY(), 3); });
+    script.then(
+        "pop-up menu open", [&] { return d.trayMenu()->isVisible(); },
+        [&] { clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Exit"))); });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+    EXPECT_FALSE(d.trayIcon()->isVisible());
+    EXPECT_TRUE(eventually([] { return notificationIcons().empty(); }));
+    if (BugReportDialog* report = openBugReport()) report->close();
+}
+
+TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    TrayWindowRun run(false);
+    CBaseTemplateDlg& d = *run.dialog;
+    BugReportDialog* report = nullptr;
+    QString before;
+    Script script(d);
+    script.then(
+        "shown", [&] { return run.shown(); }, [&] { d.OnBugReport(); });
+    script.then(
+        "report shown",
+        [&] {
+            report = openBugReport();
+            return report != nullptr && report->windowHandle() != nullptr &&
+                   report->windowHandle()->isExposed();
+        },
+        [&] {
+            before = report->reportText();
+            auto* box = report->findChild<QPlainTextEdit*>();
+            const QPoint at = box->mapToGlobal(box->rect().center());
+            clickAt(at.x(), at.y(), 1);
+        });
+    script.then(
+        "report box has the keyboard", [&] { return report->isActiveWindow(); },
+        [] { brisquel::testing::typeLetter('q'); });
+    script.then(
+        "typed text arrived", [&] { return report->reportText().size() == before.size() + 1; },
+        [&] {
+            for (auto* button : report->findChildren<QPushButton*>()) {
+                if (button->text() != QStringLiteral("Close")) continue;
+                const QPoint at = button->mapToGlobal(button->rect().center());
+                clickAt(at.x(), at.y(), 1);
+            }
+        });
+    script.then(
+        "report closed by its own button", [] { return !BugReportWindowOpen(); },
+        [&] { d.close(); });
+    script.run();
+    EXPECT_TRUE(script.finished()) << "stopped at: " << script.current();
+}
+
+int main(int argc, char** argv) {
+    // The tests need the real X server; without one they skip.
+    if (haveDisplay())
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
