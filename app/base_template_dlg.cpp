@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include "app/play_state.h"
 #include "app/qt_timer_host.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr QSize kClientSize{227, 328};
 constexpr QRect kDisplayRect{8, 11, 212, 177};
 constexpr QSize kButtonSize{92, 30};
+constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
@@ -209,10 +211,24 @@ void CBaseTemplateDlg::hideToTray() {
     m_bInTray = true;
     hide();
     m_trayIcon->show();
+    if (m_trayWatch == nullptr) {
+        m_trayWatch = new QTimer(this);
+        connect(m_trayWatch, &QTimer::timeout, this, [this] { checkTrayStillThere(); });
+    }
+    m_trayWatch->start(kTrayWatchMs);
+}
+
+void CBaseTemplateDlg::checkTrayStillThere() {
+    // A notification area that goes away takes the icon with it, and the hidden window could
+    // never be brought back: it returns as an ordinary minimised window.
+    if (!m_bInTray || QSystemTrayIcon::isSystemTrayAvailable()) return;
+    removeTrayIcon();
+    showMinimized();
 }
 
 void CBaseTemplateDlg::removeTrayIcon() {
     m_bInTray = false;
+    if (m_trayWatch != nullptr) m_trayWatch->stop();
     if (m_trayIcon != nullptr) m_trayIcon->hide();
 }
 

@@ -15,6 +15,7 @@
 class QMenu;
 class QMenuBar;
 class QSystemTrayIcon;
+class QTimer;
 
 namespace brisquel {
 
@@ -99,6 +100,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     void startTicker();
     void hideToTray();
     void removeTrayIcon();
+    void checkTrayStillThere();
     bool bugReportOpen();
     bool cursorOnAutoPlayButton(platform::Point screenPoint) const;
 
@@ -109,6 +111,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     QMenu* m_trayMenu = nullptr;
     QSystemTrayIcon* m_trayIcon = nullptr;
     bool m_bInTray = false;
+    QTimer* m_trayWatch = nullptr;
     std::unique_ptr<StatusBarTicker> m_ticker;
 };
 

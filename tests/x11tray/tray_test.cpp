@@ -318,6 +318,29 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     if (BugReportDialog* report = openBugReport()) report->close();
 }
 
+TEST(MainWindowOnX, NotificationAreaGoneWhileHiddenLeavesAMinimisedWindow) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    NotificationArea tray;
+    if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
+    TrayWindowRun run(true);
+    CBaseTemplateDlg& d = *run.dialog;
+    Script script(d);
+    script.then(
+        "shown", [&] { return run.shown(); }, [&] { d.showMinimized(); });
+    script.then(
+        "hidden in the notification area", [&] { return run.inTray(); }, [&] { tray.stop(); });
+    script.then(
+        "back as a minimised window", [&] { return d.isVisible() && d.isMinimized(); },
+        [&] {
+            EXPECT_FALSE(d.trayIcon()->isVisible());
+            d.showNormal();
+        });
+    script.then(
+        "restored", [&] { return run.shown(); }, [&] { d.close(); });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+}
+
 TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
     if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     TrayWindowRun run(false);
