@@ -206,10 +206,14 @@ void PracticeGame::dealMainBoard() {
     view_.specialMatched = false;
     firstCard_ = -1;
     mismatch_[0] = mismatch_[1] = -1;
+    matched_[0] = matched_[1] = -1;
     bonusTaken_ = false;
 }
 
 void PracticeGame::clickMainBoard(Point at) {
+    // A matched pair shows both faces until the next click, so whoever reads the board sees
+    // the second card too; the rules count it as gone already.
+    if (matchPending()) removeMatch();
     const BoardView& board = view_.board;
     if (board.upperButton && onButton(at, Scene::MainBoard, kUpperButton)) {
         return pressButton("round-over", Scene::RoundOver);
@@ -259,9 +263,15 @@ void PracticeGame::turnMainCard(int cell) {
         addScore(kPairPoints);
         ++view_.pairsFound;
     }
-    first = MainCell{};
-    card = MainCell{};
+    matched_[0] = a;
+    matched_[1] = cell;
     log({.kind = EventKind::Match, .cell = a, .other = cell, .score = view_.score});
+    checkRoundOver();
+}
+
+void PracticeGame::removeMatch() {
+    for (int cell : matched_) view_.board.cells[static_cast<std::size_t>(cell)] = MainCell{};
+    matched_[0] = matched_[1] = -1;
     checkRoundOver();
 }
 
@@ -276,11 +286,14 @@ void PracticeGame::hideMismatch() {
 
 void PracticeGame::checkRoundOver() {
     if (!bonusTaken_) return;
+    // A matched pair that still shows is already off the board for the rules.
+    const auto leaving = [this](int cell) { return cell == matched_[0] || cell == matched_[1]; };
     const auto& cells = view_.board.cells;
     for (int i = 0; i < kMainCells; ++i) {
         for (int j = i + 1; j < kMainCells; ++j) {
             const MainCell& a = cells[static_cast<std::size_t>(i)];
             const MainCell& b = cells[static_cast<std::size_t>(j)];
+            if (leaving(i) || leaving(j)) continue;
             if (!a.empty() && !b.empty() && facesMatch(a.face, b.face)) return;
         }
     }

@@ -59,6 +59,7 @@ class PracticeGame {
     // The number of games asked for in the options has been played to its end box.
     bool finished() const { return options_.games > 0 && gamesFinished_ >= options_.games; }
     bool mismatchPending() const { return mismatch_[0] >= 0; }
+    bool matchPending() const { return matched_[0] >= 0; }
 
   private:
     void show(Scene scene);
@@ -73,6 +74,7 @@ class PracticeGame {
     void clickMainBoard(Point at);
     void turnMainCard(int cell);
     void hideMismatch();
+    void removeMatch();
     void checkRoundOver();
 
     void startBonus();
@@ -92,6 +94,7 @@ class PracticeGame {
     int firstCard_ = -1;
     int mismatch_[2] = {-1, -1};
     std::uint32_t mismatchSince_ = 0;
+    int matched_[2] = {-1, -1};
     bool bonusTaken_ = false;
     std::uint32_t bonusClock_ = 0;  // start of the memorising, then of the last progress
 };

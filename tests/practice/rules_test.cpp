@@ -155,6 +155,40 @@ TEST(PracticeRules, AClickDuringAMismatchTurnsThePairBackAndStartsANewTurn) {
     EXPECT_EQ(game.missedClicks(), 0);
 }
 
+// Two face-down cards of the same ordinary face.
+std::pair<int, int> matchingPair(const GameView& v) {
+    const int a = cellWith(v, isOrdinary);
+    for (int b = 0; b < kMainCells; ++b) {
+        if (b != a && v.board.cells[static_cast<std::size_t>(b)].face ==
+                          v.board.cells[static_cast<std::size_t>(a)].face)
+            return {a, b};
+    }
+    return {a, -1};
+}
+
+TEST(PracticeRules, AMatchedPairShowsUntilTheNextClickThenLeavesTogether) {
+    PracticeGame game = atMainBoard({.seed = 6});
+    const auto [a, b] = matchingPair(game.view());
+    const auto& cells = game.view().board.cells;
+    game.click(mainCardPoint(a), 100);
+    game.click(mainCardPoint(b), 200);
+    EXPECT_TRUE(cells[static_cast<std::size_t>(a)].faceUp &&
+                cells[static_cast<std::size_t>(b)].faceUp);
+    EXPECT_FALSE(cells[static_cast<std::size_t>(a)].highlighted ||
+                 cells[static_cast<std::size_t>(a)].marked);
+    game.tick(60'000);
+    EXPECT_TRUE(game.matchPending());
+    EXPECT_TRUE(cells[static_cast<std::size_t>(b)].faceUp);
+
+    // The next click takes the pair away and turns its card.
+    const int e = cellWith(game.view(), isOrdinary);
+    game.click(mainCardPoint(e), 60'100);
+    EXPECT_TRUE(cells[static_cast<std::size_t>(a)].empty() &&
+                cells[static_cast<std::size_t>(b)].empty());
+    EXPECT_TRUE(cells[static_cast<std::size_t>(e)].highlighted);
+    EXPECT_EQ(game.missedClicks(), 0);
+}
+
 TEST(PracticeRules, ClicksThatChangeNothingAreCountedAsMisses) {
     PracticeGame game = atMainBoard({.seed = 2, .pairs = 20});
     const GameView& v = game.view();

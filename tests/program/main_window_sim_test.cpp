@@ -41,7 +41,10 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     }
     EXPECT_EQ(run.slot(3), "HiScore: " + std::to_string(best));
     EXPECT_EQ(run.slot(4), "Tokens: " + std::to_string(tokens));
-    EXPECT_EQ(run.practice.game.missedClicks(), 0);
+    std::string misses;
+    for (const auto& e : run.practice.game.events())
+        if (e.kind == practice::EventKind::Miss) misses += practice::toJson(e) + "\n";
+    EXPECT_EQ(run.practice.game.missedClicks(), 0) << misses;
     EXPECT_EQ(run.practice.framePresses, 0);
     // Play goes on into a third game.
     EXPECT_TRUE(run.runUntil(
@@ -129,6 +132,9 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     other.rect = {1500, 800, 1700, 1000};
     other.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
     const auto notes = run.practice.desktop.addWindow(other);
+    // The keeper grants its grace once until it has brought the game back; a moment in which
+    // the game could not be read may have used it up already.
+    foregroundGrace = false;
     run.practice.desktop.setForegroundWindow(notes);
     const std::uint32_t lost = run.practice.clock.tickCount();
     ASSERT_TRUE(run.runUntil(
@@ -179,6 +185,9 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     blank.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
     const auto page = run.practice.desktop.addWindow(blank);
     run.runFor(1000);
+    // A newly found window first waits three seconds for a possible zoom reset.
+    EXPECT_EQ(run.slot(0), "searching for game area");
+    run.runFor(3000);
     EXPECT_EQ(run.slot(0), "Searching for game area");
     run.practice.desktop.closeWindow(page);
     run.practice.desktop.minimiseWindow(run.practice.window, false);
