@@ -19,6 +19,8 @@ using testing::PracticeDesktop;
 
 constexpr std::uint32_t kTickMs = 301;
 constexpr std::uint32_t kPollMs = 20;
+// Codes from this one on (the lower button and the chosen card) may come from a search.
+constexpr int kLowerButtonCode = 8;
 
 struct GameCase {
     std::uint32_t seed;
@@ -44,16 +46,16 @@ class WholeGameTest : public ::testing::TestWithParam<GameCase> {
 };
 
 // One auto-play tick. A search runs in real time while the game sees one poll period pass;
-// asking again once it is done gives what a fast search would have given at once, so runs
+// asking again once no search runs gives the same answer however fast the search was, so runs
 // repeat exactly. A card is clicked as after the program's step wait: the screen is read once
 // more first.
 void autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) {
     const std::string status = screen.readScreenStatus();
     std::vector<int> codes = engine.decideActions(status);
-    if (thinking.load() || codes.empty() || codes.front() == kTurnChosenCard) {
+    if (codes.empty() || codes.front() >= kLowerButtonCode) {
         while (thinking.load()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         fixture.clock.advance(kPollMs);
-        if (codes.empty()) codes = engine.decideActions(status);
+        codes = engine.decideActions(status);
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
     screen.executeActions(codes);

@@ -237,3 +237,34 @@ TEST_F(WindowDiscoveryTest, TopLevelAncestor) {
 
 }  // namespace
 }  // namespace brisquel::screen
+
+namespace brisquel::screen {
+namespace {
+
+// Window rectangles come from outside: sizes beyond 32 bits or below one pixel are refused
+// before anything is captured or divided.
+TEST_F(WindowDiscoveryTest, LocationRefusesWindowsThatCannotBeCaptured) {
+    SimWindow huge = browser("Huge");
+    huge.rect = {-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000};
+    const WindowHandle w = desktop.addWindow(huge);
+    GameScreen screen;
+    EXPECT_FALSE(screen.locateGameArea());
+    EXPECT_EQ(screen.gameWindow, w);
+
+    // A locked window is kept whatever its size becomes, so it may turn empty or inside out.
+    desktop.moveWindow(w, {100, 50, 1000, 800});
+    screen.originX = 300;
+    screen.originY = 200;
+    ASSERT_TRUE(screen.findGameWindow());
+    ASSERT_EQ(screen.lockedWindow, w);
+    for (const Rect& r : {Rect{100, 50, 100, 50}, Rect{1000, 800, 100, 50}}) {
+        desktop.moveWindow(w, r);
+        screen.originX = 300;
+        screen.originY = 200;
+        EXPECT_FALSE(screen.locateGameArea());
+        EXPECT_EQ(screen.originX, 0);
+    }
+}
+
+}  // namespace
+}  // namespace brisquel::screen
