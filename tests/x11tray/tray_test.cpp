@@ -278,8 +278,15 @@ TEST(MainWindowOnX, HiddenInTheNotificationAreaComesBackByDoubleClickAndByRestor
             const QRect menu = d.trayMenu()->geometry();
             EXPECT_LE(std::abs(menu.right() - icon.centreX()), 2);
             EXPECT_LE(std::abs(menu.bottom() - icon.centreY()), 2);
-            clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Restore")));
+            clickAt(100, 100, 1);
         });
+    script.then(
+        "pop-up menu closed by a click elsewhere",
+        [&] { return !d.trayMenu()->isVisible() && run.inTray(); },
+        [&] { clickAt(icon.centreX(), icon.centreY(), 3); });
+    script.then(
+        "pop-up menu open again", [&] { return d.trayMenu()->isVisible(); },
+        [&] { clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Restore"))); });
     script.then("back after Restore", back, [&] { d.close(); });
     EXPECT_EQ(script.run(), QDialog::Rejected);
     EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
