@@ -68,8 +68,9 @@ Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
 bool usableSize(const Rect& r, std::int32_t& w, std::int32_t& h) {
     const std::int64_t width = std::int64_t{r.right} - r.left;
     const std::int64_t height = std::int64_t{r.bottom} - r.top;
-    if (width <= 0 || height <= 0) return false;
-    if ((width + 1) * (height + 1) > platform::Bitmap::kMaxPixels) return false;
+    constexpr std::int64_t kMax = platform::Bitmap::kMaxPixels;
+    if (width <= 0 || height <= 0 || width >= kMax || height >= kMax) return false;
+    if ((width + 1) * (height + 1) > kMax) return false;
     w = static_cast<std::int32_t>(width);
     h = static_cast<std::int32_t>(height);
     return true;
