@@ -14,6 +14,12 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/nu
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; "$shot" "$out/failure.png"; tail -5 "$log"; exit 1; }
 
+# The client area of a window on the screen: x y width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
 wait_for() { # seconds command...
     local end=$((SECONDS + $1))
     shift
@@ -48,12 +54,12 @@ pids+=($!)
 wait_for 20 xdotool search --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
 win=$(xdotool search --name '^Brisquel 3.2 - Pogo version$' | head -1)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-xdotool windowmove "$win" $((width - 250)) 40
+xdotool windowmove "$win" $((width - 232)) 40
 xdotool windowactivate --sync "$game"
 sleep 1.5
 
 press_autoplay() {
-    eval "$(xdotool getwindowgeometry --shell "$win")"
+    read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
     xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1
     # Away from both windows, so the hover and the guard stay out of play.
     sleep 0.3
@@ -61,7 +67,8 @@ press_autoplay() {
 }
 
 press_autoplay
-wait_for 180 test "$(count '"event":"game-over"')" -ge 1 || fail "the first game did not end"
+game_over() { [ "$(count '"event":"game-over"')" -ge 1 ]; }
+wait_for 180 game_over || fail "the first game did not end"
 second_game() { awk '/"event":"game-over"/ { over = 1 } over && /"event":"screen".*"screen":"main-board"/ { found = 1 } END { exit !found }' "$log"; }
 wait_for 60 second_game || fail "no second game started"
 "$shot" "$out/second-game.png"
@@ -85,12 +92,13 @@ wait_for 10 xdotool search --name '^xmessage$' || fail "the covering window did 
 cover=$(xdotool search --name '^xmessage$' | head -1)
 xdotool windowactivate --sync "$cover"
 sleep 4
-wait_for 4 test "$(xdotool getactivewindow)" = "$game" || fail "the game window was not brought back"
+game_in_front() { [ "$(xdotool getactivewindow)" = "$game" ]; }
+wait_for 4 game_in_front || fail "the game window was not brought back"
 echo "ok: the foreground keeper brought the game back"
 kill "${pids[-1]}" 2>/dev/null
 
 # The primary button held on the game for 4 s: auto-play stops.
-eval "$(xdotool getwindowgeometry --shell "$game")"
+read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$game")"
 xdotool mousemove $((X + 20)) $((Y + HEIGHT - 20)) mousedown 1
 sleep 4.5
 xdotool mouseup 1
