@@ -18,6 +18,8 @@ using platform::WindowHandle;
 // Positions of the screen status string; k stands for the element clicked inside regions[k].
 inline constexpr int kStatusLength = 12;
 inline constexpr int kRegionCount = 12;
+// Twelve '.': every screen status string starts as a copy of it.
+extern const std::string statusTemplate;
 
 // Finds the game window, tells which screen of the game shows, reads its buttons and boards,
 // and clicks the moves. One instance lives for the whole run; everything runs on the

@@ -52,8 +52,8 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
         if (!autoPlayRunning) return true;
-        // The end-of-game box's play-again button is pressed only when the user asked for
-        // whole sessions or for this one move.
+        // The end-of-game box's play-again button is pressed only when the user chose to play
+        // on game after game, or asked for this one move.
         if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !playHintMode) return true;
         if (!isGameForeground()) return true;
 

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "imaging/trans_bmp.h"
 #include "platform/geometry.h"
 #include "screen/game_screen.h"
 
 namespace brisquel::screen {
-
-// Twelve '.': every screen status string starts as a copy of it.
-extern const std::string statusTemplate;
 
 // The board area of the last board read and where it was cut (window coordinates, inclusive).
 extern CTransBmp boardPicture;
