@@ -47,12 +47,12 @@ INI
 
 "$practice" --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 >"$log" 2>/dev/null &
 pids+=($!)
-wait_for 20 xdotool search --name '^Brisquel Practice$' || fail "the practice game did not open"
-game=$(xdotool search --name '^Brisquel Practice$' | head -1)
+wait_for 20 xdotool search --onlyvisible --name '^Brisquel Practice$' || fail "the practice game did not open"
+game=$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)
 "$out/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
 pids+=($!)
-wait_for 20 xdotool search --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
-win=$(xdotool search --name '^Brisquel 3.2 - Pogo version$' | head -1)
+wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
+win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove "$win" $((width - 232)) 40
 xdotool windowactivate --sync "$game"
@@ -88,8 +88,8 @@ press_autoplay
 sleep 1
 xmessage -geometry 700x600+10+10 "A window in front of the game" &
 pids+=($!)
-wait_for 10 xdotool search --name '^xmessage$' || fail "the covering window did not open"
-cover=$(xdotool search --name '^xmessage$' | head -1)
+wait_for 10 xdotool search --onlyvisible --name '^xmessage$' || fail "the covering window did not open"
+cover=$(xdotool search --onlyvisible --name '^xmessage$' | head -1)
 xdotool windowactivate --sync "$cover"
 sleep 4
 game_in_front() { [ "$(xdotool getactivewindow)" = "$game" ]; }
