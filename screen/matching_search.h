@@ -52,11 +52,8 @@ class PreparedPattern {
     static constexpr std::int32_t kBatch = 64;
 
     template <class Near>
-    bool scan(const PixelView& picture, int allowance, Near near, platform::Point& found) const;
-    template <class Near>
     bool scanExact(const PixelView& picture, Near near, platform::Point& found) const;
-    template <class Near>
-    bool scanWithAllowance(const PixelView& picture, int allowance, Near near,
+    bool scanWithAllowance(const PixelView& picture, int tolerance, int allowance,
                            platform::Point& found) const;
     // Whether the template matches exactly at `at` (its top-left pixel).
     template <class Near>
