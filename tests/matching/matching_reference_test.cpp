@@ -120,3 +120,44 @@ TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
     EXPECT_GT(hits, 300);
     EXPECT_LT(hits, 2700);
 }
+
+// Rows wide enough for several runs of neighbouring positions and a ragged last run, with the
+// unused byte of the picture's pixels set, which must not count as a difference.
+TEST(MatchingReference, WideRowsAndTheUnusedByteAgreeWithThePlainScan) {
+    std::mt19937 random(977);
+    const int tolerances[] = {0, 1, 25, 70, 300};
+    const int percents[] = {5, 10, 15, 50};
+    int hits = 0;
+    for (int round = 0; round < 400; ++round) {
+        const Scene scene = makeScene(random, round);
+        const int copies = 3 + static_cast<int>(random() % 5);
+        Bitmap picture(scene.picture.width() * copies + static_cast<int>(random() % 4),
+                       scene.picture.height());
+        for (int c = 0; c < copies; ++c) {
+            picture.blit(scene.picture, c * scene.picture.width(), 0);
+        }
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) picture.row(y)[x] |= (random() & 0xFF) << 24;
+        }
+        // The template's last copy alone may be present, far to the right.
+        if (round % 4 == 0) {
+            picture.blit(scene.pattern, picture.width() - scene.pattern.width(), 0);
+        }
+        const int tolerance = tolerances[random() % std::size(tolerances)];
+        const int percent = percents[random() % std::size(percents)];
+        const int allowance =
+            fuzzyAllowance(percent, scene.pattern.width(), scene.pattern.height());
+
+        Point expected{-9, -9};
+        const bool hit = referenceSearch(picture, scene.pattern, tolerance, allowance, expected);
+        hits += hit ? 1 : 0;
+        matchTolerance = tolerance;
+        Point found{-9, -9};
+        EXPECT_EQ(matchTemplateFuzzy(picture, scene.pattern, found, percent), hit)
+            << "round " << round;
+        EXPECT_EQ(found, expected) << "round " << round;
+    }
+    matchTolerance = 0;
+    EXPECT_GT(hits, 40);
+    EXPECT_LT(hits, 360);
+}
