@@ -9,6 +9,7 @@
 #include "screen/game_screen.h"
 #include "screen/matching.h"
 #include "screen/mouse.h"
+#include "screen/search_region.h"
 #include "screen/template_ids.h"
 #include "screen/window_discovery.h"
 
@@ -43,8 +44,20 @@ void sendZoomReset() {
     desktop.sendKey(platform::Key::Control, false);
 }
 
-// The part of the window searched by one attempt, by step of the cycle; step 7 is the
-// neighbourhood of the last hit.
+// The window's width and height when a capture of it can be made, else nothing.
+bool usableSize(const Rect& r, std::int32_t& w, std::int32_t& h) {
+    const std::int64_t width = std::int64_t{r.right} - r.left;
+    const std::int64_t height = std::int64_t{r.bottom} - r.top;
+    constexpr std::int64_t kMax = platform::Bitmap::kMaxPixels;
+    if (width <= 0 || height <= 0 || width >= kMax || height >= kMax) return false;
+    if ((width + 1) * (height + 1) > kMax) return false;
+    w = static_cast<std::int32_t>(width);
+    h = static_cast<std::int32_t>(height);
+    return true;
+}
+
+}  // namespace
+
 Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
     switch (step) {
         case 1:
@@ -63,20 +76,6 @@ Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
             return {lastHit.x - 25, lastHit.y - 25, lastHit.x + 25, lastHit.y + 25};
     }
 }
-
-// The window's width and height when a capture of it can be made, else nothing.
-bool usableSize(const Rect& r, std::int32_t& w, std::int32_t& h) {
-    const std::int64_t width = std::int64_t{r.right} - r.left;
-    const std::int64_t height = std::int64_t{r.bottom} - r.top;
-    constexpr std::int64_t kMax = platform::Bitmap::kMaxPixels;
-    if (width <= 0 || height <= 0 || width >= kMax || height >= kMax) return false;
-    if ((width + 1) * (height + 1) > kMax) return false;
-    w = static_cast<std::int32_t>(width);
-    h = static_cast<std::int32_t>(height);
-    return true;
-}
-
-}  // namespace
 
 void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
     if (!zoomResetPending) return;

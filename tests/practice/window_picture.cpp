@@ -2,6 +2,7 @@
 
 #include "practice/renderer.h"
 #include "screen/matching.h"
+#include "screen/search_region.h"
 
 namespace brisquel::practice::testing {
 
@@ -81,23 +82,7 @@ WindowPicture::WindowPicture(const GameView& view, const Framing& framing) : fra
 }
 
 Rect WindowPicture::searchRegion(int step, Point lastHit) const {
-    const int w = framing_.window.width, h = framing_.window.height;
-    switch (step) {
-        case 1:
-            return {0, 0, w / 2, h / 2};
-        case 2:
-            return {w / 2, 0, w, h / 2};
-        case 3:
-            return {0, h / 2, w / 2, h};
-        case 4:
-            return {w / 2, h / 2, w, h};
-        case 5:
-            return {w / 2 - 30, 0, w / 2 + 30, h};
-        case 6:
-            return {0, h / 2 - 30, w, h / 2 + 30};
-        default:
-            return {lastHit.x - 25, lastHit.y - 25, lastHit.x + 25, lastHit.y + 25};
-    }
+    return screen::searchRegion(step, framing_.window.width, framing_.window.height, lastHit);
 }
 
 Location locateIn(const Rect& region, int step, Scene scene) {

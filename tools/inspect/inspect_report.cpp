@@ -15,6 +15,7 @@
 #include "platform/context.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
+#include "screen/search_region.h"
 
 namespace brisquel::inspect {
 
@@ -36,23 +37,6 @@ std::string formatRect(const Rect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "(%d, %d, %d, %d)", r.left, r.top, r.right, r.bottom);
     return text;
-}
-
-Rect cycleRegion(int step, std::int32_t w, std::int32_t h) {
-    switch (step) {
-        case 1:
-            return {0, 0, w / 2, h / 2};
-        case 2:
-            return {w / 2, 0, w, h / 2};
-        case 3:
-            return {0, h / 2, w / 2, h};
-        case 4:
-            return {w / 2, h / 2, w, h};
-        case 5:
-            return {w / 2 - 30, 0, w / 2 + 30, h};
-        default:
-            return {0, h / 2 - 30, w, h / 2 + 30};
-    }
 }
 
 // One line per board row: the symbols of its cells, one space apart.
@@ -132,7 +116,7 @@ std::string inspectScreenshot(const Bitmap& shot) {
         for (int attempt = 1; attempt <= kCycleLength && !located; ++attempt) {
             located = screen.locateGameArea();
             out << "attempt " << attempt << ": region " << screen.scanStep << ' '
-                << formatRect(cycleRegion(screen.scanStep, w, h)) << ": ";
+                << formatRect(screen::searchRegion(screen.scanStep, w, h, screen.lastHit)) << ": ";
             if (located) {
                 out << "type " << screenType.load() << " at (" << screen.originX << ", "
                     << screen.originY << ")\n";
