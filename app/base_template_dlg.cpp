@@ -11,7 +11,6 @@
 
 #include "app/play_state.h"
 #include "app/qt_timer_host.h"
-#include "app/settings/config.h"
 #include "app/settings/program_path.h"
 #include "app/settings/settings.h"
 #include "app/support/sound.h"
@@ -23,7 +22,6 @@
 #include "ui/dialogs/icon_pixmap.h"
 #include "ui/dialogs/sound_icons.h"
 #include "ui/dialogs/status_bar_ticker.h"
-#include "ui/pictures.h"
 
 namespace brisquel {
 
