@@ -36,21 +36,6 @@ practice::Options quickGame(std::uint32_t seed) {
     return o;
 }
 
-// Presses the game's buttons as a user would until `scene` shows, then lets the watch tick see
-// it.
-void userPlayTo(MainWindowRun& run, Scene scene) {
-    for (int i = 0; i < 10 && run.practice.game.scene() != scene; ++i) {
-        const auto move = practice::perfectMove(run.practice.game.view());
-        ASSERT_TRUE(move.has_value());
-        run.practice.userClick(*move);
-    }
-    ASSERT_EQ(run.practice.game.scene(), scene);
-    ASSERT_TRUE(
-        run.runUntil([&] { return screenType.load() == run.practice.game.screenType(); }, 5000));
-    run.runFor(500);
-    ASSERT_EQ(run.slot(0), "Monitoring game...");
-}
-
 // The menu bar's item with this text, from any of its menus.
 QAction* menuItem(const CBaseTemplateDlg& dialog, const QString& text) {
     for (QAction* top : dialog.menuBar()->actions())
@@ -119,7 +104,8 @@ TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
         SCOPED_TRACE(std::string(practice::sceneName(c.scene)));
         MainWindowRun run(quickGame(21), fastIni());
         ASSERT_TRUE(run.waitUntilMonitoring());
-        userPlayTo(run, c.scene);
+        ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
+        ASSERT_EQ(run.slot(0), "Monitoring game...");
         const auto clicks = run.practice.desktop.mouseRecords().size();
         run.dialog->showHintButton().click();
         EXPECT_EQ(run.dialog->m_display.marks()[0], c.marker);
@@ -132,7 +118,8 @@ TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
 TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     MainWindowRun run(quickGame(22), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    userPlayTo(run, Scene::MainBoard);
+    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
+    ASSERT_EQ(run.slot(0), "Monitoring game...");
     chosenCard.store(kNoCard);
     const auto clicks = run.practice.desktop.mouseRecords().size();
     run.dialog->showHintButton().click();
@@ -162,7 +149,8 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
 TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
     MainWindowRun run(quickGame(23), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    userPlayTo(run, Scene::MainBoard);
+    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
+    ASSERT_EQ(run.slot(0), "Monitoring game...");
     const std::size_t from = run.practice.game.events().size();
     run.dialog->OnPlayHint();
     run.runFor(100);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +16,9 @@
 #include "app/settings/settings.h"
 #include "app/support/link_opener.h"
 #include "engine/engine.h"
+#include "engine/screen_type.h"
 #include "practice/game_events.h"
+#include "practice/perfect_player.h"
 #include "tests/screen/practice_desktop.h"
 
 namespace brisquel::testing {
@@ -68,6 +72,20 @@ class MainWindowRun {
     // The browser's zoom reset takes three seconds before the game is first located.
     bool waitUntilMonitoring() {
         return runUntil([this] { return slot(0) == "Monitoring game..."; }, 10'000);
+    }
+
+    // Presses the game's buttons as a user would until `scene` shows, then waits until the
+    // main window has read it.
+    void userPlayTo(practice::Scene scene) {
+        for (int i = 0; i < 10 && practice.game.scene() != scene; ++i) {
+            const auto move = practice::perfectMove(practice.game.view());
+            ASSERT_TRUE(move.has_value());
+            practice.userClick(*move);
+        }
+        ASSERT_EQ(practice.game.scene(), scene);
+        ASSERT_TRUE(
+            runUntil([&] { return screenType.load() == practice.game.screenType(); }, 5000));
+        runFor(500);
     }
 
     std::string slot(unsigned k) const { return dialog->slotText(k).toStdString(); }

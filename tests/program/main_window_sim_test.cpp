@@ -152,7 +152,9 @@ TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     MainWindowRun run(o, ini);
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
-    EXPECT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 70 * kMinute));
+    // The game in progress at the hour is finished first; at the slowest speed one game can
+    // take a quarter of an hour when the solver's guesses keep missing.
+    EXPECT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 120 * kMinute));
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     // The stop turns playing again back on for the next start.

@@ -54,20 +54,6 @@ int opaqueMismatches(const QImage& shot, const platform::Bitmap& picture, platfo
     return wrong;
 }
 
-// Presses the game's buttons as a user would until `scene` shows, then waits until the main
-// window has read it.
-void userPlayTo(MainWindowRun& run, Scene scene) {
-    for (int i = 0; i < 10 && run.practice.game.scene() != scene; ++i) {
-        const auto move = practice::perfectMove(run.practice.game.view());
-        ASSERT_TRUE(move.has_value());
-        run.practice.userClick(*move);
-    }
-    ASSERT_EQ(run.practice.game.scene(), scene);
-    ASSERT_TRUE(
-        run.runUntil([&] { return screenType.load() == run.practice.game.screenType(); }, 5000));
-    run.runFor(500);
-}
-
 // Asks for a hint and waits for its marker; returns the marked point of the panel.
 platform::Point showHint(MainWindowRun& run) {
     run.dialog->OnShowHint();
@@ -84,7 +70,7 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
     o.pairs = 12;
     MainWindowRun run(o, fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    userPlayTo(run, Scene::MainBoard);
+    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     // The user plays a few moves, so the board shows faces and empty places.
     for (int i = 0; i < 6; ++i)
         run.practice.userClick(*practice::perfectMove(run.practice.game.view()));
@@ -152,7 +138,7 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
         SCOPED_TRACE(name);
         MainWindowRun run(practice::Options{}, fastIni());
         ASSERT_TRUE(run.waitUntilMonitoring());
-        userPlayTo(run, c.scene);
+        ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
         const platform::Point mark = showHint(run);
         ASSERT_EQ(mark, c.anchor);
 
