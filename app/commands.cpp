@@ -3,14 +3,14 @@
 
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
-#include "app/settings/play_flags.h"
-#include "app/settings/settings.h"
-#include "app/support/link_opener.h"
-#include "app/support/site_addresses.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
+#include "settings/play_flags.h"
+#include "settings/settings.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
+#include "ui/links/link_opener.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 

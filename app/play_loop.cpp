@@ -2,11 +2,11 @@
 
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
-#include "app/settings/play_flags.h"
-#include "app/settings/settings.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
 #include "screen/mouse.h"
+#include "settings/play_flags.h"
+#include "settings/settings.h"
 
 namespace brisquel {
 

@@ -1,6 +1,6 @@
 #include "app/play_state.h"
 
-#include "app/settings/play_flags.h"
+#include "settings/play_flags.h"
 
 namespace brisquel {
 

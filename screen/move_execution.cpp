@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "app/settings/play_flags.h"
-#include "app/settings/settings.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
 #include "engine/screen_type.h"
@@ -9,6 +7,8 @@
 #include "screen/board_geometry.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
+#include "settings/play_flags.h"
+#include "settings/settings.h"
 
 namespace brisquel::screen {
 

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <string>
 
-#include "app/settings/settings.h"
 #include "platform/desktop.h"
+#include "settings/settings.h"
 
 class QPlainTextEdit;
 

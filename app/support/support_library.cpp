@@ -4,12 +4,12 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "app/settings/config.h"
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
 #include "app/support/bug_report_dialog.h"
-#include "app/support/link_opener.h"
-#include "app/support/site_addresses.h"
+#include "settings/config.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
+#include "ui/links/link_opener.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

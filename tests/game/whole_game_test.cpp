@@ -5,11 +5,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings/play_flags.h"
-#include "app/settings/settings.h"
 #include "engine/engine.h"
 #include "practice/practice_game.h"
 #include "screen/game_screen.h"
+#include "settings/play_flags.h"
+#include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
 
 namespace brisquel::screen {

@@ -11,7 +11,6 @@
 #include <functional>
 
 #include "app/support/bug_report_dialog.h"
-#include "app/support/site_addresses.h"
 #include "app/support/support_library.h"
 #include "engine/engine.h"
 #include "engine/screen_type.h"
@@ -19,6 +18,7 @@
 #include "tests/program/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
+#include "ui/links/site_addresses.h"
 #include "ui/pictures.h"
 
 using namespace brisquel;

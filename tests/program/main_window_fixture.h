@@ -11,15 +11,15 @@
 
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
-#include "app/settings/play_flags.h"
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
-#include "app/support/link_opener.h"
 #include "engine/engine.h"
 #include "engine/screen_type.h"
 #include "practice/game_events.h"
 #include "practice/perfect_player.h"
+#include "settings/play_flags.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
+#include "ui/links/link_opener.h"
 
 namespace brisquel::testing {
 

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/settings/play_flags.h"
-#include "app/settings/settings.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
 #include "engine/screen_type.h"
@@ -12,6 +10,8 @@
 #include "practice/perfect_player.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
+#include "settings/play_flags.h"
+#include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
 #include "tests/screen/read_located.h"
 

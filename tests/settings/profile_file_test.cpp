@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings/profile_file.h"
+#include "settings/profile_file.h"
 #include "temp_folder.h"
 
 using namespace brisquel;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/settings/program_path.h"
 #include "platform/paths.h"
+#include "settings/program_path.h"
 
 using namespace brisquel;
 

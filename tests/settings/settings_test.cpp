@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings/config.h"
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
+#include "settings/config.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
 #include "temp_folder.h"
 
 using namespace brisquel;

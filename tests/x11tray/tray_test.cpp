@@ -25,11 +25,11 @@
 
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
-#include "app/settings/program_path.h"
 #include "app/support/bug_report_dialog.h"
-#include "app/support/link_opener.h"
 #include "app/support/support_library.h"
+#include "settings/program_path.h"
 #include "tests/x11tray/x_input.h"
+#include "ui/links/link_opener.h"
 
 extern char** environ;
 

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/support/link_opener.h"
-#include "app/support/site_addresses.h"
 #include "resources/art/art.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/icon_pixmap.h"
+#include "ui/links/link_opener.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "app/settings/config.h"
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
-#include "app/support/sound.h"
 #include "engine/engine.h"
+#include "platform/sound/sound.h"
+#include "settings/config.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/sound_icons.h"
 

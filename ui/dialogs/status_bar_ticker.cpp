@@ -4,9 +4,9 @@
 #include <QThread>
 #include <string_view>
 
-#include "app/settings/config.h"
-#include "app/support/site_addresses.h"
+#include "settings/config.h"
 #include "ui/dialogs/ticker_download.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

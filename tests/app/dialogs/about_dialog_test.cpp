@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/support/site_addresses.h"
 #include "qt_test_support.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

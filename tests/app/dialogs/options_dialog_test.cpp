@@ -13,11 +13,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/settings/config.h"
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
 #include "engine/engine.h"
 #include "qt_test_support.h"
+#include "settings/config.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
 
 namespace brisquel {
 namespace {

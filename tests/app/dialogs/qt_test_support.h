@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/support/link_opener.h"
+#include "ui/links/link_opener.h"
 
 namespace brisquel::test {
 

@@ -6,11 +6,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "app/settings/program_path.h"
-#include "app/settings/settings.h"
 #include "app/support/bug_report_dialog.h"
-#include "app/support/site_addresses.h"
 #include "qt_test_support.h"
+#include "settings/program_path.h"
+#include "settings/settings.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

@@ -9,12 +9,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/settings/config.h"
-#include "app/settings/program_path.h"
-#include "app/support/site_addresses.h"
 #include "loopback_http_server.h"
 #include "platform/context.h"
 #include "qt_test_support.h"
+#include "settings/config.h"
+#include "settings/program_path.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

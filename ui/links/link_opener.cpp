@@ -1,4 +1,4 @@
-#include "app/support/link_opener.h"
+#include "ui/links/link_opener.h"
 
 #include <QDesktopServices>
 

@@ -1,6 +1,6 @@
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 
-#include "app/settings/config.h"
+#include "settings/config.h"
 
 namespace brisquel {
 

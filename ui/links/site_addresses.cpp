@@ -1,4 +1,4 @@
-#include "app/support/site_addresses.h"
+#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {

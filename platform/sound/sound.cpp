@@ -1,4 +1,4 @@
-#include "app/support/sound.h"
+#include "platform/sound/sound.h"
 
 #include <canberra.h>
 

@@ -1,11 +1,11 @@
-#include "app/settings/config.h"
+#include "settings/config.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/settings/profile_file.h"
-#include "app/settings/program_path.h"
+#include "settings/profile_file.h"
+#include "settings/program_path.h"
 
 namespace brisquel {
 

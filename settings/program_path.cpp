@@ -1,4 +1,4 @@
-#include "app/settings/program_path.h"
+#include "settings/program_path.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "app/settings/play_flags.h"
+#include "settings/play_flags.h"
 
 namespace brisquel {
 
