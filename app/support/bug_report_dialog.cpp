@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/support/window_class.h"
+#include "platform/window_class.h"
 
 namespace brisquel {
 namespace {
@@ -77,7 +77,11 @@ BugReportDialog::BugReportDialog(const std::string& report) {
     layout->addWidget(m_editReport);
     layout->addLayout(buttons);
 
-    setWindowClass(*this, kWindowClass);
+    // The class goes on through Qt's own connection to the X server, where there is one.
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 && x11->display())
+        platform::setWindowClass(x11->display(), static_cast<platform::WindowHandle>(winId()),
+                                 kWindowClass);
 }
 
 QString BugReportDialog::reportText() const {
