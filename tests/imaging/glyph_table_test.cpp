@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "imaging/glyph_table.h"
@@ -7,7 +8,11 @@
 using namespace brisquel;
 
 TEST(GlyphTable, HoldsOneSetOfFortyFiveTemplatesWhoseRowsSumToTheirWidth) {
-    ASSERT_EQ(kGlyphTable.size(), 2379u);
+    // The array's size is a constant: numbers left out of the table would be made up with zeros,
+    // so the one end marker must be the last number, and the templates hold all their rows.
+    const auto end = std::find(kGlyphTable.begin(), kGlyphTable.end(), kGlyphSetEnd);
+    ASSERT_EQ(end, kGlyphTable.end() - 1) << "the table's numbers end before its size";
+    EXPECT_EQ(std::count(kGlyphTable.begin() + 3, end, 0), 506);
     EXPECT_EQ(kGlyphTable[0], 2001);
     EXPECT_EQ(kGlyphTable[1], 2);
     EXPECT_EQ(kGlyphTable[2], 0);

@@ -128,17 +128,33 @@ TEST(SimClock, NestedWaitInsideACallbackFiresOtherTimers) {
 TEST(SimClock, TimeCanBeReadFromAnotherThreadWhileItRuns) {
     // The solver's worker reads the calendar time while the user-interface thread runs timers.
     SimClock clock;
-    int fired = 0;
-    clock.setTimer(1, 10, [&] { ++fired; });
+    std::atomic<int> reads{0};
     std::atomic<bool> stop{false};
     std::int64_t lastSeen = 0;
     std::thread reader([&] {
-        while (!stop.load()) lastSeen = std::max(lastSeen, clock.calendarTime());
+        while (!stop.load()) {
+            lastSeen = std::max(lastSeen, clock.calendarTime());
+            ++reads;
+        }
+    });
+    // Halfway through, the run waits (a real second at most) until the reader has read again,
+    // so its readings surely overlap the running time.
+    int fired = 0;
+    bool overlapped = false;
+    clock.setTimer(1, 10, [&] {
+        if (++fired != 5'000) return;
+        const int before = reads.load();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (reads.load() < before + 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        overlapped = reads.load() >= before + 2;
     });
     clock.runFor(100'000);
     stop = true;
     reader.join();
     EXPECT_EQ(fired, 10'000);
+    EXPECT_TRUE(overlapped) << "the reader never read while the clock ran";
+    EXPECT_GE(lastSeen, 1'700'000'050);
     EXPECT_LE(lastSeen, 1'700'000'100);
 }
 

@@ -53,14 +53,32 @@ TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
 
     ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 10'000)) << ticker.LastError();
     QPointer<TickerBand> band = ticker.Band();
-    EXPECT_EQ(band->text(), "News that is far too long for the band ... Second");
+    const std::string text = "News that is far too long for the band ... Second";
+    EXPECT_EQ(band->text(), text);
     EXPECT_EQ(band->geometry(), QRect(225, 383, 71, 14));
     EXPECT_FALSE(band->isHidden());
-
-    ASSERT_TRUE(
-        waitUntil([&] { return band && band->shownText().rfind("ews that", 0) == 0; }, 3'000));
-    EXPECT_TRUE(waitUntil([&] { return band.isNull(); }, 5'000));
     EXPECT_EQ(ticker.LastError(), "");
+
+    // From here the band's steps are driven by hand, on the virtual clock, with no events
+    // processed, so its own timers cannot step in; a few steps of those may have run before the
+    // band was seen. The long text moves one character a step.
+    platform::VirtualClock clock{0, 1'700'000'000};
+    platform::setClock(&clock);
+    band->OnScrollTimer();
+    const std::string first = band->shownText();
+    EXPECT_TRUE(text.ends_with(first)) << first;
+    band->OnScrollTimer();
+    EXPECT_EQ(band->shownText(), first.substr(1));
+
+    // Both items last one second: the band goes at the second selection at the latest.
+    const auto select = [&] {
+        band->OnSelectTimer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    select();
+    if (!band.isNull()) select();
+    EXPECT_TRUE(band.isNull());
+    platform::setClock(nullptr);
 }
 
 TEST(StatusBarTicker, ReportsEachFailure) {
