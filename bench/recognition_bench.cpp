@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/practice_window.h"
 #include "platform/context.h"
-#include "platform/sim/sim_desktop.h"
-#include "practice/layout.h"
-#include "practice/renderer.h"
-#include "practice/template_cuts.h"
 #include "screen/game_screen.h"
 
 namespace {
@@ -14,15 +11,8 @@ using namespace brisquel;
 // Reading the score and the tokens won from a located end-of-game box: the digit recognition
 // of two number rectangles of the latest capture.
 void BM_EndBoxNumbers(benchmark::State& state) {
-    platform::Bitmap frame;
-    practice::renderView(practice::showcaseView(practice::Scene::EndBox), frame);
     platform::SimDesktop desktop;
-    platform::SimWindow window;
-    window.title = "Practice";
-    window.className = "Navigator";
-    window.rect = {40, 30, 40 + frame.width(), 30 + frame.height()};
-    window.draw = platform::SimWindow::picture(frame);
-    desktop.addWindow(window);
+    desktop.addWindow(bench::pictureWindow(bench::practiceFrame(practice::Scene::EndBox)));
     platform::VirtualClock clock;
     platform::setDesktop(&desktop);
     platform::setClock(&clock);

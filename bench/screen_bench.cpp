@@ -4,13 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/practice_window.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
 #include "platform/context.h"
-#include "platform/sim/sim_desktop.h"
-#include "practice/layout.h"
-#include "practice/renderer.h"
-#include "practice/template_cuts.h"
 #include "screen/game_screen.h"
 
 namespace {
@@ -68,12 +65,7 @@ class CountingDesktop final : public platform::Desktop {
 // A desktop with one browser-like window showing `picture`, installed while it lives.
 struct ShownPicture {
     explicit ShownPicture(const platform::Bitmap& picture) : counting(sim) {
-        platform::SimWindow w;
-        w.title = "Practice";
-        w.className = "Navigator";
-        w.rect = {40, 30, 40 + picture.width(), 30 + picture.height()};
-        w.draw = platform::SimWindow::picture(picture);
-        sim.addWindow(w);
+        sim.addWindow(bench::pictureWindow(picture));
         platform::setDesktop(&counting);
         platform::setClock(&clock);
     }
@@ -87,11 +79,7 @@ struct ShownPicture {
     platform::VirtualClock clock;
 };
 
-platform::Bitmap practiceFrame(practice::Scene scene) {
-    platform::Bitmap frame;
-    practice::renderView(practice::showcaseView(scene), frame);
-    return frame;
-}
+using bench::practiceFrame;
 
 // Repeated readings of a located board, each timed without its screen capture.
 void readLocatedBoard(benchmark::State& state, practice::Scene scene) {

@@ -19,6 +19,15 @@ void panel(Canvas& c, const Rect& r, int radius, ColorRef edge, ColorRef inside)
     c.roundRect(inset(r, 2), radius > 2 ? radius - 2 : 0, inside);
 }
 
+platform::Bitmap backgroundLayer(ColorRef top, ColorRef bottom,
+                                 const std::function<void(Canvas&)>& paint) {
+    platform::Bitmap layer(kAreaWidth, kAreaHeight);
+    Canvas c(layer);
+    c.verticalGradient(kWholeArea, top, bottom);
+    paint(c);
+    return layer;
+}
+
 void renderView(const GameView& view, platform::Bitmap& out) {
     if (out.width() != kAreaWidth || out.height() != kAreaHeight) {
         out = platform::Bitmap(kAreaWidth, kAreaHeight);

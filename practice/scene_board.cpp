@@ -60,16 +60,12 @@ void lowerButton(Canvas& b, bool hover) {
 
 // What never changes on this screen: the background, the frame and the field. Drawn once.
 const Bitmap& staticLayer() {
-    static const Bitmap layer = [] {
-        Bitmap b(kAreaWidth, kAreaHeight);
-        Canvas c(b);
-        c.verticalGradient(kWholeArea, rgb(18, 64, 70), rgb(10, 40, 46));
+    static const Bitmap layer = backgroundLayer(rgb(18, 64, 70), rgb(10, 40, 46), [](Canvas& c) {
         Canvas board = c.moved(originOf(Scene::MainBoard));
         frame(board, kBoardFrame);
         board.roundRect(kBoardField, 7, rgb(236, 142, 166));
         board.roundRect(inset(kBoardField, 2), 5, rgb(236, 222, 190));
-        return b;
-    }();
+    });
     return layer;
 }
 

@@ -8,7 +8,6 @@ namespace brisquel::practice {
 
 namespace {
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kBand = rgb(33, 33, 33);  // 0x212121, the play-again button
 
 // The number in the digit shapes of the recognition table, `rows` high, one shape after the

@@ -8,8 +8,6 @@ namespace brisquel::practice {
 
 namespace {
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-
 // Holly on the board's corner: the picture that marks this screen.
 void holly(Canvas& b) {
     b.fill({-8, 3, 8, 5}, rgb(250, 250, 250));
@@ -59,10 +57,7 @@ void backButton(Canvas& b, bool hover) {
 
 // What never changes on this screen: the background and the felt. Drawn once.
 const Bitmap& staticLayer() {
-    static const Bitmap layer = [] {
-        Bitmap bitmap(kAreaWidth, kAreaHeight);
-        Canvas c(bitmap);
-        c.verticalGradient(kWholeArea, rgb(92, 20, 52), rgb(46, 10, 38));
+    static const Bitmap layer = backgroundLayer(rgb(92, 20, 52), rgb(46, 10, 38), [](Canvas& c) {
         Canvas b = c.moved(originOf(Scene::LetterBonus));
         const Rect field = kLetterField;
         b.roundRect({field.left - 6, field.top - 6, field.right + 6, field.bottom + 6}, 8,
@@ -73,8 +68,7 @@ const Bitmap& staticLayer() {
                 if (grain(x, y, 11) < 40) b.pixel(x, y, rgb(30, 112, 62));
             }
         }
-        return bitmap;
-    }();
+    });
     return layer;
 }
 

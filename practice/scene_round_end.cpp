@@ -10,7 +10,6 @@ namespace brisquel::practice {
 
 namespace {
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
 constexpr ColorRef kCrimson = rgb(172, 20, 42);
 constexpr ColorRef kBandYellow = rgb(250, 208, 40);
 

@@ -8,8 +8,6 @@ namespace brisquel::practice {
 namespace {
 
 constexpr ColorRef kNight = rgb(8, 26, 84);
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-constexpr ColorRef kGoldText = rgb(250, 204, 64);
 
 void sparkles(Canvas& c) {
     for (int i = 0; i < 70; ++i) {

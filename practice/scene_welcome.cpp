@@ -11,9 +11,6 @@ namespace brisquel::practice {
 
 namespace {
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-constexpr ColorRef kGoldText = rgb(250, 204, 64);
-
 // Facet colours of the gem; any two of them differ by more than 70 in some component, so the
 // gem's fragments are found at one place only. Cyan is far from every colour of the cards, and
 // each fragment is rich in it, so no card passes for one.

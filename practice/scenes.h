@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "practice/canvas.h"
 #include "practice/game_view.h"
 
@@ -22,6 +24,15 @@ constexpr Rect inset(const Rect& r, int by) {
     return {r.left + by, r.top + by, r.right - by, r.bottom - by};
 }
 inline constexpr Rect kWholeArea{0, 0, kAreaWidth - 1, kAreaHeight - 1};
+
+// Colours that several screens draw text in.
+inline constexpr ColorRef kWhite = rgb(255, 255, 255);
+inline constexpr ColorRef kGoldText = rgb(250, 204, 64);
+
+// The part of a screen that never changes: the whole area in a vertical gradient from `top` to
+// `bottom`, then what `paint` adds. The screens draw it once and keep it.
+platform::Bitmap backgroundLayer(ColorRef top, ColorRef bottom,
+                                 const std::function<void(Canvas&)>& paint);
 
 // A bevelled gold square of kTileSize, centred on `at`.
 struct GoldLook {

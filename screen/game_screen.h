@@ -45,6 +45,8 @@ class GameScreen {
     // --- screen status ---
     // One full reading: twelve '.' or 'X', 'X' where the element of regions[k] shows.
     std::string readScreenStatus();
+    // Reads the element of regions[k] (k from 0 to 8); readPosition0 to 8 are its entry points.
+    char readElement(int k);
     char readPosition0();
     char readPosition1();
     char readPosition2();

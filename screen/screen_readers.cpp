@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <span>
 
 #include "screen/end_box.h"
@@ -14,85 +16,57 @@ constexpr int kWelcomeButtonTolerance = 40;
 constexpr int kWelcomeButtonPercent = 10;
 constexpr int kEndBoxTolerance = 35;
 
-// Searches the pictures in turn within the tolerance; 'X' and the centre of the first found.
-char findButton(WindowHandle window, const Rect& region, std::span<const int> ids, int tolerance,
-                Point& found) {
-    matchTolerance = tolerance;
-    char result = '.';
-    for (int id : ids) {
-        if (findTemplate(window, id, found, region)) {
-            result = 'X';
-            break;
-        }
-    }
-    matchTolerance = 0;
-    return result;
-}
+// How the element of regions[k] is read: its pictures, searched in turn within the tolerance
+// (fuzzily when `percent` is set) until one is found, and the rectangle around the hit that the
+// region narrows to once it was found (offsets from the hit's centre).
+struct ElementReading {
+    std::span<const int> ids;
+    int tolerance = kButtonTolerance;
+    int percent = 0;
+    std::optional<Rect> narrowed{};
+    // The end-of-game box: searched around the origin, and only the first bar found counts, when
+    // the box's colours show beside it.
+    bool endBox = false;
+};
+
+const std::array<ElementReading, 9> kElementReadings = {{
+    {.ids = pictures::kPlayButton},
+    {.ids = pictures::kWelcomeButton,
+     .tolerance = kWelcomeButtonTolerance,
+     .percent = kWelcomeButtonPercent,
+     .narrowed = Rect{-15, -12, 130, 30}},
+    {.ids = pictures::kSummaryButton, .narrowed = Rect{-20, -13, 101, 12}},
+    {.ids = pictures::kLetterBoardButton},
+    {.ids = pictures::kMainBoardUpperButton},
+    {.ids = pictures::kRoundOverButton},
+    {.ids = pictures::kYellowBarButton, .narrowed = Rect{-5, -9, 78, 11}},
+    // The play-again button is the band right of the bar.
+    {.ids = pictures::kEndBoxBars,
+     .tolerance = kEndBoxTolerance,
+     .narrowed = Rect{30, -12, 152, 15},
+     .endBox = true},
+    {.ids = pictures::kMainBoardLowerButton},
+}};
 
 }  // namespace
 
-char GameScreen::readPosition0() {
-    Point hit;
-    return findButton(gameWindow, regions[0], pictures::kPlayButton, kButtonTolerance, hit);
-}
-
-char GameScreen::readPosition1() {
-    matchTolerance = kWelcomeButtonTolerance;
-    Point hit;
-    char result = '.';
-    for (int id : pictures::kWelcomeButton) {
-        if (findTemplateFuzzy(gameWindow, id, hit, regions[1], kWelcomeButtonPercent)) {
-            regions[1] = {hit.x - 15, hit.y - 12, hit.x + 130, hit.y + 30};
-            result = 'X';
-            break;
-        }
-    }
-    matchTolerance = 0;
-    return result;
-}
-
-char GameScreen::readPosition2() {
-    Point hit;
-    const char result =
-        findButton(gameWindow, regions[2], pictures::kSummaryButton, kButtonTolerance, hit);
-    if (result == 'X') regions[2] = {hit.x - 20, hit.y - 13, hit.x + 101, hit.y + 12};
-    return result;
-}
-
-char GameScreen::readPosition3() {
-    Point hit;
-    return findButton(gameWindow, regions[3], pictures::kLetterBoardButton, kButtonTolerance, hit);
-}
-
-char GameScreen::readPosition4() {
-    Point hit;
-    return findButton(gameWindow, regions[4], pictures::kMainBoardUpperButton, kButtonTolerance,
-                      hit);
-}
-
-char GameScreen::readPosition5() {
-    Point hit;
-    return findButton(gameWindow, regions[5], pictures::kRoundOverButton, kButtonTolerance, hit);
-}
-
-char GameScreen::readPosition6() {
-    Point hit;
-    const char result =
-        findButton(gameWindow, regions[6], pictures::kYellowBarButton, kButtonTolerance, hit);
-    if (result == 'X') regions[6] = {hit.x - 5, hit.y - 9, hit.x + 78, hit.y + 11};
-    return result;
-}
-
-char GameScreen::readPosition7() {
-    regions[7] = {originX - 82, originY - 66, originX + 216, originY + 86};
-    matchTolerance = kEndBoxTolerance;
+char GameScreen::readElement(int k) {
+    const ElementReading& reading = kElementReadings[static_cast<std::size_t>(k)];
+    Rect& region = regions[static_cast<std::size_t>(k)];
+    if (reading.endBox) region = {originX - 82, originY - 66, originX + 216, originY + 86};
+    matchTolerance = reading.tolerance;
     char result = '.';
     Point hit;
-    for (int bar : pictures::kEndBoxBars) {
-        if (!findTemplate(gameWindow, bar, hit, regions[7])) continue;
-        // Only the first bar found counts; the play-again button is the band right of it.
-        if (passesEndBoxChecks(gameWindow, hit)) {
-            regions[7] = {hit.x + 30, hit.y - 12, hit.x + 152, hit.y + 15};
+    for (int id : reading.ids) {
+        const bool found = reading.percent > 0
+                               ? findTemplateFuzzy(gameWindow, id, hit, region, reading.percent)
+                               : findTemplate(gameWindow, id, hit, region);
+        if (!found) continue;
+        if (!reading.endBox || passesEndBoxChecks(gameWindow, hit)) {
+            if (reading.narrowed) {
+                const Rect& n = *reading.narrowed;
+                region = {hit.x + n.left, hit.y + n.top, hit.x + n.right, hit.y + n.bottom};
+            }
             result = 'X';
         }
         break;
@@ -101,10 +75,32 @@ char GameScreen::readPosition7() {
     return result;
 }
 
+char GameScreen::readPosition0() {
+    return readElement(0);
+}
+char GameScreen::readPosition1() {
+    return readElement(1);
+}
+char GameScreen::readPosition2() {
+    return readElement(2);
+}
+char GameScreen::readPosition3() {
+    return readElement(3);
+}
+char GameScreen::readPosition4() {
+    return readElement(4);
+}
+char GameScreen::readPosition5() {
+    return readElement(5);
+}
+char GameScreen::readPosition6() {
+    return readElement(6);
+}
+char GameScreen::readPosition7() {
+    return readElement(7);
+}
 char GameScreen::readPosition8() {
-    Point hit;
-    return findButton(gameWindow, regions[8], pictures::kMainBoardLowerButton, kButtonTolerance,
-                      hit);
+    return readElement(8);
 }
 
 }  // namespace brisquel::screen

@@ -19,16 +19,11 @@
 #include "settings/program_path.h"
 #include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
-#include "ui/links/link_opener.h"
+#include "tests/support/recording_opener.h"
 
 namespace brisquel::testing {
 
-// Opens nothing, remembers what it was asked to open.
-class RecordingOpener final : public LinkOpener {
-  public:
-    void open(const QUrl& url) override { opened.push_back(url); }
-    std::vector<QUrl> opened;
-};
+using test::RecordingOpener;
 
 // The real main window on the simulated desktop with the practice game, all on virtual time:
 // its timers run on the simulated clock, its clicks go through the simulated desktop.
@@ -42,7 +37,6 @@ class MainWindowRun {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Zentorra.ini") << ini;
         SetProgramFolder(folder_.string() + "/");
-        setLinkOpener(&opener);
         resetPlayState();
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
@@ -57,7 +51,6 @@ class MainWindowRun {
     }
     ~MainWindowRun() {
         dialog.reset();
-        setLinkOpener(nullptr);
         SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

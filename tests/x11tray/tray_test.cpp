@@ -28,8 +28,8 @@
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
 #include "settings/program_path.h"
+#include "tests/support/recording_opener.h"
 #include "tests/x11tray/x_input.h"
-#include "ui/links/link_opener.h"
 
 extern char** environ;
 
@@ -89,11 +89,7 @@ class NotificationArea {
     pid_t pid_ = -1;
 };
 
-class RecordingOpener final : public LinkOpener {
-  public:
-    void open(const QUrl& url) override { opened.push_back(url); }
-    std::vector<QUrl> opened;
-};
+using test::RecordingOpener;
 
 // The real main window with its real timers, settings in a folder of its own.
 class TrayWindowRun {
@@ -108,7 +104,6 @@ class TrayWindowRun {
             << "\nAlwaysOnTop:=0\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
-        setLinkOpener(&opener);
         resetPlayState();
         dialog = std::make_unique<CBaseTemplateDlg>();
         dialog->OnInitDialog();
@@ -116,7 +111,6 @@ class TrayWindowRun {
     }
     ~TrayWindowRun() {
         dialog.reset();
-        setLinkOpener(nullptr);
         SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

@@ -106,16 +106,19 @@ void CProgramOptions::OnInitDialog() {
 }
 
 void CProgramOptions::LoadFromSettings() {
-    m_bAlwaysHint = settings.AlwaysHint;
-    m_bMinimizeToTray = settings.MinimizeToTray;
-    m_bAlwaysOnTop = settings.AlwaysOnTop;
-    m_bAlwaysPlayAgain = settings.AlwaysPlayAgain;
-    m_comboPlayTime->setCurrentIndex(settings.PlayTime);
-    m_bPlaySoundOnStart = settings.PlaySoundOnStart;
-    m_strSoundFile = settings.SoundFile;
-
     if (settings.PlaySpeed < 1 || settings.PlaySpeed > 10) settings.PlaySpeed = 2;
-    m_sliderSpeed->setValue(settings.PlaySpeed);
+    ShowValues(settings);
+}
+
+void CProgramOptions::ShowValues(const Settings& values) {
+    m_bAlwaysHint = values.AlwaysHint;
+    m_bMinimizeToTray = values.MinimizeToTray;
+    m_bAlwaysOnTop = values.AlwaysOnTop;
+    m_bAlwaysPlayAgain = values.AlwaysPlayAgain;
+    m_comboPlayTime->setCurrentIndex(values.PlayTime);
+    m_bPlaySoundOnStart = values.PlaySoundOnStart;
+    m_strSoundFile = values.SoundFile;
+    m_sliderSpeed->setValue(values.PlaySpeed);
     ShowSpeedCaption();
 
     UpdateData(false);
@@ -205,19 +208,7 @@ void CProgramOptions::OnBrowse() {
 }
 
 void CProgramOptions::OnDefault() {
-    const Settings defaults;
-    m_bAlwaysHint = defaults.AlwaysHint;
-    m_bMinimizeToTray = defaults.MinimizeToTray;
-    m_bAlwaysOnTop = defaults.AlwaysOnTop;
-    m_bAlwaysPlayAgain = defaults.AlwaysPlayAgain;
-    m_comboPlayTime->setCurrentIndex(defaults.PlayTime);
-    m_bPlaySoundOnStart = defaults.PlaySoundOnStart;
-    m_strSoundFile = defaults.SoundFile;
-    m_sliderSpeed->setValue(defaults.PlaySpeed);
-    ShowSpeedCaption();
-    UpdateData(false);
-    OnPlaySoundOnStart();
-    OnAlwaysPlayAgain();
+    ShowValues(Settings{});
 }
 
 }  // namespace brisquel

@@ -12,6 +12,8 @@ class QSlider;
 
 namespace brisquel {
 
+struct Settings;
+
 // The options dialog: fills its controls from the settings in memory and, on OK, writes every
 // value to the settings file. It changes the settings in memory only to repair a play speed
 // outside 1 to 10. Each control's object name is its number ("1045" the speed slider).
@@ -46,6 +48,9 @@ class CProgramOptions : public QDialog {
     // Moves the check boxes and the file name between members and controls; `fromControls`
     // reads the controls.
     void UpdateData(bool fromControls);
+    // Shows the values of a settings record in the members and controls: the settings in
+    // memory on opening, a fresh record for Default.
+    void ShowValues(const Settings& values);
     void ShowSpeedCaption();
 
     void OnPlaySoundOnStart();
