@@ -5,41 +5,32 @@
 #include <utility>
 #include <vector>
 
+#include "engine/card_memory.h"
 #include "practice/template_cuts.h"
-#include "screen/matching.h"
+#include "screen/board_geometry.h"
 #include "screen_states.h"
 #include "window_picture.h"
 
 namespace brisquel::practice::testing {
 namespace {
 
-using screen::findTemplate;
-
-// The board reading's view of a cell, with the rules it reads by (exact matches).
+// What the board reading records for each main cell, and whether it sees the edge mark there.
 struct MainReading {
     char symbol = '.';
     bool highlighted = false;
     bool marked = false;
-    std::uint32_t fingerprint = 0;
+    std::int32_t faceId = -1;
 };
 
-MainReading readMainCell(const WindowPicture& picture, int cell) {
-    const Point at = mainCellOffset(cell);
-    const auto rect = [&](const Rect& r) {
-        return picture.fromOrigin(Scene::MainBoard, offset(r, at));
-    };
-    MainReading out;
-    Point hit;
-    for (auto [id, symbol] :
-         {std::pair{189, '$'}, {184, '*'}, {195, '^'}, {198, '#'}, {201, '&'}}) {
-        if (findTemplate(kGameWindow, id, hit, rect(kSymbolRect))) {
-            out.symbol = symbol;
-            break;
-        }
+std::vector<MainReading> readMainCells(const WindowPicture& picture) {
+    LocatedScreen screen(picture, Scene::MainBoard);
+    screen.readMainBoard();
+    std::vector<MainReading> out;
+    for (int cell = 0; cell < kMainCells; ++cell) {
+        const mainType& record = mainBoard[static_cast<std::size_t>(cell)];
+        const Rect edge = screen::mainCellRects({screen.originX, screen.originY}, cell).edge;
+        out.push_back({record.symbol, record.highlighted, screen.hasEdgeMark(edge), record.faceId});
     }
-    out.highlighted = screen::countColourInRegion(kGameWindow, 0x0F34A2, rect(kEdgeRect), 5) >= 2;
-    out.marked = findTemplate(kGameWindow, 224, hit, rect(kEdgeRect));
-    screen::pixelChecksum(screen::cutRegion(kGameWindow, rect(kFaceRect)), out.fingerprint);
     return out;
 }
 
@@ -86,10 +77,11 @@ TEST(PracticeBoard, MainCellsReadAsTheyShow) {
     for (const auto& [name, view] : views) {
         for (const Framing& framing : {kFramings[0], kFramings[1]}) {
             WindowPicture picture(view, framing);
+            const std::vector<MainReading> read = readMainCells(picture);
             for (int cell = 0; cell < kMainCells; ++cell) {
                 SCOPED_TRACE(std::string(name) + ", cell " + std::to_string(cell));
                 const MainCell& c = view.board.cells[static_cast<std::size_t>(cell)];
-                const MainReading got = readMainCell(picture, cell);
+                const MainReading& got = read[static_cast<std::size_t>(cell)];
                 EXPECT_EQ(got.symbol, expectedSymbol(c));
                 EXPECT_EQ(got.highlighted, c.highlighted);
                 EXPECT_EQ(got.marked, c.marked);
@@ -98,13 +90,17 @@ TEST(PracticeBoard, MainCellsReadAsTheyShow) {
     }
 }
 
+// Only a face turned up in this turn (highlighted) or left up (marked) is fingerprinted.
 TEST(PracticeBoard, EqualFacesGiveEqualFingerprintsAndDifferentFacesDifferentOnes) {
-    std::set<std::uint32_t> seen;
+    std::set<std::int32_t> seen;
     for (int face = 0; face < kOrdinaryFaces; ++face) {
         WindowPicture picture(boardOf(face), kFramings[1]);
-        const std::uint32_t first = readMainCell(picture, 0).fingerprint;
+        const std::vector<MainReading> read = readMainCells(picture);
+        const std::int32_t first = read[0].faceId;
+        EXPECT_NE(first, -1);
         for (int cell = 1; cell < kMainCells; ++cell) {
-            EXPECT_EQ(readMainCell(picture, cell).fingerprint, first) << face << " in " << cell;
+            EXPECT_EQ(read[static_cast<std::size_t>(cell)].faceId, cell % 3 == 2 ? -1 : first)
+                << face << " in " << cell;
         }
         EXPECT_TRUE(seen.insert(first).second) << "face " << face << " looks like another";
     }
@@ -116,19 +112,6 @@ char expectedLetter(const LetterCell& c) {
     return c.card.rank <= 10   ? static_cast<char>('A' + c.card.rank - 1)
            : c.card.rank == 11 ? 'K'
                                : 'L';
-}
-
-char readLetterCell(const WindowPicture& picture, int cell) {
-    const Rect rect =
-        picture.fromOrigin(Scene::LetterBonus, offset(kLetterCard, letterCellOffset(cell)));
-    static constexpr std::pair<int, char> kFaces[] = {
-        {210, '$'}, {211, 'A'}, {212, 'B'}, {213, 'C'}, {214, 'D'}, {215, 'E'}, {216, 'F'},
-        {217, 'G'}, {218, 'H'}, {219, 'I'}, {220, 'J'}, {222, 'K'}, {223, 'L'}};
-    Point hit;
-    for (const auto& [id, symbol] : kFaces) {
-        if (findTemplate(kGameWindow, id, hit, rect)) return symbol;
-    }
-    return '.';
 }
 
 // Every one of the 48 cards face up, and the back, in every column and row.
@@ -144,9 +127,11 @@ TEST(PracticeBoard, LetterCellsReadAsTheyShow) {
                 deck[(start + static_cast<std::size_t>(i)) % deck.size()], i % 9 != 4};
         }
         WindowPicture picture(view, kFramings[2]);
+        LocatedScreen screen(picture, Scene::LetterBonus);
+        screen.readLetterBoard();
         for (int cell = 0; cell < kLetterCells; ++cell) {
             const LetterCell& c = view.letters.cells[static_cast<std::size_t>(cell)];
-            EXPECT_EQ(readLetterCell(picture, cell), expectedLetter(c))
+            EXPECT_EQ(letterBoard[static_cast<std::size_t>(cell)].symbol, expectedLetter(c))
                 << "cell " << cell << " rank " << c.card.rank << " suit "
                 << static_cast<int>(c.card.suit);
         }

@@ -5,6 +5,7 @@
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "practice/game_view.h"
+#include "screen/game_screen.h"
 
 // A rendered practice frame put where the screen reading looks: into the window capture, inside
 // a window frame, as a browser would show it.
@@ -49,6 +50,20 @@ class WindowPicture {
 
   private:
     Framing framing_;
+};
+
+// The screen reading with the game window located at a screen's origin in the picture, so that
+// its own readers read the picture. Make it after the picture: it clears the capture when it
+// goes.
+class LocatedScreen : public screen::GameScreen {
+  public:
+    LocatedScreen(const WindowPicture& picture, Scene scene) {
+        gameWindow = kGameWindow;
+        const Point origin = picture.originInWindow(scene);
+        originX = origin.x;
+        originY = origin.y;
+        computeRegions();
+    }
 };
 
 // The searches of one location attempt in a region for the pictures that mark one screen, with
