@@ -58,7 +58,7 @@ TEST(PracticeLocation, EachScreenIsLocatedAtItsOriginFromEveryRegionThatHoldsIt)
                              ", step " + std::to_string(step));
                 const Rect region = picture.searchRegion(step, origin);
                 const bool searched = scene != Scene::Welcome || step == 2 || step == 7;
-                const Location got = locateIn(region, step, scene);
+                const Location got = locateAt(picture, step);
                 if (searched && contains(region, markInWindow)) {
                     EXPECT_EQ(got.type, screenTypeOf(scene));
                     EXPECT_EQ(got.origin, origin);

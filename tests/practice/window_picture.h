@@ -48,8 +48,12 @@ class WindowPicture {
     // The region the location searches at a step of its cycle (1 to 6; 7 is around `lastHit`).
     Rect searchRegion(int step, Point lastHit) const;
 
+    const Framing& framing() const { return framing_; }
+    const Bitmap& capture() const { return capture_; }
+
   private:
     Framing framing_;
+    Bitmap capture_;
 };
 
 // The screen reading with the game window located at a screen's origin in the picture, so that
@@ -66,14 +70,14 @@ class LocatedScreen : public screen::GameScreen {
     }
 };
 
-// The searches of one location attempt in a region for the pictures that mark one screen, with
-// the tolerances, fuzziness and checks the screen reading uses: the screen type and the origin,
-// or type 0. Together with a check that no other screen's marks show, this is the whole
-// location.
+// One attempt of the screen reading's own location at a step of its cycle (1 to 6), with the
+// picture in a browser window of a simulated desktop: the screen type and the origin, or type 0.
+// Step 7 searches around the origin of a location made first in the cycle. Leaves the picture
+// as the window capture.
 struct Location {
     int type = 0;
     Point origin{};
 };
-Location locateIn(const Rect& region, int step, Scene scene);
+Location locateAt(const WindowPicture& picture, int step);
 
 }  // namespace brisquel::practice::testing
