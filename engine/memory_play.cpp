@@ -58,7 +58,7 @@ class Table {
         const std::size_t n = std::min(board.size(), memory.size());
         cells_.resize(n);
         for (std::size_t k = 0; k < n; ++k) {
-            cells_[k].at = {memory[k].x, memory[k].y};
+            cells_[k].at = {board[k].x, board[k].y};
             cells_[k].down = board[k].symbol == '$';
             cells_[k].face = faceOf(memory[k]);
         }

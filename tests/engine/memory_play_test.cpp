@@ -44,8 +44,7 @@ class PlayFromMemory : public ::testing::TestWithParam<MemoryCase> {
 
 // Cells are {index, symbol, faceId, highlighted}. A face-down card's face is what the memory
 // holds for its cell; faces 1 to 99 are ordinary, '*', '^' and '#' wildcards, '&' the special
-// face. A chosen card comes from the memory (y = kMemoryY); only the last resort, a card drawn
-// at random, comes from the board.
+// face. A card never seen has no position in the memory, so every choice takes the board's.
 TEST_P(PlayFromMemory, PicksTheExpectedCell) {
     const MemoryCase& c = GetParam();
     screenType = c.screen;
@@ -69,39 +68,39 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"RememberedPairBeforeANewCard",
                    {{5, '$'}, {10, '$'}, {20, '$'}, {30, '$'}},
                    {{10, '.', 7}, {20, '.', 7}, {30, '.', 8}},
-                   memoryAt(10)},
+                   boardAt(10)},
         // The previous turn's mismatch still shows; it turns back at the next click.
         MemoryCase{"PairWithACardOfTheMismatchShowing",
                    {{5, '$'}, {10, '$'}, {20, '.', 7}, {21, '.', 8}},
                    {{10, '.', 7}, {20, '.', 7}, {21, '.', 8}},
-                   memoryAt(10)},
+                   boardAt(10)},
         // A pair matched with a wildcard shows until the next click: the twin left is an
         // orphan, not half of a pair.
         MemoryCase{"MatchedCardStillShowingIsGone",
                    {{5, '$'}, {10, '$'}, {20, '.', 7}, {21, '*'}},
                    {{10, '.', 7}, {20, '.', 7}, {21, '*'}},
-                   memoryAt(5)},
-        MemoryCase{"NewCardBeforeAHalfKnownPair", {{3, '$'}, {8, '$'}}, {{3, '.', 9}}, memoryAt(8)},
+                   boardAt(5)},
+        MemoryCase{"NewCardBeforeAHalfKnownPair", {{3, '$'}, {8, '$'}}, {{3, '.', 9}}, boardAt(8)},
         MemoryCase{"OrphanWithAWildcard",
                    {{5, '$'}, {12, '$'}, {40, '$'}},
                    {{12, '.', 4}, {30, '.', 4}, {40, '*'}},
-                   memoryAt(12)},
+                   boardAt(12)},
         MemoryCase{"TwoWildcardsTogether",
                    {{5, '$'}, {40, '$'}, {41, '$'}},
                    {{40, '*'}, {41, '^'}},
-                   memoryAt(40)},
+                   boardAt(40)},
         MemoryCase{"WildcardKeptWhileCardsAreNew",
                    {{5, '$'}, {12, '$'}, {40, '$'}},
                    {{12, '.', 4}, {40, '*'}},
-                   memoryAt(5)},
+                   boardAt(5)},
         MemoryCase{"EverySeenWildcardTakesAnyCard",
                    {{12, '$'}, {40, '$'}, {50, '$'}, {51, '$'}},
                    {{12, '.', 4}, {40, '#'}, {50, '&'}, {51, '&'}},
-                   memoryAt(12)},
+                   boardAt(12)},
         MemoryCase{"SpecialPairLast",
                    {{12, '$'}, {50, '$'}, {51, '$'}},
                    {{12, '.', 4}, {30, '.', 4}, {50, '&'}, {51, '&'}},
-                   memoryAt(50)},
+                   boardAt(50)},
         MemoryCase{
             "NothingUsefulDrawsAFaceDownCard", {{7, '$'}}, {{7, '.', 2}, {30, '.', 2}}, boardAt(7)},
         MemoryCase{"NoFaceDownCard", {{7, '.', 2}}, {{7, '.', 2}}, kNoCard}),
@@ -113,52 +112,52 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"TwinRemembered",
                    {{0, '.', 12, true}, {5, '$'}, {30, '$'}, {40, '$'}},
                    {{0, '.', 12}, {30, '.', 12}, {40, '*'}},
-                   memoryAt(30)},
+                   boardAt(30)},
         MemoryCase{"NoTwinKnownANewCard",
                    {{0, '.', 12, true}, {3, '$'}, {5, '$'}, {9, '$'}},
                    {{0, '.', 12}, {3, '*'}, {5, '.', 3}},
-                   memoryAt(9)},
+                   boardAt(9)},
         MemoryCase{"OrphanTakesAWildcard",
                    {{0, '.', 12, true}, {5, '$'}, {40, '$'}},
                    {{0, '.', 12}, {20, '.', 12}, {40, '#'}},
-                   memoryAt(40)},
+                   boardAt(40)},
         MemoryCase{"NoNewCardLeftAWildcard",
                    {{0, '.', 12, true}, {10, '$'}, {40, '$'}},
                    {{0, '.', 12}, {10, '.', 3}, {40, '*'}},
-                   memoryAt(40)},
+                   boardAt(40)},
         MemoryCase{"WildcardTakesAnOrphanFirst",
                    {{0, '*', -1, true}, {5, '$'}, {10, '$'}, {12, '$'}, {41, '$'}},
                    {{0, '*'}, {10, '.', 3}, {12, '.', 4}, {30, '.', 4}, {41, '^'}},
-                   memoryAt(12)},
+                   boardAt(12)},
         MemoryCase{"WildcardTakesAWildcard",
                    {{0, '*', -1, true}, {5, '$'}, {10, '$'}, {41, '$'}},
                    {{0, '*'}, {10, '.', 3}, {41, '^'}},
-                   memoryAt(41)},
+                   boardAt(41)},
         MemoryCase{"WildcardTakesAKnownCard",
                    {{0, '*', -1, true}, {5, '$'}, {10, '$'}, {50, '$'}},
                    {{0, '*'}, {10, '.', 3}, {50, '&'}},
-                   memoryAt(10)},
+                   boardAt(10)},
         MemoryCase{"WildcardNeverOnTheSpecialFace",
                    {{0, '*', -1, true}, {5, '$'}, {50, '$'}},
                    {{0, '*'}, {50, '&'}},
-                   memoryAt(5)},
+                   boardAt(5)},
         // Matching the special pair brings the letter bonus, which wipes the main memory.
         MemoryCase{"SpecialWaitsWhileKnownCardsWouldBeForgotten",
                    {{0, '&', -1, true}, {5, '$'}, {10, '$'}, {50, '$'}},
                    {{0, '&'}, {10, '.', 3}, {50, '&'}},
-                   memoryAt(5)},
+                   boardAt(5)},
         MemoryCase{"SpecialMatchedWhenNothingIsForgotten",
                    {{0, '&', -1, true}, {5, '$'}, {50, '$'}},
                    {{0, '&'}, {50, '&'}},
-                   memoryAt(50)},
+                   boardAt(50)},
         MemoryCase{"SpecialMatchedWhenNoCardIsNew",
                    {{0, '&', -1, true}, {10, '$'}, {50, '$'}},
                    {{0, '&'}, {10, '.', 3}, {50, '&'}},
-                   memoryAt(50)},
+                   boardAt(50)},
         MemoryCase{"SpecialTwinUnknownANewCard",
                    {{0, '&', -1, true}, {10, '$'}, {11, '$'}},
                    {{0, '&'}, {10, '*'}},
-                   memoryAt(11)}),
+                   boardAt(11)}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"NothingRememberedNoGuess", {{0, '$'}, {1, '$'}}, {}, kNoCard, kLetterScreen}),
     [](const auto& info) { return info.param.name; });
 
-// The engine guesses unless told to play from memory; a guess comes from the board (y =
-// kBoardY), the remembered pair from the memory.
+// The engine guesses unless told to play from memory, which turns the remembered pair.
 TEST(PlayFromMemoryEngine, SearchesFollowTheSetting) {
     fixtures::resetSolverState();
     std::vector<Cell> board{{10, '$'}, {20, '$'}};
@@ -187,20 +185,24 @@ TEST(PlayFromMemoryEngine, SearchesFollowTheSetting) {
         }
         return !thinking.load();
     };
-    {
-        Engine engine;
-        for (const bool fromMemory : {false, true, false}) {
-            engine.setPlayFromMemory(fromMemory);
+    // How often 30 searches in a row turn cell 10.
+    const auto pairFirst = [&](Engine& engine) {
+        int count = 0;
+        for (int s = 0; s < 30; ++s) {
             rethinkRequested = true;
             engine.decideActions("............");
-            ASSERT_TRUE(settle());
-            const Point chosen = chosenCard.load();
-            if (fromMemory) {
-                EXPECT_EQ(chosen, memoryAt(10));
-            } else {
-                EXPECT_EQ(chosen.y, fixtures::kBoardY);
-            }
+            EXPECT_TRUE(settle());
+            count += chosenCard.load() == boardAt(10) ? 1 : 0;
         }
+        return count;
+    };
+    {
+        Engine engine;
+        EXPECT_LT(pairFirst(engine), 15);
+        engine.setPlayFromMemory(true);
+        EXPECT_EQ(pairFirst(engine), 30);
+        engine.setPlayFromMemory(false);
+        EXPECT_LT(pairFirst(engine), 15);
     }
     fixtures::resetSolverState();
 }
