@@ -82,7 +82,6 @@ class Table {
     }
 
     std::size_t size() const { return cells_.size(); }
-    const Cell& operator[](std::size_t k) const { return cells_[k]; }
 
     bool unseen(std::size_t k) const {
         return cells_[k].down && cells_[k].face.kind == Kind::Unknown;
