@@ -80,6 +80,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     LoadSoundIcons();
     platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
     LoadSettings();
+    m_engine.setPlayFromMemory(settings.SmartPlay);
     applyTopmost();
     if (settings.PlaySoundOnStart && !settings.SoundFile.empty())
         playSoundFile(ResolveProgramPath(ProgramFolder(), settings.SoundFile));

@@ -58,6 +58,7 @@ void CBaseTemplateDlg::OnOptions() {
     CProgramOptions options;
     if (options.exec() != QDialog::Accepted) return;
     LoadSettings();
+    m_engine.setPlayFromMemory(settings.SmartPlay);
     rethinkRequested = true;
     applyTopmost();
 }

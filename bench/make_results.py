@@ -47,6 +47,15 @@ def fmt_us(value):
 idle = read_pairs(idle_txt)
 moves = read_pairs(moves_txt)
 
+
+def games_per_hour(solver):
+    """Games per hour of one solver, with how many of its games ended and its stray clicks."""
+    rate = moves.get(solver + "_games_per_hour")
+    if rate is None:
+        return "not measured"
+    return "%s; games %s" % (rate, moves.get(solver + "_games", "?"))
+
+
 rows = [
     ("Main-board reading (located board, capture excluded)",
      fmt_us(median(r"BM_MainBoardReading(/manual_time)?")), "under 0.5 ms"),
@@ -70,8 +79,14 @@ rows = [
      "under 1 % of one core"),
     ("Resident memory while monitoring", idle.get("resident_memory", "not measured"),
      "under 80 MB"),
-    ("Solver moves per main-board pair, 200 seeded games",
-     moves.get("moves_per_pair", "not measured"), "perfect memory: about 1.61"),
+    ("Solver moves per main-board pair, 200 seeded games: guessing (the default)",
+     moves.get("guess_moves_per_pair", "not measured"), "perfect memory: about 1.61"),
+    ("Solver moves per main-board pair, same games: playing from memory",
+     moves.get("memory_moves_per_pair", "not measured"), "at most 1.65"),
+    ("Games per hour at the default speeds (virtual time): guessing",
+     games_per_hour("guess"), ""),
+    ("Games per hour at the default speeds (virtual time): playing from memory",
+     games_per_hour("memory"), "no game unfinished, no stray click"),
 ]
 
 table = ["| figure | measured | target |", "|---|---|---|"]

@@ -88,11 +88,17 @@ void Engine::startSearch() {
     thinking.store(true, std::memory_order_release);
 
     // The clock is read here, not on the worker: the installed clock belongs to this thread.
-    const auto seed = static_cast<unsigned>(platform::currentClock().calendarTime());
+    // Seeding once matters: the generator's first value barely moves between nearby seeds, so
+    // reseeding with the calendar second before every search repeated the same guess.
+    if (!randomState_) {
+        randomState_ = static_cast<unsigned>(platform::currentClock().calendarTime());
+    }
     try {
-        worker_ = std::thread([seed] {
-            platform::crtSrand(seed);
-            const platform::Point card = chooseCard();
+        worker_ = std::thread([this, fromMemory = playFromMemory_] {
+            platform::crtSrand(*randomState_);
+            const platform::Point card = fromMemory ? chooseCardFromMemory() : chooseCard();
+            // Read by the next search only after it has joined this thread.
+            randomState_ = platform::crtRandState();
             chosenCard.store(card, std::memory_order_release);
             thinking.store(false, std::memory_order_release);
         });

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -53,6 +54,9 @@ extern std::string lastStatus;
 // the card to turn, kNoCard when there is none. A guess draws from the calling thread's runtime
 // generator.
 platform::Point chooseCard();
+// The same search played the way a player with perfect memory plays the main board: remembered
+// pairs first, then cards never seen; the letter board as chooseCard.
+platform::Point chooseCardFromMemory();
 
 // Decides the next action from the screen status string. Button codes are answered at once;
 // a card is chosen by a search on a worker thread, at most one at a time.
@@ -68,10 +72,18 @@ class Engine {
     // user-interface thread; while `thinking` is set afterwards, ask again a little later.
     std::vector<int> decideActions(std::string status);
 
+    // Searches started from now on play the main board from memory (chooseCardFromMemory)
+    // instead of guessing (chooseCard). User-interface thread only.
+    void setPlayFromMemory(bool on) { playFromMemory_ = on; }
+
   private:
     void startSearch();
 
     std::thread worker_;
+    bool playFromMemory_ = false;
+    // The runtime generator's state carried from one search's thread to the next, so guesses
+    // go on along one sequence; seeded from the calendar time by the first search.
+    std::optional<unsigned> randomState_;
 };
 
 }  // namespace brisquel

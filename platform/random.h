@@ -7,5 +7,7 @@ namespace brisquel::platform {
 constexpr int kCrtRandMax = 32767;
 void crtSrand(unsigned seed);
 int crtRand();
+// The calling thread's state: seeding another thread with it goes on with the same sequence.
+unsigned crtRandState();
 
 }  // namespace brisquel::platform

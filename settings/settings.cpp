@@ -16,6 +16,8 @@ void LoadSettings() {
     settings.PlayTime = config.GetInt("AUTO-PLAY", "PlayTime:", 6);
     settings.PlaySoundOnStart = config.GetInt("SOUND", "PlaySoundOnStart2:", 0) != 0;
     settings.SoundFile = config.GetString("SOUND", "SoundFile:", "Zentorra.wav");
+    // Only 1 turns it on: an unknown value leaves the specified solver.
+    settings.SmartPlay = config.GetInt("AUTO-PLAY", "SmartPlay:", 0) == 1;
     if (settings.PlaySpeed < 1 || settings.PlaySpeed > 10) settings.PlaySpeed = 2;
     if (settings.PlayTime < 6 && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
 }

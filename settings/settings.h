@@ -18,6 +18,9 @@ struct Settings {
     bool PlaySoundOnStart = false;
     // Relative names are taken from the program's folder (ResolveProgramPath).
     std::string SoundFile = "Zentorra.wav";
+    // Auto-play and hints play the main board from memory instead of guessing (off: the
+    // guessing solver).
+    bool SmartPlay = false;
 };
 
 // The process-wide record, read on the user-interface thread.

@@ -25,6 +25,7 @@ constexpr int kLowerButtonCode = 8;
 struct GameCase {
     std::uint32_t seed;
     int pairs;
+    bool fromMemory = false;  // the solver that plays from memory instead of guessing
 };
 
 // Plays the way the program's auto-play does, without a user interface: every tick reads the
@@ -70,6 +71,7 @@ TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
     PracticeDesktop fixture(options);
     GameScreen screen;
     Engine engine;
+    engine.setPlayFromMemory(GetParam().fromMemory);
 
     const int tickLimit = 300 + 40 * GetParam().pairs;
     int ticks = 0;
@@ -95,10 +97,14 @@ INSTANTIATE_TEST_SUITE_P(SeededGames, WholeGameTest,
                          ::testing::Values(GameCase{1, 0}, GameCase{2, 1}, GameCase{3, 1},
                                            GameCase{4, 2}, GameCase{5, 2}, GameCase{6, 3},
                                            GameCase{7, 3}, GameCase{8, 4}, GameCase{19, 27},
-                                           GameCase{20, 27}),
+                                           GameCase{20, 27}, GameCase{1, 0, true},
+                                           GameCase{4, 2, true}, GameCase{8, 4, true},
+                                           GameCase{19, 27, true}, GameCase{20, 27, true},
+                                           GameCase{21, 27, true}),
                          [](const ::testing::TestParamInfo<GameCase>& info) {
                              return "seed" + std::to_string(info.param.seed) + "_pairs" +
-                                    std::to_string(info.param.pairs);
+                                    std::to_string(info.param.pairs) +
+                                    (info.param.fromMemory ? "_fromMemory" : "");
                          });
 
 }  // namespace

@@ -40,3 +40,17 @@ TEST(CrtRand, StateIsPerThread) {
     crtSrand(7);
     EXPECT_EQ(crtRand(), mine);
 }
+
+TEST(CrtRand, StateCarriesTheSequenceToAnotherThread) {
+    crtSrand(99);
+    crtRand();
+    const unsigned carried = crtRandState();
+    const int next = crtRand();
+    int other = -1;
+    std::thread t([&] {
+        crtSrand(carried);
+        other = crtRand();
+    });
+    t.join();
+    EXPECT_EQ(other, next);
+}

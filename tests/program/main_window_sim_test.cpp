@@ -205,6 +205,38 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     thinking.store(false);
 }
 
+// "SmartPlay:" in the settings file chooses the solver: playing from memory opens with the two
+// lowest cards of the board, never seen before; the guessing solver draws among all of them.
+TEST(MainWindowPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
+    for (const int smartPlay : {1, 0}) {
+        SCOPED_TRACE(smartPlay);
+        std::string ini = fastIni();
+        ini.replace(ini.find("[SOUND]"), 0, "SmartPlay:=" + std::to_string(smartPlay) + "\n");
+        MainWindowRun run(shortGames(17), ini);
+        ASSERT_TRUE(run.waitUntilMonitoring());
+        run.dialog->autoPlayButton().click();
+        std::vector<int> turned;
+        const auto twoTurns = [&] {
+            turned.clear();
+            for (const auto& e : run.practice.game.events()) {
+                if (e.kind == practice::EventKind::Turn && e.scene == practice::Scene::MainBoard)
+                    turned.push_back(e.cell);
+            }
+            return turned.size() >= 2;
+        };
+        ASSERT_TRUE(run.runUntil(twoTurns, 10 * kMinute));
+        std::vector<int> cards;
+        const auto& cells = run.practice.game.view().board.cells;
+        for (int i = 0; i < practice::kMainCells; ++i) {
+            if (!cells[static_cast<std::size_t>(i)].empty()) cards.push_back(i);
+        }
+        ASSERT_GE(cards.size(), 2u);
+        const bool lowestTwo = turned[0] == cards[0] && turned[1] == cards[1];
+        EXPECT_EQ(lowestTwo, smartPlay == 1) << turned[0] << ", " << turned[1];
+        run.dialog->ToggleAutoPlay();
+    }
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -29,7 +29,7 @@ class SettingsFile : public ::testing::Test {
 
     // Loads over values that differ from every default, so a field left unread shows.
     Settings load() {
-        settings = {11, false, true, false, false, 99, true, "stale"};
+        settings = {11, false, true, false, false, 99, true, "stale", true};
         LoadSettings();
         return settings;
     }
@@ -47,6 +47,7 @@ struct Expected {
     int playTime = 6;
     bool sound = false;
     std::string soundFile = "Zentorra.wav";
+    bool smartPlay = false;
 };
 
 }  // namespace
@@ -61,9 +62,9 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
         {"empty", "", {}},
         {"every key",
          "[SPEED]\nPlaySpeed:=10\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=1\nAlwaysOnTop:=0\n"
-         "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n[SOUND]\nPlaySoundOnStart2:=5\n"
-         "SoundFile:=sounds\\ding.wav\n",
-         {10, false, true, false, false, 6, true, "sounds\\ding.wav"}},
+         "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\nSmartPlay:=1\n[SOUND]\n"
+         "PlaySoundOnStart2:=5\nSoundFile:=sounds\\ding.wav\n",
+         {10, false, true, false, false, 6, true, "sounds\\ding.wav", true}},
         {"keys without colons", "[SPEED]\nPlaySpeed=5\n[GENERAL]\nAlwaysHint=0\n", {}},
         {"letters for integers",
          "[SPEED]\nPlaySpeed:=abc\n[GENERAL]\nAlwaysOnTop:=abc\n",
@@ -92,6 +93,11 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
          "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=\n",
          {.sound = true, .soundFile = ""}},
         {"key in another section", "[GENERAL]\nPlaySpeed:=5\n", {}},
+        {"play from memory on", "[AUTO-PLAY]\nSmartPlay:=1\n", {.smartPlay = true}},
+        {"play from memory off", "[AUTO-PLAY]\nSmartPlay:=0\n", {}},
+        {"play from memory: an unknown value is off", "[AUTO-PLAY]\nSmartPlay:=2\n", {}},
+        {"play from memory: a negative value is off", "[AUTO-PLAY]\nSmartPlay:=-1\n", {}},
+        {"play from memory: letters are off", "[AUTO-PLAY]\nSmartPlay:=yes\n", {}},
         {"comment and first of two",
          "[SPEED]\n;PlaySpeed:=9\nPlaySpeed:=3\nPlaySpeed:=4\n",
          {.speed = 3}},
@@ -110,6 +116,7 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
         EXPECT_EQ(s.PlayTime, e.playTime);
         EXPECT_EQ(s.PlaySoundOnStart, e.sound);
         EXPECT_EQ(s.SoundFile, e.soundFile);
+        EXPECT_EQ(s.SmartPlay, e.smartPlay);
     }
     // Reading never makes a file.
     std::filesystem::remove(program.file("Zentorra.ini"));

@@ -25,7 +25,7 @@ class CProgramOptions : public QDialog {
 
     // Members in, controls out.
     void LoadFromSettings();
-    // Controls in, then all eight keys written in order.
+    // Controls in, then every key written in order.
     void SaveToSettings();
 
     // OK: saves, makes the solver search afresh, closes.
@@ -39,6 +39,7 @@ class CProgramOptions : public QDialog {
     bool m_bAlwaysHint = false;
     bool m_bMinimizeToTray = false;
     bool m_bAlwaysPlayAgain = false;
+    bool m_bSmartPlay = false;
     bool m_bPlaySoundOnStart = false;
     std::string m_strSoundFile;
 
@@ -64,6 +65,7 @@ class CProgramOptions : public QDialog {
     QCheckBox* m_checkAlwaysHint = nullptr;
     QCheckBox* m_checkMinimizeToTray = nullptr;
     QCheckBox* m_checkAlwaysPlayAgain = nullptr;
+    QCheckBox* m_checkSmartPlay = nullptr;
     QCheckBox* m_checkPlaySoundOnStart = nullptr;
     QLineEdit* m_editSoundFile = nullptr;
     QGroupBox* m_groupSpeed = nullptr;

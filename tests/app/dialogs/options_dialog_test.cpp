@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/engine.h"
 #include "qt_test_support.h"
@@ -184,6 +185,53 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     EXPECT_TRUE(settings.MinimizeToTray);
     EXPECT_EQ(settings.PlayTime, 3);
     EXPECT_TRUE(settings.PlaySoundOnStart);
+}
+
+TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        settings.SmartPlay = stored;
+        CProgramOptions dialog;
+        auto* fromMemory = control<QCheckBox>(dialog, 1048);
+        EXPECT_EQ(fromMemory->text(), QStringLiteral("Play from memory"));
+        EXPECT_EQ(fromMemory->isChecked(), stored);
+        control<QPushButton>(dialog, 1161)->click();  // the default is off
+        EXPECT_FALSE(fromMemory->isChecked());
+        if (stored) fromMemory->click();
+        control<QPushButton>(dialog, 1)->click();
+
+        const CConfig config;
+        EXPECT_EQ(config.GetInt("AUTO-PLAY", "SmartPlay:", -1), stored ? 1 : 0);
+        settings.SmartPlay = !stored;
+        LoadSettings();
+        EXPECT_EQ(settings.SmartPlay, stored);
+    }
+}
+
+// The controls keep clear of each other and each sits inside the dialog, and the new box inside
+// its group.
+TEST_F(OptionsDialog, ControlsDoNotOverlap) {
+    CProgramOptions dialog;
+    std::vector<QWidget*> controls;
+    QGroupBox* autoPlay = nullptr;
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            if (group->title() == QStringLiteral("Auto play")) autoPlay = group;
+            continue;
+        }
+        controls.push_back(w);
+    }
+    ASSERT_NE(autoPlay, nullptr);
+    EXPECT_TRUE(autoPlay->geometry().contains(control<QCheckBox>(dialog, 1048)->geometry()));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_TRUE(dialog.rect().contains(controls[i]->geometry()))
+            << controls[i]->objectName().toStdString();
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                << controls[i]->objectName().toStdString() << " and "
+                << controls[j]->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

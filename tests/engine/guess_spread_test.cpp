@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "card_fixtures.h"
+#include "engine/card_memory.h"
+#include "engine/engine.h"
+#include "platform/clock.h"
+#include "platform/context.h"
+
+namespace brisquel {
+namespace {
+
+using fixtures::Cell;
+using fixtures::makeBoard;
+
+// Many searches on one board while the calendar time stands still, as when the user asks for
+// hints quickly or auto-play misses the same turn again and again: every face-down card must be
+// guessed about as often as any other. Reseeding the runtime generator with the same second
+// before each search gives the same card every time.
+TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
+    fixtures::resetSolverState();
+    resetMainMemory();
+    platform::VirtualClock clock;
+    platform::setClock(&clock);
+    const std::vector<int> faceDown{2, 9, 13, 21, 30, 34, 41, 47, 52, 58};
+    std::vector<Cell> cells;
+    for (int k : faceDown) cells.push_back({k, '$'});
+    mainBoard = makeBoard(kMainCells, cells);
+
+    constexpr int kSearches = 2000;
+    std::map<int, int> picks;
+    {
+        Engine engine;
+        for (int s = 0; s < kSearches; ++s) {
+            rethinkRequested = true;
+            engine.decideActions("............");
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (thinking.load()) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "search " << s;
+                std::this_thread::yield();
+            }
+            ++picks[chosenCard.load().x];
+        }
+    }
+    platform::setClock(nullptr);
+    fixtures::resetSolverState();
+
+    const double expected = static_cast<double>(kSearches) / static_cast<double>(faceDown.size());
+    double chiSquare = 0.0;
+    for (int k : faceDown) {
+        const double d = picks[k] - expected;
+        chiSquare += d * d / expected;
+    }
+    EXPECT_EQ(picks.size(), faceDown.size()) << "a card that is not face down was chosen";
+    // Nine degrees of freedom: a fair draw exceeds 27.88 once in a thousand runs.
+    EXPECT_LT(chiSquare, 27.88);
+}
+
+}  // namespace
+}  // namespace brisquel
