@@ -92,6 +92,8 @@ bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restore
     const Point onScreen = windowToScreen(window, target);
     moveMouseTo(onScreen.x, onScreen.y);
     clock.sleep(moveDelayMs);
+    // The window may have gone while the pointer moved: a press now would land on another.
+    if (!desktop.isWindow(window)) return false;
 
     const ButtonFlags flags = flagsOf(button);
     pressAndRelease(flags);

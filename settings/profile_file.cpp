@@ -28,7 +28,10 @@ std::string trim(const std::string& s) {
     return s.substr(begin, end - begin);
 }
 
-bool sameName(const std::string& a, const std::string& b) {
+// Names match without regard to case and to blanks around them, in the file and when asked for.
+bool sameName(const std::string& fileName, const std::string& asked) {
+    const std::string a = trim(fileName);
+    const std::string b = trim(asked);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) !=
@@ -85,6 +88,14 @@ std::string unquote(std::string v) {
 
 bool hasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
+}
+
+// Names that a file line could not hold: a section name with ']' would end early; a key name
+// with '=' would split, and one starting with '[' or ';' would read as a section or a comment.
+bool storableNames(const std::string& section, const std::string& key) {
+    const std::string k = trim(key);
+    return section.find(']') == std::string::npos && k.find('=') == std::string::npos &&
+           (k.empty() || (k.front() != '[' && k.front() != ';'));
 }
 
 bool replaceFile(const std::string& path, const std::string& content) {
@@ -155,6 +166,7 @@ int parseProfileInt(const std::string& value) {
 bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return false;
+    if (!storableNames(section, key)) return false;
     Lines lines = readLines(path);
     auto& text = lines.text;
     const std::string entry = key + "=" + value;

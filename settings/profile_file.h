@@ -19,7 +19,8 @@ int parseProfileInt(const std::string& value);
 
 // Sets the key's value, adding the section and key where needed, and keeps every other line.
 // The new file is written beside the old one and renamed over it, so readers see either the
-// old file or the new one. Names and values holding a line break are refused.
+// old file or the new one. Names and values holding a line break are refused, and so are names
+// a line could not hold: a section name with ']', a key name with '=' or starting with '[' or ';'.
 bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value);
 

@@ -70,3 +70,35 @@ TEST(ProfileFile, LongValuesAreCutToTheReadBuffer) {
     ASSERT_TRUE(writeProfileString(path, "S", "k", std::string(40000, 'x')));
     EXPECT_EQ(readProfileString(path, "S", "k")->size(), 32766u);
 }
+
+// Found by the settings fuzzer: a section name with a blank around it was written as "[ name]"
+// and then never found again, and names a line cannot hold broke the file's lines.
+TEST(ProfileFile, WhatAWriteAcceptsReadsBack) {
+    TempFolder dir;
+    const std::string path = dir.file("a.ini");
+    const struct {
+        const char* section;
+        const char* key;
+    } stored[] = {
+        {" PlaySpeed", "TickerUrl:"},
+        {"GENERAL ", " AlwaysHint: "},
+        {"[odd", "k[ey"},
+        {"", ""},
+        {"a;b", "x;y"},
+    };
+    for (const auto& c : stored) {
+        ASSERT_TRUE(writeProfileString(path, c.section, c.key, "v")) << c.section << "|" << c.key;
+        EXPECT_EQ(readProfileString(path, c.section, c.key), "v") << c.section << "|" << c.key;
+    }
+
+    dir.write("a.ini", "[S]\nk=old\n");
+    const struct {
+        const char* section;
+        const char* key;
+    } refused[] = {{"S]x", "k"}, {"S", "k=x"}, {"S", "[k"}, {"S", " ;k"}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(writeProfileString(path, c.section, c.key, "new"))
+            << c.section << "|" << c.key;
+    }
+    EXPECT_EQ(dir.read("a.ini"), "[S]\nk=old\n");
+}

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -129,22 +130,28 @@ void CProgramOptions::ShowValues(const Settings& values) {
     OnAlwaysPlayAgain();
 }
 
-void CProgramOptions::SaveToSettings() {
+bool CProgramOptions::SaveToSettings() {
     UpdateData(true);
     const CConfig config;
-    config.WriteInt("SPEED", "PlaySpeed:", m_sliderSpeed->value());
-    config.WriteInt("GENERAL", "AlwaysHint:", m_bAlwaysHint);
-    config.WriteInt("GENERAL", "MinimizeToTray:", m_bMinimizeToTray);
-    config.WriteInt("GENERAL", "AlwaysOnTop:", m_bAlwaysOnTop);
-    config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", m_bAlwaysPlayAgain);
-    config.WriteInt("AUTO-PLAY", "PlayTime:", m_comboPlayTime->currentIndex());
-    config.WriteInt("AUTO-PLAY", "SmartPlay:", m_bSmartPlay);
-    config.WriteInt("SOUND", "PlaySoundOnStart2:", m_bPlaySoundOnStart);
-    config.WriteString("SOUND", "SoundFile:", m_strSoundFile);
+    // Each write replaces the whole file or leaves it as it was; the first failure ends them.
+    return config.WriteInt("SPEED", "PlaySpeed:", m_sliderSpeed->value()) &&
+           config.WriteInt("GENERAL", "AlwaysHint:", m_bAlwaysHint) &&
+           config.WriteInt("GENERAL", "MinimizeToTray:", m_bMinimizeToTray) &&
+           config.WriteInt("GENERAL", "AlwaysOnTop:", m_bAlwaysOnTop) &&
+           config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", m_bAlwaysPlayAgain) &&
+           config.WriteInt("AUTO-PLAY", "PlayTime:", m_comboPlayTime->currentIndex()) &&
+           config.WriteInt("AUTO-PLAY", "SmartPlay:", m_bSmartPlay) &&
+           config.WriteInt("SOUND", "PlaySoundOnStart2:", m_bPlaySoundOnStart) &&
+           config.WriteString("SOUND", "SoundFile:", m_strSoundFile);
 }
 
 void CProgramOptions::accept() {
-    SaveToSettings();
+    if (!SaveToSettings()) {
+        // A read-only folder or a full disk: the user learns that the choices were not kept.
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The settings could not be saved to\n%1")
+                                 .arg(QString::fromStdString(CConfig().path())));
+    }
     rethinkRequested = true;
     UpdateData(true);
     QDialog::accept();

@@ -25,10 +25,11 @@ class CProgramOptions : public QDialog {
 
     // Members in, controls out.
     void LoadFromSettings();
-    // Controls in, then every key written in order.
-    void SaveToSettings();
+    // Controls in, then every key written in order; false when the settings file could not
+    // be written.
+    bool SaveToSettings();
 
-    // OK: saves, makes the solver search afresh, closes.
+    // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
     QPushButton* m_btnBrowse = nullptr;

@@ -43,6 +43,12 @@ void readPair(std::string_view s, std::size_t& pos, char sep, int& a, int& b) {
     readInt(s, pos, b);
 }
 
+// value + delta, held within int: the file's numbers may be anything.
+int shifted(int value, int delta) {
+    const long long sum = static_cast<long long>(value) + delta;
+    return sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+
 // A date-time line: "month/day/year", a space (or, without one, a '-'), then "hour:minute",
 // optionally followed by AM or PM. Fields that cannot be read stay 0.
 bool readDateTime(std::string_view line, std::tm& out) {
@@ -71,9 +77,9 @@ bool readDateTime(std::string_view line, std::tm& out) {
         if (line[m - 1] == 'P' && hour >= 1 && hour <= 11) hour += 12;
         if (line[m - 1] == 'A' && hour == 12) hour = 0;
     }
-    out.tm_mon = month - 1;
+    out.tm_mon = shifted(month, -1);
     out.tm_mday = day;
-    out.tm_year = year - 1900;
+    out.tm_year = shifted(year, -1900);
     out.tm_hour = hour;
     out.tm_min = minute;
     return true;

@@ -1,16 +1,23 @@
 #include "ui/dialogs/program_options.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -187,6 +194,7 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     EXPECT_TRUE(settings.PlaySoundOnStart);
 }
 
+<<<<<<< HEAD
 TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored);
@@ -231,6 +239,90 @@ TEST_F(OptionsDialog, ControlsDoNotOverlap) {
                 << controls[i]->objectName().toStdString() << " and "
                 << controls[j]->objectName().toStdString();
         }
+=======
+// Writing in the settings folder fails while it lives: the folder is made read-only (and, for
+// root, whom permissions do not stop, the process acts as an ordinary user meanwhile), or files
+// may grow to a few bytes only, as on a full disk.
+class WriteFault {
+  public:
+    enum class Kind { ReadOnlyFolder, FullDisk };
+    WriteFault(Kind kind, const std::string& folder) : kind_(kind), folder_(folder) {
+        if (kind_ == Kind::ReadOnlyFolder) {
+            std::filesystem::permissions(folder_,
+                                         std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                         std::filesystem::perm_options::remove);
+            std::filesystem::permissions(
+                folder_, std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+                std::filesystem::perm_options::add);
+            if (::geteuid() == 0) {
+                EXPECT_EQ(::seteuid(65534), 0);
+            }
+        } else {
+            ::getrlimit(RLIMIT_FSIZE, &limit_);
+            oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = limit_;
+            small.rlim_cur = 16;
+            EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+    }
+    ~WriteFault() {
+        if (kind_ == Kind::ReadOnlyFolder) {
+            if (::getuid() == 0) {
+                EXPECT_EQ(::seteuid(0), 0);
+            }
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        } else {
+            ::setrlimit(RLIMIT_FSIZE, &limit_);
+            std::signal(SIGXFSZ, oldSignal_);
+        }
+    }
+    WriteFault(const WriteFault&) = delete;
+    WriteFault& operator=(const WriteFault&) = delete;
+
+  private:
+    Kind kind_;
+    std::string folder_;
+    rlimit limit_{};
+    void (*oldSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
+    const std::string old = "[SPEED]\nPlaySpeed:=4\n[GENERAL]\nAlwaysHint:=1\nAlwaysOnTop:=0\n";
+    for (const auto kind : {WriteFault::Kind::ReadOnlyFolder, WriteFault::Kind::FullDisk}) {
+        SCOPED_TRACE(kind == WriteFault::Kind::ReadOnlyFolder ? "read-only folder" : "full disk");
+        std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString()) << old;
+        CProgramOptions dialog;
+        dialog.m_sliderSpeed->setValue(9);
+
+        // The message box is answered as a user would: read, then closed with its button.
+        QString told;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        user.start(10);
+        {
+            WriteFault fault(kind, folder.path().toStdString());
+            control<QPushButton>(dialog, 1)->click();
+        }
+        user.stop();
+
+        EXPECT_TRUE(told.startsWith(QStringLiteral("The settings could not be saved")))
+            << told.toStdString();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        std::ifstream in(iniPath(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+        // No half-written file is left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
+                                std::filesystem::directory_iterator{}),
+                  1);
+>>>>>>> issue-15
     }
 }
 

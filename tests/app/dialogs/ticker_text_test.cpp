@@ -110,6 +110,22 @@ TEST(TickerFile, ReadsTheWholeDateTime) {
     EXPECT_EQ(end.tm_hour, 9);
 }
 
+// Found by the news fuzzer: a month or year at the very bottom of int overflowed when made a
+// calendar field. They stop at the bottom instead, and the item is still read.
+TEST(TickerFile, ExtremeDateNumbersStayWithinRange) {
+    std::vector<TickerItem> items;
+    const std::string file =
+        "-99999999999/1/-99999999999 1:00\n99999999999/1/99999999999 1:00\n0\nALL\nt\n";
+    ASSERT_TRUE(ParseTickerFile(file, items));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].startTime.tm_mon, INT_MIN);
+    EXPECT_EQ(items[0].startTime.tm_year, INT_MIN);
+    EXPECT_EQ(items[0].endTime.tm_mon, INT_MAX - 1);
+    EXPECT_EQ(items[0].endTime.tm_year, INT_MAX - 1900);
+    std::string shown;
+    SelectText(items, {"ALL"}, 0, 1'700'000'000, shown);
+}
+
 std::tm localAt(std::int64_t t) {
     const std::time_t when = static_cast<std::time_t>(t);
     std::tm out{};
