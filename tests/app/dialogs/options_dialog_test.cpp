@@ -194,7 +194,6 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     EXPECT_TRUE(settings.PlaySoundOnStart);
 }
 
-<<<<<<< HEAD
 TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored);
@@ -239,7 +238,9 @@ TEST_F(OptionsDialog, ControlsDoNotOverlap) {
                 << controls[i]->objectName().toStdString() << " and "
                 << controls[j]->objectName().toStdString();
         }
-=======
+    }
+}
+
 // Writing in the settings folder fails while it lives: the folder is made read-only (and, for
 // root, whom permissions do not stop, the process acts as an ordinary user meanwhile), or files
 // may grow to a few bytes only, as on a full disk.
@@ -322,7 +323,6 @@ TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()),
                                 std::filesystem::directory_iterator{}),
                   1);
->>>>>>> issue-15
     }
 }
 
