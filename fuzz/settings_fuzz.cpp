@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings/profile_file.h"
+#include "settings/profile_file.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -5,27 +5,36 @@
 #include "practice/layout.h"
 #include "practice/template_cuts.h"
 #include "screen/matching.h"
+#include "screen/template_ids.h"
 #include "screen_states.h"
 #include "window_picture.h"
 
 namespace brisquel::practice::testing {
 namespace {
 
-// The pictures that mark screens, with the tolerance and fuzziness they are searched with.
+// The pictures that mark screens, with the tolerance and fuzziness the location searches them
+// with.
 struct Mark {
     int id;
     int tolerance;
     int percent;  // 0: exact search
     Scene scene;
 };
+namespace ids = screen::pictures;
 constexpr Mark kMarks[] = {
-    {998, 35, 0, Scene::EndBox},    {997, 35, 0, Scene::EndBox},
-    {996, 35, 0, Scene::EndBox},    {989, 70, 10, Scene::Welcome},
-    {990, 70, 15, Scene::Welcome},  {995, 25, 0, Scene::Tiles},
-    {991, 25, 0, Scene::Summary},   {207, 25, 0, Scene::LetterBonus},
-    {176, 25, 0, Scene::RoundOver}, {157, 25, 0, Scene::MainBoard},
-    {171, 25, 0, Scene::Title},     {173, 25, 0, Scene::Trophy},
-    {174, 25, 0, Scene::Trophy},
+    {ids::kEndBoxBars[0], 35, 0, Scene::EndBox},
+    {ids::kEndBoxBars[1], 35, 0, Scene::EndBox},
+    {ids::kEndBoxBars[2], 35, 0, Scene::EndBox},
+    {ids::kGlossyFragment, 70, 10, Scene::Welcome},
+    {ids::kGlossyFragmentAlt, 70, 15, Scene::Welcome},
+    {ids::kGoldSquare, 25, 0, Scene::Tiles},
+    {ids::kPanelCorner, 25, 0, Scene::Summary},
+    {ids::kLetterBoardCorner, 25, 0, Scene::LetterBonus},
+    {ids::kRoundOverBand, 25, 0, Scene::RoundOver},
+    {ids::kMainBoardCorner, 25, 0, Scene::MainBoard},
+    {ids::kTitleOval, 25, 0, Scene::Title},
+    {ids::kYellowBar, 25, 0, Scene::Trophy},
+    {ids::kYellowBarHover, 25, 0, Scene::Trophy},
 };
 
 // The picture whose centre is the origin of each screen.

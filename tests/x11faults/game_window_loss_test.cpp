@@ -15,7 +15,7 @@
 
 #include "app/base_template_dlg.h"
 #include "app/qt_timer_host.h"
-#include "app/settings/program_path.h"
+#include "settings/program_path.h"
 #include "platform/context.h"
 #include "platform/desktop.h"
 #include "platform/x11/x11_desktop.h"
