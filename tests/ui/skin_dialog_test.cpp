@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QResizeEvent>
 
@@ -136,7 +138,10 @@ TEST_F(SkinDialogTest, TextsAreBlackAndStayInTheirSlots) {
                 if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) inSlot = s;
             }
             ASSERT_GE(inSlot, 0) << "text outside the slots at " << x << "," << y;
-            black[static_cast<std::size_t>(inSlot)] += shown.pixel(x, y) == qRgb(0, 0, 0);
+            // Smoothed glyph edges blend into the slot's colour; the strokes themselves are dark.
+            const QRgb p = shown.pixel(x, y);
+            black[static_cast<std::size_t>(inSlot)] +=
+                std::max({qRed(p), qGreen(p), qBlue(p)}) < 0x60;
         }
     }
     for (int s = 0; s < 5; ++s) EXPECT_GT(black[static_cast<std::size_t>(s)], 10) << "slot " << s;
