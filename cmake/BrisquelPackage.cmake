@@ -22,6 +22,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${changelog_gz}
 
 find_program(SCDOC_EXECUTABLE scdoc)
 if(SCDOC_EXECUTABLE)
+    # The pages carry the date of the latest changelog entry, not the day they were built.
+    execute_process(COMMAND dpkg-parsechangelog -l ${PROJECT_SOURCE_DIR}/packaging/changelog
+            -S Timestamp
+        OUTPUT_VARIABLE release_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    set(page_date)
+    if(release_time)
+        set(page_date SOURCE_DATE_EPOCH=${release_time})
+    endif()
     foreach(program brisquel brisquel-practice brisquel-inspect brisquel-cut)
         if(NOT TARGET ${program})
             continue()
@@ -29,8 +37,8 @@ if(SCDOC_EXECUTABLE)
         set(source ${PROJECT_SOURCE_DIR}/docs/man/${program}.1.scd)
         set(page ${CMAKE_CURRENT_BINARY_DIR}/packaging/${program}.1)
         add_custom_command(OUTPUT ${page}
-            COMMAND ${SCDOC_EXECUTABLE} < ${source} > ${page}
-            DEPENDS ${source}
+            COMMAND ${CMAKE_COMMAND} -E env ${page_date} ${SCDOC_EXECUTABLE} < ${source} > ${page}
+            DEPENDS ${source} ${PROJECT_SOURCE_DIR}/packaging/changelog
             COMMENT "Manual page of ${program}")
         brisquel_gzip_file(${page} ${page}.gz)
         list(APPEND package_files ${page} ${page}.gz)

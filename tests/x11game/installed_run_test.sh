@@ -56,6 +56,7 @@ fi
 chmod 700 "$home/runtime"
 user_env=(env -i "PATH=/usr/bin:/bin" "HOME=$home" "XDG_CONFIG_HOME=$home/config"
     "XDG_RUNTIME_DIR=$home/runtime" "DISPLAY=$DISPLAY" "LANG=C.UTF-8")
+# Programs in the background start without a function around them, so that $! is the program.
 run_as_user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
 run_as_user test -w "$bin" && fail "the program's folder is writable for the user"
 ls -A "$bin" >"$scratch/bin-before"
@@ -67,18 +68,20 @@ printf '[NEWS]\nTickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt\n' >"$ini"
 [ "$(id -u)" = 0 ] && chown nobody:nogroup "$ini"
 
 log="$out/practice.log"
-run_as_user "$bin/brisquel-practice" --seed 3 --pairs 4 --flip-ms 300 >"$log" 2>"$out/practice.err" &
-pids+=($!)
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel Practice$' ||
+"${as_user[@]}" "${user_env[@]}" "$bin/brisquel-practice" --seed 3 --pairs 4 --flip-ms 300 >"$log" 2>"$out/practice.err" &
+practice_pid=$!
+pids+=($practice_pid)
+# Windows are found by their process, so windows of other programs on the display do not count.
+wait_for 20 xdotool search --onlyvisible --pid $practice_pid --name '^Brisquel Practice$' ||
     fail "the installed practice game did not open"
-game=$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)
+game=$(xdotool search --onlyvisible --pid $practice_pid --name '^Brisquel Practice$' | head -1)
 
-run_as_user "$bin/brisquel" >"$out/brisquel.out" 2>"$out/brisquel.err" &
+"${as_user[@]}" "${user_env[@]}" "$bin/brisquel" >"$out/brisquel.out" 2>"$out/brisquel.err" &
 brisquel_pid=$!
 pids+=($brisquel_pid)
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' ||
+wait_for 20 xdotool search --onlyvisible --pid $brisquel_pid --name '^Brisquel 3.2 - Pogo version$' ||
     fail "the installed brisquel did not open"
-win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+win=$(xdotool search --onlyvisible --pid $brisquel_pid --name '^Brisquel 3.2 - Pogo version$' | head -1)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove "$win" $((width - 232)) 40
 xdotool windowactivate --sync "$game"
@@ -107,8 +110,8 @@ echo "ok: the installed brisquel found and played the installed practice game as
 # Options > Program options, then OK: the menu opens as a window of its own, whose first item
 # is "Program options".
 read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
-windows() { xdotool search --onlyvisible --class '^Brisquel$' | sort; }
-options_open() { xdotool search --onlyvisible --name '^Program options$'; }
+windows() { xdotool search --onlyvisible --pid $brisquel_pid --class '^Brisquel$' | sort; }
+options_open() { xdotool search --onlyvisible --pid $brisquel_pid --name '^Program options$'; }
 windows >"$scratch/windows-before"
 menu_open() {
     windows >"$scratch/windows-now"
