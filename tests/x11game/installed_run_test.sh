@@ -46,6 +46,13 @@ bin="$scratch/root/usr/bin"
 # program's folder made read-only as a system-wide install is.
 home="$scratch/home"
 mkdir -p "$home/config/brisquel" "$home/runtime"
+user_env=(env -i "PATH=/usr/bin:/bin" "HOME=$home" "XDG_CONFIG_HOME=$home/config"
+    "XDG_RUNTIME_DIR=$home/runtime" "DISPLAY=$DISPLAY" "LANG=C.UTF-8")
+# A display that asks for a cookie gets the user a copy of it; the test's own Xvfb asks none.
+if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
+    cp "$XAUTHORITY" "$home/Xauthority"
+    user_env+=("XAUTHORITY=$home/Xauthority")
+fi
 if [ "$(id -u)" = 0 ]; then
     chown -R nobody:nogroup "$home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
@@ -54,8 +61,6 @@ else
     as_user=()
 fi
 chmod 700 "$home/runtime"
-user_env=(env -i "PATH=/usr/bin:/bin" "HOME=$home" "XDG_CONFIG_HOME=$home/config"
-    "XDG_RUNTIME_DIR=$home/runtime" "DISPLAY=$DISPLAY" "LANG=C.UTF-8")
 # Programs in the background start without a function around them, so that $! is the program.
 run_as_user() { "${as_user[@]}" "${user_env[@]}" "$@"; }
 run_as_user test -w "$bin" && fail "the program's folder is writable for the user"
