@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <memory>
 
 #include "app/base_template_dlg.h"
+#include "app/command_line.h"
 #include "app/qt_timer_host.h"
 #include "platform/context.h"
 #include "platform/native_desktop.h"
@@ -24,10 +26,13 @@ class CBaseTemplateApp : public QApplication {
             CBaseTemplateDlg dialog;
             dialog.OnInitDialog();
             result = dialog.exec();
-            // A user who started the program from a terminal sees what this run counted.
-            std::printf("%s, %s, %s\n", dialog.slotText(2).toUtf8().constData(),
-                        dialog.slotText(3).toUtf8().constData(),
-                        dialog.slotText(4).toUtf8().constData());
+            // A user who started the program from a terminal sees what this run counted: the
+            // statistics slots that show something ("Games: 0" alone before any game ended).
+            QStringList statistics;
+            for (int slot = 2; slot <= 4; ++slot) {
+                if (!dialog.slotText(slot).isEmpty()) statistics << dialog.slotText(slot);
+            }
+            std::printf("%s\n", statistics.join(", ").toUtf8().constData());
             std::fflush(stdout);
         }
         platform::setEventPump(nullptr);
@@ -39,6 +44,7 @@ class CBaseTemplateApp : public QApplication {
 }  // namespace brisquel
 
 int main(int argc, char** argv) {
+    if (const auto status = brisquel::answerCommandLine(argc, argv)) return *status;
     brisquel::CBaseTemplateApp app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisquel"));
     QApplication::setDesktopFileName(QStringLiteral("brisquel"));

@@ -20,9 +20,15 @@ struct Command {
     QString shotFolder;
 };
 
-std::optional<Command> parse(const QStringList& arguments) {
+constexpr const char* kProgram = "brisquel-practice";
+
+// The command line, or the exit status when the program ends at once: 0 after --help or
+// --version, 2 for a wrong command line (with a usage message on standard error).
+std::optional<Command> parse(const QStringList& arguments, int& status) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("The Brisquel practice game.");
+    parser.setApplicationDescription(
+        "The Brisquel practice game: a card-matching game whose screens Brisquel reads. It\n"
+        "writes one JSON line per game event on its standard output.");
     const QCommandLineOption seed("seed", "Seed of the deal.", "N", "1");
     const QCommandLineOption pairs("pairs", "Ordinary pairs on the main board (0 to 27).", "N",
                                    "27");
@@ -32,14 +38,29 @@ std::optional<Command> parse(const QStringList& arguments) {
     const QCommandLineOption games("games", "Quit after this many finished games.", "N", "0");
     const QCommandLineOption shot("shot", "Write a PNG of every state of one game into DIR.",
                                   "DIR");
-    parser.addOptions({seed, pairs, flip, memorize, games, shot});
-    parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version("version", "Show the version and exit.");
+    parser.addOptions({seed, pairs, flip, memorize, games, shot, help, version});
+    // The parser names the program from the application object, which does not exist yet.
+    const QString usage = parser.helpText().replace("<executable_name>", kProgram);
+    status = 2;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error =
+            parser.errorText().isEmpty()
+                ? "Unexpected argument '" + parser.positionalArguments().front() + "'."
+                : parser.errorText();
+        std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help' for more information.\n", kProgram,
+                     qPrintable(error), qPrintable(usage.section('\n', 0, 0)), kProgram);
         return std::nullopt;
     }
-    if (parser.isSet("help")) {
-        std::printf("%s", qPrintable(parser.helpText()));
+    if (parser.isSet(help)) {
+        std::printf("%s", qPrintable(usage));
+        status = 0;
+        return std::nullopt;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", kProgram, BRISQUEL_VERSION);
+        status = 0;
         return std::nullopt;
     }
     Command command;
@@ -120,8 +141,9 @@ int writeShots(const Options& options, const QString& folder) {
 int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    const std::optional<Command> command = parse(arguments);
-    if (!command) return arguments.contains("--help") || arguments.contains("-h") ? 0 : 2;
+    int status = 0;
+    const std::optional<Command> command = parse(arguments, status);
+    if (!command) return status;
     if (!command->shotFolder.isEmpty()) return writeShots(command->options, command->shotFolder);
 
     // Frames are shown pixel for pixel: no scaling for high-resolution screens.

@@ -1,4 +1,4 @@
-// brisquel-cut SHOT X Y W H ID
+// brisquel-cut [--help | --version] SHOT X Y W H ID
 // Cuts the W x H rectangle at (X, Y) out of a screenshot and writes it as the 24-bit picture
 // ID.bmp in the current folder, ready for the templates folder beside the program.
 
@@ -17,21 +17,51 @@ bool wholeNumber(std::string_view text, int& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: brisquel-cut SHOT X Y W H ID\n"
-                 "  cuts the W x H rectangle at (X, Y) of the screenshot SHOT into ID.bmp\n");
+constexpr const char* kUsage = "Usage: brisquel-cut [options] SHOT X Y W H ID\n";
+
+const char* const kHelp =
+    "Cuts the W x H rectangle at (X, Y) of the screenshot SHOT (PNG or 24-bit BMP) into the\n"
+    "24-bit picture ID.bmp in the current folder. Put it in the templates/ folder beside\n"
+    "brisquel to replace the built-in picture of that id.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  Show this help and exit.\n"
+    "  --version   Show the version and exit.\n"
+    "\n"
+    "Arguments:\n"
+    "  SHOT        A screenshot of the game window.\n"
+    "  X Y         The rectangle's top-left corner in the screenshot, in pixels.\n"
+    "  W H         The rectangle's width and height.\n"
+    "  ID          The picture's number; the file written is ID.bmp.\n";
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "brisquel-cut: %s\n%sTry 'brisquel-cut --help' for more information.\n",
+                 problem.c_str(), kUsage);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 7) return usage();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::printf("%s%s", kUsage, kHelp);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("brisquel-cut %s\n", BRISQUEL_VERSION);
+            return 0;
+        }
+        if (argument.size() > 1 && argument[0] == '-') {
+            return usage("unknown option '" + std::string(argument) + "'");
+        }
+    }
+    if (argc != 7) return usage("six arguments are needed");
     int x = 0, y = 0, w = 0, h = 0, id = 0;
     if (!wholeNumber(argv[2], x) || !wholeNumber(argv[3], y) || !wholeNumber(argv[4], w) ||
         !wholeNumber(argv[5], h) || !wholeNumber(argv[6], id) || w <= 0 || h <= 0 || id <= 0) {
-        return usage();
+        return usage("X and Y are whole numbers, W, H and ID positive ones");
     }
     const brisquel::platform::Bitmap shot = brisquel::tools::readShot(argv[1]);
     if (shot.isNull()) {

@@ -1,10 +1,12 @@
-// brisquel-inspect SHOT: what Brisquel reads in a screenshot of the game window.
+// brisquel-inspect [--help | --version] SHOT: what Brisquel reads in a screenshot of the game
+// window.
 
 #include <png.h>
 
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -41,15 +43,45 @@ Bitmap readPicture(const std::string& path) {
     return picture.isNull() ? readPng(path) : picture;
 }
 
+constexpr const char* kUsage = "Usage: brisquel-inspect [options] SHOT\n";
+
+const char* const kHelp =
+    "Reads a screenshot of the game window the way Brisquel reads the window and prints what\n"
+    "it finds: the screen type, the game area's origin, the status string, the board and the\n"
+    "solver's answer.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help  Show this help and exit.\n"
+    "  --version   Show the version and exit.\n"
+    "\n"
+    "Arguments:\n"
+    "  SHOT        A PNG or 24-bit BMP screenshot of the game window.\n";
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr,
+                 "brisquel-inspect: %s\n%sTry 'brisquel-inspect --help' for more information.\n",
+                 problem.c_str(), kUsage);
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr,
-                     "usage: brisquel-inspect SHOT\n"
-                     "  SHOT: a PNG or 24-bit BMP screenshot of the game window\n");
-        return 2;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            std::printf("%s%s", kUsage, kHelp);
+            return 0;
+        }
+        if (argument == "--version") {
+            std::printf("brisquel-inspect %s\n", BRISQUEL_VERSION);
+            return 0;
+        }
+        if (argument.size() > 1 && argument[0] == '-') {
+            return usage("unknown option '" + std::string(argument) + "'");
+        }
     }
+    if (argc != 2) return usage("one screenshot is needed");
     const Bitmap shot = readPicture(argv[1]);
     if (shot.isNull()) {
         std::fprintf(stderr, "brisquel-inspect: cannot read %s as a PNG or 24-bit BMP picture\n",
