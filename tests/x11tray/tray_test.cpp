@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,17 +28,21 @@
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
 #include "app/settings/program_path.h"
+#include "app/settings/settings.h"
 #include "app/support/bug_report_dialog.h"
 #include "app/support/link_opener.h"
 #include "app/support/support_library.h"
+#include "platform/x11/x11_desktop.h"
 #include "tests/x11tray/x_input.h"
 
 extern char** environ;
 
 using namespace brisquel;
 using brisquel::testing::clickAt;
+using brisquel::testing::moveTo;
 using brisquel::testing::notificationIcons;
 using brisquel::testing::ScreenRect;
+using brisquel::testing::staysOnTop;
 
 namespace {
 
@@ -98,14 +104,14 @@ class RecordingOpener final : public LinkOpener {
 // The real main window with its real timers, settings in a folder of its own.
 class TrayWindowRun {
   public:
-    explicit TrayWindowRun(bool minimizeToTray)
+    explicit TrayWindowRun(bool minimizeToTray, bool alwaysOnTop = false)
         : folder_(std::filesystem::temp_directory_path() /
                   ("brisquel-tray-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Zentorra.ini")
             << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:="
-            << (minimizeToTray ? 1 : 0)
-            << "\nAlwaysOnTop:=0\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
+            << (minimizeToTray ? 1 : 0) << "\nAlwaysOnTop:=" << (alwaysOnTop ? 1 : 0)
+            << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
         setLinkOpener(&opener);
@@ -387,6 +393,137 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
         [&] { d.close(); });
     script.run();
     EXPECT_TRUE(script.finished()) << "stopped at: " << script.current();
+}
+
+namespace {
+
+// A window of the program that the window manager shows: mapped and exposed.
+bool exposed(const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->windowHandle() != nullptr &&
+           w->windowHandle()->isExposed();
+}
+
+platform::WindowHandle handleOf(const QWidget& w) {
+    return static_cast<platform::WindowHandle>(w.winId());
+}
+
+// Whether the desktop lists `upper` in front of `lower`, and shows it where they overlap.
+bool inFront(platform::X11Desktop& desktop, const QWidget& upper, const QWidget& lower) {
+    const auto list = desktop.topLevelWindows();
+    const auto up = std::find(list.begin(), list.end(), handleOf(upper));
+    const auto low = std::find(list.begin(), list.end(), handleOf(lower));
+    if (up == list.end() || low == list.end() || up > low) return false;
+    const QRect overlap = upper.frameGeometry().intersected(lower.frameGeometry());
+    return !overlap.isEmpty() &&
+           desktop.windowAt({overlap.center().x(), overlap.center().y()}) == handleOf(upper);
+}
+
+void clickWidget(const QWidget& w) {
+    const QPoint at = w.mapToGlobal(w.rect().center());
+    clickAt(at.x(), at.y(), 1);
+}
+
+QWidget* openModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return exposed(modal) ? modal : nullptr;
+}
+
+}  // namespace
+
+TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopKeepsItRunning) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    auto desktop = platform::X11Desktop::create();
+    ASSERT_NE(desktop, nullptr);
+    TrayWindowRun run(false, true);
+    CBaseTemplateDlg& d = *run.dialog;
+    QWidget* options = nullptr;
+    QAbstractButton* onTop = nullptr;
+    Script script(d);
+    script.then(
+        "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
+        [&] {
+            // The pointer on the AutoPlay button: the desktop names the button's own window.
+            const QWidget& button = d.autoPlayButton();
+            const QPoint at = button.mapToGlobal(button.rect().center());
+            moveTo(at.x(), at.y());
+            EXPECT_TRUE(eventually(
+                [&] { return desktop->windowUnderPointer() == handleOf(d.autoPlayButton()); }));
+            QTimer::singleShot(0, &d, [&] { d.OnOptions(); });
+        });
+    script.then(
+        "options shown", [&] { return (options = openModal()) != nullptr; },
+        [&] {
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *options, d); }))
+                << "the options window is behind the main window";
+            onTop = options->findChild<QAbstractButton*>(QStringLiteral("1043"));
+            ASSERT_NE(onTop, nullptr);
+            EXPECT_TRUE(onTop->isChecked());
+            clickWidget(*onTop);
+        });
+    script.then(
+        "always on top unticked by a click", [&] { return !onTop->isChecked(); },
+        [&] {
+            for (auto* button : options->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("OK")) clickWidget(*button);
+        });
+    script.then(
+        "options closed by its OK button, the main window no longer on top",
+        [&] { return openModal() == nullptr && !settings.AlwaysOnTop && !staysOnTop(handleOf(d)); },
+        [&] {
+            EXPECT_TRUE(run.shown());
+            d.close();
+        });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+}
+
+TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    auto desktop = platform::X11Desktop::create();
+    ASSERT_NE(desktop, nullptr);
+    TrayWindowRun run(false, true);
+    CBaseTemplateDlg& d = *run.dialog;
+    QWidget* about = nullptr;
+    BugReportDialog* report = nullptr;
+    QString before;
+    Script script(d);
+    script.then(
+        "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
+        [&] { QTimer::singleShot(0, &d, [&] { d.OnAbout(); }); });
+    script.then(
+        "about box shown", [&] { return (about = openModal()) != nullptr; },
+        [&] {
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *about, d); }))
+                << "the about box is behind the main window";
+            for (auto* button : about->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("OK")) clickWidget(*button);
+        });
+    script.then(
+        "about box closed by its OK button", [&] { return openModal() == nullptr; },
+        [&] { d.OnBugReport(); });
+    script.then(
+        "report shown",
+        [&] {
+            report = openBugReport();
+            return exposed(report);
+        },
+        [&] {
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *report, d); }))
+                << "the bug report is behind the main window";
+            before = report->reportText();
+            clickWidget(*report->findChild<QPlainTextEdit*>());
+        });
+    script.then(
+        "report box has the keyboard", [&] { return report->isActiveWindow(); },
+        [] { brisquel::testing::typeLetter('q'); });
+    script.then(
+        "typed text arrived", [&] { return report->reportText().size() == before.size() + 1; },
+        [&] {
+            report->close();
+            d.close();
+        });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
 }
 
 int main(int argc, char** argv) {
