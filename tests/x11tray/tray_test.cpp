@@ -407,15 +407,40 @@ platform::WindowHandle handleOf(const QWidget& w) {
     return static_cast<platform::WindowHandle>(w.winId());
 }
 
-// Whether the desktop lists `upper` in front of `lower`, and shows it where they overlap.
-bool inFront(platform::X11Desktop& desktop, const QWidget& upper, const QWidget& lower) {
+// Whether the desktop lists `upper` in front of `lower`, and shows it where they overlap; `why`
+// says what the desktop showed otherwise.
+bool inFront(platform::X11Desktop& desktop, QWidget& upper, const QWidget& lower,
+             std::string& why) {
+    const auto rectOf = [&desktop](const QWidget& w) {
+        const auto info = desktop.windowInfo(handleOf(w));
+        return info ? QRect(QPoint(info->rect.left, info->rect.top),
+                            QPoint(info->rect.right - 1, info->rect.bottom - 1))
+                    : QRect();
+    };
+    const QRect upperRect = rectOf(upper);
+    const QRect lowerRect = rectOf(lower);
+    // Wherever the window manager put it, it is moved over the main window.
+    if (!upper.frameGeometry().intersects(lower.frameGeometry()))
+        upper.move(lower.frameGeometry().topLeft() + QPoint(40, 60));
     const auto list = desktop.topLevelWindows();
     const auto up = std::find(list.begin(), list.end(), handleOf(upper));
     const auto low = std::find(list.begin(), list.end(), handleOf(lower));
-    if (up == list.end() || low == list.end() || up > low) return false;
-    const QRect overlap = upper.frameGeometry().intersected(lower.frameGeometry());
-    return !overlap.isEmpty() &&
-           desktop.windowAt({overlap.center().x(), overlap.center().y()}) == handleOf(upper);
+    const QRect overlap = upperRect.intersected(lowerRect);
+    const platform::WindowHandle shown =
+        desktop.windowAt({overlap.center().x(), overlap.center().y()});
+    why = "listed at " + std::to_string(up - list.begin()) + " and " +
+          std::to_string(low - list.begin()) + " of " + std::to_string(list.size()) + ", overlap " +
+          std::to_string(overlap.width()) + "x" + std::to_string(overlap.height()) + " shows " +
+          (shown == handleOf(upper)   ? "the upper"
+           : shown == handleOf(lower) ? "the lower"
+                                      : "another") +
+          " window";
+    // The program's idea of where the window is agrees with the server's (its frame may not be
+    // known yet), so clicks land where they are aimed.
+    const bool settled =
+        upperRect.contains(upper.frameGeometry()) && lowerRect.contains(lower.frameGeometry());
+    return settled && up != list.end() && low != list.end() && up < low && !overlap.isEmpty() &&
+           shown == handleOf(upper);
 }
 
 void clickWidget(const QWidget& w) {
@@ -423,9 +448,10 @@ void clickWidget(const QWidget& w) {
     clickAt(at.x(), at.y(), 1);
 }
 
-QWidget* openModal() {
+// The modal window in front, other than the main window (which runs modal itself).
+QWidget* openModal(const QWidget& main) {
     QWidget* modal = QApplication::activeModalWidget();
-    return exposed(modal) ? modal : nullptr;
+    return modal != &main && exposed(modal) ? modal : nullptr;
 }
 
 }  // namespace
@@ -451,10 +477,11 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
             QTimer::singleShot(0, &d, [&] { d.OnOptions(); });
         });
     script.then(
-        "options shown", [&] { return (options = openModal()) != nullptr; },
+        "options shown", [&] { return (options = openModal(d)) != nullptr; },
         [&] {
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *options, d); }))
-                << "the options window is behind the main window";
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *options, d, why); }))
+                << "the options window is not in front of the main window: " << why;
             onTop = options->findChild<QAbstractButton*>(QStringLiteral("1043"));
             ASSERT_NE(onTop, nullptr);
             EXPECT_TRUE(onTop->isChecked());
@@ -468,7 +495,9 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
         });
     script.then(
         "options closed by its OK button, the main window no longer on top",
-        [&] { return openModal() == nullptr && !settings.AlwaysOnTop && !staysOnTop(handleOf(d)); },
+        [&] {
+            return openModal(d) == nullptr && !settings.AlwaysOnTop && !staysOnTop(handleOf(d));
+        },
         [&] {
             EXPECT_TRUE(run.shown());
             d.close();
@@ -491,15 +520,16 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
         "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
         [&] { QTimer::singleShot(0, &d, [&] { d.OnAbout(); }); });
     script.then(
-        "about box shown", [&] { return (about = openModal()) != nullptr; },
+        "about box shown", [&] { return (about = openModal(d)) != nullptr; },
         [&] {
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *about, d); }))
-                << "the about box is behind the main window";
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *about, d, why); }))
+                << "the about box is not in front of the main window: " << why;
             for (auto* button : about->findChildren<QPushButton*>())
                 if (button->text() == QStringLiteral("OK")) clickWidget(*button);
         });
     script.then(
-        "about box closed by its OK button", [&] { return openModal() == nullptr; },
+        "about box closed by its OK button", [&] { return openModal(d) == nullptr; },
         [&] { d.OnBugReport(); });
     script.then(
         "report shown",
@@ -508,8 +538,9 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
             return exposed(report);
         },
         [&] {
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *report, d); }))
-                << "the bug report is behind the main window";
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *report, d, why); }))
+                << "the bug report is not in front of the main window: " << why;
             before = report->reportText();
             clickWidget(*report->findChild<QPlainTextEdit*>());
         });
