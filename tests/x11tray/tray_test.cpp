@@ -43,6 +43,7 @@ using brisquel::testing::moveTo;
 using brisquel::testing::notificationIcons;
 using brisquel::testing::ScreenRect;
 using brisquel::testing::staysOnTop;
+using brisquel::testing::windowRect;
 
 namespace {
 
@@ -220,6 +221,12 @@ void clickMenuItem(QMenu& menu, QAction* item) {
     clickAt(at.x(), at.y(), 1);
 }
 
+// A window of the program that the window manager shows: mapped and exposed.
+bool exposed(const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->windowHandle() != nullptr &&
+           w->windowHandle()->isExposed();
+}
+
 BugReportDialog* openBugReport() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) return r;
@@ -308,11 +315,9 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     Script script(d);
     // Another window of the program stays open: Exit still ends the main window.
     script.then(
-        "shown", [&] { return run.shown(); },
-        [&] {
-            d.OnBugReport();
-            d.showMinimized();
-        });
+        "shown", [&] { return run.shown(); }, [&] { d.OnBugReport(); });
+    script.then(
+        "report shown", [] { return exposed(openBugReport()); }, [&] { d.showMinimized(); });
     script.then(
         "hidden in the notification area",
         [&] {
@@ -326,6 +331,7 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
         [&] { clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Exit"))); });
     EXPECT_EQ(script.run(), QDialog::Rejected);
     EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+    ASSERT_NE(d.trayIcon(), nullptr);
     EXPECT_FALSE(d.trayIcon()->isVisible());
     EXPECT_TRUE(eventually([] { return notificationIcons().empty(); }));
     if (BugReportDialog* report = openBugReport()) report->close();
@@ -397,12 +403,6 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
 
 namespace {
 
-// A window of the program that the window manager shows: mapped and exposed.
-bool exposed(const QWidget* w) {
-    return w != nullptr && w->isVisible() && w->windowHandle() != nullptr &&
-           w->windowHandle()->isExposed();
-}
-
 platform::WindowHandle handleOf(const QWidget& w) {
     return static_cast<platform::WindowHandle>(w.winId());
 }
@@ -435,10 +435,15 @@ bool inFront(platform::X11Desktop& desktop, QWidget& upper, const QWidget& lower
            : shown == handleOf(lower) ? "the lower"
                                       : "another") +
           " window";
-    // The program's idea of where the window is agrees with the server's (its frame may not be
-    // known yet), so clicks land where they are aimed.
-    const bool settled =
-        upperRect.contains(upper.frameGeometry()) && lowerRect.contains(lower.frameGeometry());
+    // The program's idea of where the window is agrees with the server's, so clicks land where
+    // they are aimed.
+    const QPoint upperAt = upper.mapToGlobal(QPoint(0, 0));
+    const ScreenRect server = windowRect(handleOf(upper));
+    const bool settled = upperAt == QPoint(server.x, server.y);
+    if (!settled)
+        why += ", placed at " + std::to_string(server.x) + "," + std::to_string(server.y) +
+               " but believed at " + std::to_string(upperAt.x()) + "," +
+               std::to_string(upperAt.y());
     return settled && up != list.end() && low != list.end() && up < low && !overlap.isEmpty() &&
            shown == handleOf(upper);
 }

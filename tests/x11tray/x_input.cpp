@@ -106,6 +106,11 @@ void moveTo(int x, int y) {
     XSync(d.get(), False);
 }
 
+ScreenRect windowRect(unsigned long window) {
+    const DisplayPtr d = openDisplay();
+    return d ? screenRectOf(d.get(), window) : ScreenRect{};
+}
+
 bool staysOnTop(unsigned long window) {
     const DisplayPtr d = openDisplay();
     if (!d) return false;
