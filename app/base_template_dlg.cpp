@@ -2,12 +2,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/play_state.h"
 #include "app/qt_timer_host.h"
@@ -50,6 +49,9 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
     // of the program: without a parent, window-modal blocks none, so the bug-report window
     // opened beside it still takes the user's input.
     setWindowModality(Qt::WindowModal);
+    // The AutoPlay button is a window of its own, so the desktop can tell when the pointer is
+    // on it (the held-button guard asks).
+    m_btnAutoPlay.setAttribute(Qt::WA_NativeWindow);
     m_display.setObjectName(QStringLiteral("1009"));
     m_tickerPlace = new QWidget(this);
     m_tickerPlace->setObjectName(QStringLiteral("1010"));
@@ -100,31 +102,26 @@ int CBaseTemplateDlg::exec() {
     QObject watch;
     connect(this, &QDialog::finished, &watch, [&ended] { ended = true; });
     const int result = CSkinDialog::exec();
-    if (ended || !m_bInTray) return result;
-    // Hiding the window to the notification area also leaves a dialog's own event loop; the
-    // program goes on until the window is ended.
+    if (ended) return result;
+    // Hiding the window, to the notification area or otherwise, also leaves a dialog's own
+    // event loop; the program goes on until the window is ended, and a window that is neither
+    // shown nor in the notification area is shown again rather than lost.
+    if (!m_bInTray && !isVisible()) show();
     QEventLoop untilEnded;
     connect(this, &QDialog::finished, &untilEnded, &QEventLoop::quit);
     untilEnded.exec();
-    return this->result();
+    // A loop that was ended from outside is not the user's close.
+    return ended ? this->result() : kEndedFromOutside;
 }
 
 void CBaseTemplateDlg::layoutControls() {
     const int menuHeight = m_menuBar->sizeHint().height();
     setContentsMargins(0, menuHeight, 0, 0);
-    QSize client = kClientSize;
-    QRect display = kDisplayRect;
-    // On high-resolution screens the window grows by itself rather than being stretched.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi =
-        screen ? static_cast<int>(screen->logicalDotsPerInchX() + screen->logicalDotsPerInchY()) / 2
-               : 96;
-    if (dpi > 96) {
-        const double f = dpi > 144 ? 1.39 : dpi > 120 ? 1.21 : 1.18;
-        display = QRect(8, 11, 220, 180);
-        client = QSize(static_cast<int>(kClientSize.width() * 1.03),
-                       static_cast<int>(kClientSize.height() * f));
-    }
+    // The client area is the skin's size in logical pixels at every resolution: on a
+    // high-resolution screen Qt scales the whole window, skin, texts and buttons together, and
+    // the texts are sized in pixels, so a raised font resolution cannot push them out of place.
+    const QSize client = kClientSize;
+    const QRect display = kDisplayRect;
     setFixedSize(client.width(), client.height() + menuHeight);
     m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
     const QPoint top(0, menuHeight);
@@ -177,15 +174,23 @@ void CBaseTemplateDlg::startTicker() {
 }
 
 void CBaseTemplateDlg::applyTopmost() {
-    const bool wasVisible = isVisible();
     if (settings.AlwaysOnTop) {
         activateWindow();
         raise();
     }
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != settings.AlwaysOnTop) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, settings.AlwaysOnTop);
-        if (wasVisible) show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, settings.AlwaysOnTop);
+    if (flags == windowFlags()) return;
+    // Setting the flag on the widget would make a new native window and hide this one on the
+    // way, and a hidden dialog leaves its exec(): a window that exists is told through its
+    // handle, which keeps it shown.
+    QWindow* window = windowHandle();
+    if (window == nullptr) {
+        setWindowFlags(flags);
+        return;
     }
+    overrideWindowFlags(flags);
+    window->setFlags(flags);
 }
 
 void CBaseTemplateDlg::changeEvent(QEvent* event) {

@@ -31,13 +31,16 @@ class CBaseTemplateDlg : public CSkinDialog {
     static constexpr int kSkinId = 156;
     static constexpr int kIconId = 128;
     static constexpr int kCollapseOffset = 232;
+    // What exec() returns when its loop was ended by anything but the window's own end.
+    static constexpr int kEndedFromOutside = -1;
 
     // The timers run on `timers` when given (tests give virtual time), else on Qt's loop.
     explicit CBaseTemplateDlg(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
     ~CBaseTemplateDlg() override;
 
     bool OnInitDialog() override;
-    // Runs the window until it is ended, also while it is hidden in the notification area.
+    // Runs the window until it is ended, also while it is hidden in the notification area;
+    // returns the window's result, or kEndedFromOutside.
     int exec() override;
 
     // --- play loop ---
@@ -102,7 +105,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     void removeTrayIcon();
     void checkTrayStillThere();
     bool bugReportOpen();
-    bool cursorOnAutoPlayButton(platform::Point screenPoint) const;
+    bool cursorOnAutoPlayButton() const;
 
     std::unique_ptr<platform::TimerHost> m_ownTimers;
     platform::TimerHost* m_timers = nullptr;

@@ -55,7 +55,7 @@ void CBaseTemplateDlg::OnCollapse() {
 }
 
 void CBaseTemplateDlg::OnOptions() {
-    CProgramOptions options;
+    CProgramOptions options(this);
     if (options.exec() != QDialog::Accepted) return;
     LoadSettings();
     m_engine.setPlayFromMemory(settings.SmartPlay);
@@ -94,7 +94,7 @@ void CBaseTemplateDlg::OnBugReport() {
     std::string title;
     if (const auto info = platform::currentDesktop().windowInfo(m_gameScreen.gameWindow))
         title = info->title;
-    BugReport("hlpmenu", m_gameScreen.gameWindow, title, slotText(0).toStdString());
+    BugReport("hlpmenu", m_gameScreen.gameWindow, title, slotText(0).toStdString(), this);
 }
 
 }  // namespace brisquel

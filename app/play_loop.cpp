@@ -152,9 +152,7 @@ void CBaseTemplateDlg::AutoPlayTick() {
             guardAnchor = p;
             guardTick = now();
         }
-        if (now() - guardTick >= kGuardHoldMs &&
-            !cursorOnAutoPlayButton(platform::currentDesktop().cursorPos()))
-            ToggleAutoPlay();
+        if (now() - guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
     } else {
         guardTick = now();
     }
@@ -231,10 +229,12 @@ bool CBaseTemplateDlg::bugReportOpen() {
     return false;
 }
 
-bool CBaseTemplateDlg::cursorOnAutoPlayButton(platform::Point p) const {
-    if (!m_btnAutoPlay.isVisible()) return false;
-    const QRect button(m_btnAutoPlay.mapToGlobal(QPoint(0, 0)), m_btnAutoPlay.size());
-    return button.contains(QPoint(p.x, p.y));
+bool CBaseTemplateDlg::cursorOnAutoPlayButton() const {
+    // The window under the pointer, not the button's rectangle: a window that covers the
+    // button is not the button.
+    return m_btnAutoPlay.isVisible() &&
+           platform::currentDesktop().windowUnderPointer() ==
+               static_cast<platform::WindowHandle>(m_btnAutoPlay.winId());
 }
 
 }  // namespace brisquel

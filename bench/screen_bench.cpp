@@ -31,6 +31,7 @@ class CountingDesktop final : public platform::Desktop {
     }
     bool isWindow(platform::WindowHandle w) override { return inner_.isWindow(w); }
     platform::WindowHandle windowAt(platform::Point p) override { return inner_.windowAt(p); }
+    platform::WindowHandle windowUnderPointer() override { return inner_.windowUnderPointer(); }
     platform::WindowHandle parentOf(platform::WindowHandle w) override {
         return inner_.parentOf(w);
     }

@@ -11,6 +11,7 @@ public:
     std::optional<WindowInfo> windowInfo(WindowHandle) override { return std::nullopt; }
     bool isWindow(WindowHandle w) override { return w == 1; }
     WindowHandle windowAt(Point) override { return kNoWindow; }
+    WindowHandle windowUnderPointer() override { return kNoWindow; }
     WindowHandle parentOf(WindowHandle) override { return kNoWindow; }
     std::vector<ChildWindow> descendants(WindowHandle) override { return {}; }
     WindowHandle foregroundWindow() override { return kNoWindow; }

@@ -61,6 +61,9 @@ public:
     virtual bool isWindow(WindowHandle w) = 0;
     // The frontmost visible top-level window whose outer rectangle holds the screen point.
     virtual WindowHandle windowAt(Point screen) = 0;
+    // The deepest shown window under the pointer, child windows included (a control that is a
+    // window of its own, such as a button); kNoWindow over the bare desktop.
+    virtual WindowHandle windowUnderPointer() = 0;
     // The parent below the desktop, or kNoWindow for a top-level window.
     virtual WindowHandle parentOf(WindowHandle w) = 0;
     // All descendants in the system's order, with their titles.

@@ -40,8 +40,9 @@ bool GameScreen::findGameWindow() {
     const bool located = originX != 0 || originY != 0;
     if (located && lockedWindow == platform::kNoWindow && gameWindow != platform::kNoWindow) {
         // Lock the window only when it is the one actually visible at the game's place.
-        const Point origin = windowPointToScreen(gameWindow, originX, originY);
-        if (topLevelAncestor(desktop.windowAt(origin)) == gameWindow) lockedWindow = gameWindow;
+        const auto origin = windowPointToScreen(gameWindow, originX, originY);
+        if (origin && topLevelAncestor(desktop.windowAt(*origin)) == gameWindow)
+            lockedWindow = gameWindow;
     }
     if (located && lockedWindow != gameWindow) {
         lockedWindow = platform::kNoWindow;

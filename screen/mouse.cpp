@@ -63,10 +63,10 @@ bool isPrimaryButtonDown() {
                                                          : PhysicalButton::Left);
 }
 
-Point windowToScreen(WindowHandle window, Point p) {
+std::optional<Point> windowToScreen(WindowHandle window, Point p) {
     const auto info = currentDesktop().windowInfo(window);
-    if (!info) return p;
-    return {info->rect.left + p.x, info->rect.top + p.y};
+    if (!info) return std::nullopt;
+    return Point{info->rect.left + p.x, info->rect.top + p.y};
 }
 
 void moveMouseTo(int x, int y) {
@@ -87,10 +87,12 @@ bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restore
     const int r2 = platform::crtRand();
     const Point target{pick(rect.left, rect.right, r1), pick(rect.top, rect.bottom, r2)};
     if (!desktop.isWindow(window)) return false;
+    // A window that closed after the check has no place to click: no input goes anywhere.
+    const std::optional<Point> onScreen = windowToScreen(window, target);
+    if (!onScreen) return false;
 
     const Point saved = restorePointer ? desktop.cursorPos() : Point{};
-    const Point onScreen = windowToScreen(window, target);
-    moveMouseTo(onScreen.x, onScreen.y);
+    moveMouseTo(onScreen->x, onScreen->y);
     clock.sleep(moveDelayMs);
     // The window may have gone while the pointer moved: a press now would land on another.
     if (!desktop.isWindow(window)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/desktop.h"
 
@@ -12,7 +13,8 @@ using platform::WindowHandle;
 
 // Buttons as the user sees them: 0 left, 1 right, 2 middle.
 bool isPrimaryButtonDown();
-Point windowToScreen(WindowHandle window, Point p);
+// The screen point of a window point; nothing when the window's rectangle cannot be read.
+std::optional<Point> windowToScreen(WindowHandle window, Point p);
 void moveMouseTo(int x, int y);
 bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
                  bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs);

@@ -145,10 +145,11 @@ WindowHandle topLevelAncestor(WindowHandle window) {
     }
 }
 
-Point windowPointToScreen(WindowHandle window, int x, int y) {
+std::optional<Point> windowPointToScreen(WindowHandle window, int x, int y) {
     const auto info = platform::currentDesktop().windowInfo(window);
-    const platform::Rect r = info ? info->rect : platform::Rect{};
-    return {clampToInt32(std::int64_t{r.left} + x), clampToInt32(std::int64_t{r.top} + y)};
+    if (!info) return std::nullopt;
+    return Point{clampToInt32(std::int64_t{info->rect.left} + x),
+                 clampToInt32(std::int64_t{info->rect.top} + y)};
 }
 
 }  // namespace brisquel::screen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ WindowHandle findChildWithTitleText(WindowHandle parent, std::string_view text, 
 // The outermost ancestor below the desktop: the window itself when it has no parent.
 WindowHandle topLevelAncestor(WindowHandle window);
 
-// The screen point of a point given relative to the window's outer top-left corner.
-Point windowPointToScreen(WindowHandle window, int x, int y);
+// The screen point of a point given relative to the window's outer top-left corner; nothing
+// when the window's rectangle cannot be read.
+std::optional<Point> windowPointToScreen(WindowHandle window, int x, int y);
 
 // Substring tests as the window search makes them.
 bool containsText(std::string_view haystack, std::string_view needle, bool caseSensitive);

@@ -45,11 +45,13 @@ QUrl userGuideAddress() {
 }
 
 void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-               const std::string& lastStatus) {
+               const std::string& lastStatus, QWidget* owner) {
     if (!openReport) {
         const BugReportFacts facts{
             context ? context : "", gameWindow, gameTitle, lastStatus, settings, CConfig().path()};
         openReport = new BugReportDialog(composeBugReport(facts));
+        // An owned window stays in front of its owner, also of one that stays on top.
+        if (owner != nullptr) openReport->setParent(owner, openReport->windowFlags());
     }
     openReport->show();
     openReport->raise();

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 
 class QUrl;
+class QWidget;
 
 namespace brisquel {
 
@@ -22,9 +23,9 @@ void HelpFile();
 // window class "libBRDlg", holding a plain-text report the user may edit, copy or save. Nothing
 // is sent anywhere. `context` says where the report was asked for; `gameWindow` is the game's
 // window (kNoWindow when none is known), `gameTitle` its title and `lastStatus` the last screen
-// status read.
+// status read. Given an `owner`, the window belongs to it and stays in front of it.
 void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-               const std::string& lastStatus);
+               const std::string& lastStatus, QWidget* owner = nullptr);
 
 // Whether the bug-report window is open; the watch tick pauses while it is.
 bool BugReportWindowOpen();

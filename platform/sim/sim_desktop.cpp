@@ -40,14 +40,26 @@ SimDesktop::SimDesktop(Size screen) : screen_(screen) {}
 
 WindowHandle SimDesktop::addWindow(SimWindow window) {
     if (window.parent != kNoWindow && !windows_.count(window.parent)) return kNoWindow;
+    while (windows_.count(nextHandle_)) ++nextHandle_;
     const WindowHandle handle = nextHandle_++;
+    insert(handle, std::move(window));
+    return handle;
+}
+
+bool SimDesktop::adoptWindow(WindowHandle handle, SimWindow window) {
+    if (handle == kNoWindow || handle == kDesktopHandle || windows_.count(handle)) return false;
+    if (window.parent != kNoWindow && !windows_.count(window.parent)) return false;
+    insert(handle, std::move(window));
+    return true;
+}
+
+void SimDesktop::insert(WindowHandle handle, SimWindow window) {
     const bool topLevel = window.parent == kNoWindow;
     windows_.emplace(handle, std::move(window));
     if (topLevel) {
         placeAtFront(handle);
         if (isShown(handle) && !windows_.at(handle).shellRole) foreground_ = handle;
     }
-    return handle;
 }
 
 SimWindow* SimDesktop::window(WindowHandle w) {
@@ -161,13 +173,29 @@ WindowHandle SimDesktop::windowAt(Point screen) {
     return kNoWindow;
 }
 
+WindowHandle SimDesktop::windowUnderPointer() {
+    WindowHandle found = windowAt(pointer_);
+    for (bool deeper = found != kNoWindow; deeper;) {
+        deeper = false;
+        for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+            if (it->second.parent == found && it->second.visible &&
+                holds(it->second.rect, pointer_)) {
+                found = it->first;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 WindowHandle SimDesktop::parentOf(WindowHandle w) {
     const SimWindow* win = window(w);
     return win ? win->parent : kNoWindow;
 }
 
 std::vector<ChildWindow> SimDesktop::descendants(WindowHandle w) {
-    // Depth first, children in the order they were made (handles only grow).
+    // Depth first, children in the order of their handles (the order they were made).
     std::vector<ChildWindow> out;
     const WindowHandle root = w == kDesktopHandle ? kNoWindow : w;
     if (root != kNoWindow && !windows_.count(root)) return out;

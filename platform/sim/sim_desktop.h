@@ -79,6 +79,9 @@ class SimDesktop final : public Desktop {
     // A new top-level window comes to the front of its band (topmost or not); a child joins
     // its parent's descendants. Returns kNoWindow for a child of an unknown parent.
     WindowHandle addWindow(SimWindow window);
+    // Adds a window that another window system made (a program's own window, by its native
+    // handle). False when the handle is taken, reserved, or the parent is unknown.
+    bool adoptWindow(WindowHandle handle, SimWindow window);
     // Live windows can be changed in place; null for unknown handles.
     SimWindow* window(WindowHandle w);
     void moveWindow(WindowHandle w, const Rect& rect);
@@ -110,6 +113,9 @@ class SimDesktop final : public Desktop {
     std::optional<WindowInfo> windowInfo(WindowHandle w) override;
     bool isWindow(WindowHandle w) override;
     WindowHandle windowAt(Point screen) override;
+    // The frontmost shown top-level window under the pointer, then down through its children
+    // that hold the pointer, the one made last first.
+    WindowHandle windowUnderPointer() override;
     WindowHandle parentOf(WindowHandle w) override;
     std::vector<ChildWindow> descendants(WindowHandle w) override;
     WindowHandle foregroundWindow() override { return foreground_; }
@@ -126,6 +132,7 @@ class SimDesktop final : public Desktop {
     Size screenSize() override { return screen_; }
 
   private:
+    void insert(WindowHandle handle, SimWindow window);
     bool isTopLevel(WindowHandle w) const;
     bool isShown(WindowHandle w) const;
     void placeAtFront(WindowHandle w);

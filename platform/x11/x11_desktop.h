@@ -29,6 +29,7 @@ class X11Desktop final : public Desktop {
     std::optional<WindowInfo> windowInfo(WindowHandle w) override;
     bool isWindow(WindowHandle w) override;
     WindowHandle windowAt(Point screen) override;
+    WindowHandle windowUnderPointer() override;
     WindowHandle parentOf(WindowHandle w) override;
     std::vector<ChildWindow> descendants(WindowHandle w) override;
     WindowHandle foregroundWindow() override;

@@ -135,6 +135,29 @@ Point X11Desktop::cursorPos() {
     return queryPointer(impl_->display(), impl_->root).position;
 }
 
+WindowHandle X11Desktop::windowUnderPointer() {
+    Impl::Call call(*impl_);
+    Display* display = impl_->display();
+    // Each query names the child of the window asked that holds the pointer; the last one that
+    // names a child is the deepest window there.
+    Window found = 0;
+    for (Window next = impl_->root; next != 0;) {
+        Window rootReturn = 0;
+        Window child = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(display, next, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask) ||
+            call.trap().failed())
+            return kNoWindow;
+        if (child != 0) found = child;
+        next = child;
+    }
+    return found;
+}
+
 bool X11Desktop::isButtonDown(PhysicalButton button) {
     Impl::Call call(*impl_);
     std::array<unsigned char, 256> map{};

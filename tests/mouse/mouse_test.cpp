@@ -38,6 +38,42 @@ class Mouse : public ::testing::Test {
     WindowHandle game = kNoWindow;
 };
 
+// The simulated desktop, except that the window closes right after the program has checked
+// that it exists: the moment between the check and the reading of its rectangle.
+class ClosingAfterCheck final : public Desktop {
+  public:
+    explicit ClosingAfterCheck(SimDesktop& inner) : inner_(inner) {}
+
+    WindowHandle desktopWindow() override { return inner_.desktopWindow(); }
+    std::vector<WindowHandle> topLevelWindows() override { return inner_.topLevelWindows(); }
+    std::optional<WindowInfo> windowInfo(WindowHandle w) override { return inner_.windowInfo(w); }
+    bool isWindow(WindowHandle w) override {
+        const bool alive = inner_.isWindow(w);
+        inner_.closeWindow(w);
+        return alive;
+    }
+    WindowHandle windowAt(Point p) override { return inner_.windowAt(p); }
+    WindowHandle windowUnderPointer() override { return inner_.windowUnderPointer(); }
+    WindowHandle parentOf(WindowHandle w) override { return inner_.parentOf(w); }
+    std::vector<ChildWindow> descendants(WindowHandle w) override { return inner_.descendants(w); }
+    WindowHandle foregroundWindow() override { return inner_.foregroundWindow(); }
+    bool setForegroundWindow(WindowHandle w) override { return inner_.setForegroundWindow(w); }
+    Bitmap captureScreen(const Rect& r) override { return inner_.captureScreen(r); }
+    void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) override {
+        inner_.sendMouseInput(dx, dy, flags);
+    }
+    void sendKey(Key key, bool down) override { inner_.sendKey(key, down); }
+    Point cursorPos() override { return inner_.cursorPos(); }
+    bool isButtonDown(PhysicalButton b) override { return inner_.isButtonDown(b); }
+    bool buttonsSwapped() override { return inner_.buttonsSwapped(); }
+    bool isControlDown() override { return inner_.isControlDown(); }
+    bool controlPressedSinceLastQuery() override { return inner_.controlPressedSinceLastQuery(); }
+    Size screenSize() override { return inner_.screenSize(); }
+
+  private:
+    SimDesktop& inner_;
+};
+
 }  // namespace
 
 TEST_F(Mouse, RandomPointStaysInsideTheRectangleAndReachesItsEdges) {
@@ -156,6 +192,16 @@ TEST_F(Mouse, VanishedWindowGetsNoInput) {
     desk.closeWindow(game);
     EXPECT_FALSE(screen::clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
     EXPECT_TRUE(desk.inputLog().empty());
+}
+
+TEST_F(Mouse, WindowClosingAfterTheCheckGetsNoInputAnywhere) {
+    // Window coordinates taken for screen coordinates would click the desktop near (15, 15).
+    ClosingAfterCheck closing(desk);
+    setDesktop(&closing);
+    EXPECT_FALSE(screen::clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
+    EXPECT_FALSE(desk.isWindow(game));
+    EXPECT_TRUE(desk.inputLog().empty());
+    EXPECT_EQ(screen::windowToScreen(game, {10, 10}), std::nullopt);
 }
 
 TEST_F(Mouse, ClickPutsThePointerBackAfterTheRestoreDelay) {

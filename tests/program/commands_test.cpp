@@ -8,16 +8,20 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
 #include "engine/engine.h"
 #include "engine/screen_type.h"
 #include "practice/perfect_player.h"
+#include "tests/app/dialogs/loopback_http_server.h"
 #include "tests/program/main_window_fixture.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
+#include "ui/dialogs/status_bar_ticker.h"
 #include "ui/links/site_addresses.h"
 #include "ui/pictures.h"
 
@@ -72,6 +76,15 @@ void leftClick(QWidget& widget, QPoint at) {
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
     QApplication::sendEvent(&widget, &release);
+}
+
+// Runs Qt's event loop until `done` holds, at most ten seconds of wall time.
+bool waitUntilProcessing(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000 && !done(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
 }
 
 bool showsPicture(QWidget& widget, int pictureId) {
@@ -302,6 +315,80 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     EXPECT_TRUE(rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     rethinkRequested = false;
+}
+
+TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
+    for (const bool onTopBefore : {true, false}) {
+        SCOPED_TRACE(onTopBefore ? "switched off" : "switched on");
+        std::string ini = fastIni();
+        if (onTopBefore) ini.replace(ini.find("AlwaysOnTop:=0"), 14, "AlwaysOnTop:=1");
+        MainWindowRun run(quickGame(30), ini);
+        CBaseTemplateDlg& d = *run.dialog;
+        ASSERT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTopBefore);
+        bool closedByTheUser = false;
+        QTimer::singleShot(0, [&] {
+            answerModal([&](QDialog& dialog) {
+                EXPECT_EQ(dialog.parentWidget(), &d);
+                dialog.findChild<QAbstractButton*>(QStringLiteral("1043"))
+                    ->setChecked(!onTopBefore);
+                dialog.accept();
+            });
+            d.OnOptions();
+            EXPECT_EQ(settings.AlwaysOnTop, !onTopBefore);
+            EXPECT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTopBefore);
+            // Still running and shown after the change: the user closes it.
+            QTimer::singleShot(50, [&] {
+                EXPECT_TRUE(d.isVisible());
+                closedByTheUser = true;
+                d.close();
+            });
+        });
+        EXPECT_EQ(d.exec(), QDialog::Rejected);
+        EXPECT_TRUE(closedByTheUser) << "the window's run ended before the user closed it";
+    }
+}
+
+TEST(Commands, WindowHiddenWithoutBeingEndedComesBackAndRunsOn) {
+    MainWindowRun run(quickGame(31), fastIni());
+    CBaseTemplateDlg& d = *run.dialog;
+    bool closedByTheUser = false;
+    QTimer::singleShot(0, [&] {
+        d.hide();
+        QTimer::singleShot(50, [&] {
+            EXPECT_TRUE(d.isVisible());
+            closedByTheUser = true;
+            d.close();
+        });
+    });
+    EXPECT_EQ(d.exec(), QDialog::Rejected);
+    EXPECT_TRUE(closedByTheUser);
+}
+
+TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
+    test::LoopbackHttpServer server(
+        "1/1/2000 1:00 AM\r\n1/1/2099 11:00 PM\r\n600\r\nPOGO\r\nNews\r\n");
+    std::string ini = fastIni();
+    const std::string unused = "http://127.0.0.1:9/none";
+    ini.replace(ini.find(unused), unused.size(), server.url().toString().toStdString());
+    MainWindowRun run(quickGame(29), ini);
+    CBaseTemplateDlg& d = *run.dialog;
+    // Collapsed before the download can end: the band is made on this thread's event loop.
+    d.OnCollapse();
+    ASSERT_FALSE(d.isExpanded());
+    ASSERT_NE(d.ticker(), nullptr);
+    ASSERT_TRUE(waitUntilProcessing([&] {
+        return d.ticker()->Band() != nullptr || !d.ticker()->LastError().empty();
+    })) << "the download never ended";
+    ASSERT_NE(d.ticker()->Band(), nullptr) << d.ticker()->LastError();
+    EXPECT_FALSE(d.rect().intersects(d.ticker()->Band()->geometry()));
+
+    d.OnCollapse();
+    ASSERT_TRUE(d.isExpanded());
+    const QRect band = d.ticker()->Band()->geometry();
+    EXPECT_TRUE(d.rect().contains(band)) << band.x() << "," << band.y();
+    EXPECT_EQ(band, QRect(d.width() - 75, d.height() - 17, 71, 14));
+    EXPECT_TRUE(d.ticker()->Band()->isVisible());
+    EXPECT_EQ(d.ticker()->Band()->text(), "News");
 }
 
 struct LinkCase {

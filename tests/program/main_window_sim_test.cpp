@@ -22,6 +22,29 @@ practice::Options shortGames(std::uint32_t seed) {
 
 constexpr std::uint32_t kMinute = 60'000;
 
+platform::Rect screenRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// Puts the main window and its AutoPlay button on the simulated desktop by their own handles,
+// clear of the game window, which stays in front.
+void placeMainWindow(MainWindowRun& run) {
+    CBaseTemplateDlg& d = *run.dialog;
+    d.move(1200, 100);
+    platform::SimWindow main;
+    main.title = CBaseTemplateDlg::kCaption;
+    main.rect = screenRect(d.frameGeometry());
+    const auto mainHandle = static_cast<platform::WindowHandle>(d.winId());
+    ASSERT_TRUE(run.practice.desktop.adoptWindow(mainHandle, main));
+    platform::SimWindow button;
+    button.parent = mainHandle;
+    const QWidget& b = d.autoPlayButton();
+    button.rect = screenRect(QRect(b.mapToGlobal(QPoint(0, 0)), b.size()));
+    ASSERT_TRUE(
+        run.practice.desktop.adoptWindow(static_cast<platform::WindowHandle>(b.winId()), button));
+    run.practice.desktop.setForegroundWindow(run.practice.window);
+}
+
 }  // namespace
 
 TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
@@ -101,6 +124,7 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
 
 TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
     MainWindowRun run(shortGames(2), fastIni());
+    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     run.runFor(2000);
@@ -118,6 +142,29 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
     run.runFor(2000);
     EXPECT_TRUE(autoPlayRunning);
     ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 5000));
+    run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
+}
+
+TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
+    MainWindowRun run(shortGames(3), fastIni());
+    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    run.dialog->ToggleAutoPlay();
+    run.runFor(2000);
+    const QPoint onButton =
+        run.dialog->autoPlayButton().mapToGlobal(run.dialog->autoPlayButton().rect().center());
+    // Another program's window lies over the button: its rectangle holds the pointer, but the
+    // button is not the window under it.
+    platform::SimWindow cover;
+    cover.title = "Notes";
+    cover.rect = {onButton.x() - 40, onButton.y() - 40, onButton.x() + 40, onButton.y() + 40};
+    run.practice.desktop.addWindow(cover);
+    run.practice.desktop.setForegroundWindow(run.practice.window);
+    run.practice.desktop.movePointer({onButton.x(), onButton.y()});
+    run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
+    const std::uint32_t start = run.practice.clock.tickCount();
+    ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 5000));
+    EXPECT_GE(run.practice.clock.tickCount() - start, 3000u);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 

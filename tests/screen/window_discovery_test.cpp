@@ -233,6 +233,8 @@ TEST_F(WindowDiscoveryTest, TopLevelAncestor) {
     EXPECT_EQ(topLevelAncestor(innermost), top);
     EXPECT_EQ(topLevelAncestor(kNoWindow), kNoWindow);
     EXPECT_EQ(windowPointToScreen(top, 30, 40), (platform::Point{130, 90}));
+    desktop.closeWindow(top);
+    EXPECT_EQ(windowPointToScreen(top, 30, 40), std::nullopt);
 }
 
 }  // namespace

@@ -240,6 +240,41 @@ TEST(SimDesktop, ControlKeyLatchesAndKeysGoToTheForegroundWindow) {
     EXPECT_TRUE(desk.keyRecords()[1].down);
 }
 
+TEST(SimDesktop, WindowUnderPointerGoesDownToTheFrontChildHoldingIt) {
+    SimDesktop desk;
+    const WindowHandle back = desk.addWindow(plain("back", {100, 100, 300, 300}));
+    SimWindow button = plain("button", {120, 120, 160, 140});
+    button.parent = back;
+    // A window made elsewhere joins by its own handle; taken and reserved handles are refused.
+    ASSERT_TRUE(desk.adoptWindow(0x42, button));
+    EXPECT_FALSE(desk.adoptWindow(0x42, button));
+    EXPECT_FALSE(desk.adoptWindow(SimDesktop::kDesktopHandle, button));
+    EXPECT_FALSE(desk.adoptWindow(kNoWindow, button));
+    SimWindow orphan = button;
+    orphan.parent = 0x9999;
+    EXPECT_FALSE(desk.adoptWindow(0x43, orphan));
+    SimWindow label = plain("label", {125, 125, 135, 135});
+    label.parent = 0x42;
+    const WindowHandle inner = desk.addWindow(label);
+
+    const struct {
+        Point at;
+        WindowHandle expected;
+    } cases[] = {
+        {{130, 130}, inner}, {{150, 130}, 0x42}, {{200, 200}, back}, {{500, 500}, kNoWindow}};
+    for (const auto& c : cases) {
+        desk.movePointer(c.at);
+        EXPECT_EQ(desk.windowUnderPointer(), c.expected) << c.at.x << "," << c.at.y;
+    }
+    // A window in front covers the button, though the button's rectangle holds the pointer.
+    desk.movePointer({150, 130});
+    const WindowHandle cover = desk.addWindow(plain("cover", {140, 110, 200, 150}));
+    EXPECT_EQ(desk.windowUnderPointer(), cover);
+    desk.closeWindow(cover);
+    desk.window(0x42)->visible = false;
+    EXPECT_EQ(desk.windowUnderPointer(), back);
+}
+
 TEST(SimDesktop, WindowAtSkipsHiddenWindowsAndHonoursEdges) {
     SimDesktop desk;
     const WindowHandle a = desk.addWindow(plain("a", {100, 100, 300, 300}));

@@ -130,6 +130,41 @@ TEST_F(Windows, FindsTheFrontmostShownWindowAtAPoint) {
     EXPECT_TRUE(eventually([&] { return desktop_->windowAt(overlap) == back; }));
 }
 
+TEST_F(Windows, FindsTheDeepestWindowUnderThePointer) {
+    const Window back =
+        x_->open({.title = "Brisquel back", .position = {100, 100}, .size = {300, 200}});
+    const Window button = x_->openChild(back, {20, 20}, {120, 40}, 0x202020, "button");
+    const Point origin = x_->clientOrigin(back);
+    // The front window covers the right half of the child.
+    const Window front = x_->open({.title = "Brisquel front",
+                                   .position = {origin.x + 80, origin.y - 30},
+                                   .size = {200, 150}});
+    const Rect frontRect = desktop_->windowInfo(front)->rect;
+    const Point onButton{origin.x + 30, origin.y + 30};
+    const Point onCoveredButton{origin.x + 130, origin.y + 50};
+    ASSERT_FALSE(holds(frontRect, onButton));
+    ASSERT_TRUE(holds(frontRect, onCoveredButton));
+
+    const struct {
+        const char* where;
+        Point at;
+        Window expected;
+    } cases[] = {
+        {"on the child", onButton, button},
+        {"on the child under another window", onCoveredButton, front},
+        {"on the parent beside the child", {origin.x + 30, origin.y + 150}, back},
+    };
+    for (const auto& c : cases) {
+        XWarpPointer(x_->get(), 0, x_->root(), 0, 0, 0, 0, c.at.x, c.at.y);
+        XSync(x_->get(), False);
+        EXPECT_TRUE(eventually([&] { return desktop_->windowUnderPointer() == c.expected; }))
+            << c.where << ": " << desktop_->windowUnderPointer();
+    }
+    XWarpPointer(x_->get(), 0, x_->root(), 0, 0, 0, 0, 1, 1);
+    XSync(x_->get(), False);
+    EXPECT_NE(desktop_->windowUnderPointer(), back);
+}
+
 TEST_F(Windows, WalksDescendantsAndParentsUpToTheClient) {
     const Window top = x_->open({.title = "Brisquel tree", .size = {200, 200}});
     const Window first = x_->openChild(top, {0, 0}, {100, 100}, 0x101010, "alpha");

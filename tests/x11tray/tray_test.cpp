@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +29,9 @@
 #include "app/play_state.h"
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
+#include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
+#include "settings/settings.h"
 #include "tests/support/recording_opener.h"
 #include "tests/x11tray/x_input.h"
 
@@ -35,8 +39,11 @@ extern char** environ;
 
 using namespace brisquel;
 using brisquel::testing::clickAt;
+using brisquel::testing::moveTo;
 using brisquel::testing::notificationIcons;
 using brisquel::testing::ScreenRect;
+using brisquel::testing::staysOnTop;
+using brisquel::testing::windowRect;
 
 namespace {
 
@@ -94,14 +101,14 @@ using test::RecordingOpener;
 // The real main window with its real timers, settings in a folder of its own.
 class TrayWindowRun {
   public:
-    explicit TrayWindowRun(bool minimizeToTray)
+    explicit TrayWindowRun(bool minimizeToTray, bool alwaysOnTop = false)
         : folder_(std::filesystem::temp_directory_path() /
                   ("brisquel-tray-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Zentorra.ini")
             << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:="
-            << (minimizeToTray ? 1 : 0)
-            << "\nAlwaysOnTop:=0\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
+            << (minimizeToTray ? 1 : 0) << "\nAlwaysOnTop:=" << (alwaysOnTop ? 1 : 0)
+            << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
         resetPlayState();
@@ -208,6 +215,12 @@ void clickMenuItem(QMenu& menu, QAction* item) {
     clickAt(at.x(), at.y(), 1);
 }
 
+// A window of the program that the window manager shows: mapped and exposed.
+bool exposed(const QWidget* w) {
+    return w != nullptr && w->isVisible() && w->windowHandle() != nullptr &&
+           w->windowHandle()->isExposed();
+}
+
 BugReportDialog* openBugReport() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) return r;
@@ -296,11 +309,9 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     Script script(d);
     // Another window of the program stays open: Exit still ends the main window.
     script.then(
-        "shown", [&] { return run.shown(); },
-        [&] {
-            d.OnBugReport();
-            d.showMinimized();
-        });
+        "shown", [&] { return run.shown(); }, [&] { d.OnBugReport(); });
+    script.then(
+        "report shown", [] { return exposed(openBugReport()); }, [&] { d.showMinimized(); });
     script.then(
         "hidden in the notification area",
         [&] {
@@ -314,6 +325,7 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
         [&] { clickMenuItem(*d.trayMenu(), trayItem(d, QStringLiteral("Exit"))); });
     EXPECT_EQ(script.run(), QDialog::Rejected);
     EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+    ASSERT_NE(d.trayIcon(), nullptr);
     EXPECT_FALSE(d.trayIcon()->isVisible());
     EXPECT_TRUE(eventually([] { return notificationIcons().empty(); }));
     if (BugReportDialog* report = openBugReport()) report->close();
@@ -381,6 +393,167 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
         [&] { d.close(); });
     script.run();
     EXPECT_TRUE(script.finished()) << "stopped at: " << script.current();
+}
+
+namespace {
+
+platform::WindowHandle handleOf(const QWidget& w) {
+    return static_cast<platform::WindowHandle>(w.winId());
+}
+
+// Whether the desktop lists `upper` in front of `lower`, and shows it where they overlap; `why`
+// says what the desktop showed otherwise.
+bool inFront(platform::X11Desktop& desktop, QWidget& upper, const QWidget& lower,
+             std::string& why) {
+    const auto rectOf = [&desktop](const QWidget& w) {
+        const auto info = desktop.windowInfo(handleOf(w));
+        return info ? QRect(QPoint(info->rect.left, info->rect.top),
+                            QPoint(info->rect.right - 1, info->rect.bottom - 1))
+                    : QRect();
+    };
+    const QRect upperRect = rectOf(upper);
+    const QRect lowerRect = rectOf(lower);
+    // Wherever the window manager put it, it is moved over the main window.
+    if (!upper.frameGeometry().intersects(lower.frameGeometry()))
+        upper.move(lower.frameGeometry().topLeft() + QPoint(40, 60));
+    const auto list = desktop.topLevelWindows();
+    const auto up = std::find(list.begin(), list.end(), handleOf(upper));
+    const auto low = std::find(list.begin(), list.end(), handleOf(lower));
+    const QRect overlap = upperRect.intersected(lowerRect);
+    const platform::WindowHandle shown =
+        desktop.windowAt({overlap.center().x(), overlap.center().y()});
+    why = "listed at " + std::to_string(up - list.begin()) + " and " +
+          std::to_string(low - list.begin()) + " of " + std::to_string(list.size()) + ", overlap " +
+          std::to_string(overlap.width()) + "x" + std::to_string(overlap.height()) + " shows " +
+          (shown == handleOf(upper)   ? "the upper"
+           : shown == handleOf(lower) ? "the lower"
+                                      : "another") +
+          " window";
+    // The program's idea of where the window is agrees with the server's, so clicks land where
+    // they are aimed.
+    const QPoint upperAt = upper.mapToGlobal(QPoint(0, 0));
+    const ScreenRect server = windowRect(handleOf(upper));
+    const bool settled = upperAt == QPoint(server.x, server.y);
+    if (!settled)
+        why += ", placed at " + std::to_string(server.x) + "," + std::to_string(server.y) +
+               " but believed at " + std::to_string(upperAt.x()) + "," +
+               std::to_string(upperAt.y());
+    return settled && up != list.end() && low != list.end() && up < low && !overlap.isEmpty() &&
+           shown == handleOf(upper);
+}
+
+void clickWidget(const QWidget& w) {
+    const QPoint at = w.mapToGlobal(w.rect().center());
+    clickAt(at.x(), at.y(), 1);
+}
+
+// The modal window in front, other than the main window (which runs modal itself).
+QWidget* openModal(const QWidget& main) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != &main && exposed(modal) ? modal : nullptr;
+}
+
+}  // namespace
+
+TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopKeepsItRunning) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    auto desktop = platform::X11Desktop::create();
+    ASSERT_NE(desktop, nullptr);
+    TrayWindowRun run(false, true);
+    CBaseTemplateDlg& d = *run.dialog;
+    QWidget* options = nullptr;
+    QAbstractButton* onTop = nullptr;
+    Script script(d);
+    script.then(
+        "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
+        [&] {
+            // The pointer on the AutoPlay button: the desktop names the button's own window.
+            const QWidget& button = d.autoPlayButton();
+            const QPoint at = button.mapToGlobal(button.rect().center());
+            moveTo(at.x(), at.y());
+            EXPECT_TRUE(eventually(
+                [&] { return desktop->windowUnderPointer() == handleOf(d.autoPlayButton()); }));
+            QTimer::singleShot(0, &d, [&] { d.OnOptions(); });
+        });
+    script.then(
+        "options shown", [&] { return (options = openModal(d)) != nullptr; },
+        [&] {
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *options, d, why); }))
+                << "the options window is not in front of the main window: " << why;
+            onTop = options->findChild<QAbstractButton*>(QStringLiteral("1043"));
+            ASSERT_NE(onTop, nullptr);
+            EXPECT_TRUE(onTop->isChecked());
+            clickWidget(*onTop);
+        });
+    script.then(
+        "always on top unticked by a click", [&] { return !onTop->isChecked(); },
+        [&] {
+            for (auto* button : options->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("OK")) clickWidget(*button);
+        });
+    script.then(
+        "options closed by its OK button, the main window no longer on top",
+        [&] {
+            return openModal(d) == nullptr && !settings.AlwaysOnTop && !staysOnTop(handleOf(d));
+        },
+        [&] {
+            EXPECT_TRUE(run.shown());
+            d.close();
+        });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
+}
+
+TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) {
+    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
+    auto desktop = platform::X11Desktop::create();
+    ASSERT_NE(desktop, nullptr);
+    TrayWindowRun run(false, true);
+    CBaseTemplateDlg& d = *run.dialog;
+    QWidget* about = nullptr;
+    BugReportDialog* report = nullptr;
+    QString before;
+    Script script(d);
+    script.then(
+        "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
+        [&] { QTimer::singleShot(0, &d, [&] { d.OnAbout(); }); });
+    script.then(
+        "about box shown", [&] { return (about = openModal(d)) != nullptr; },
+        [&] {
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *about, d, why); }))
+                << "the about box is not in front of the main window: " << why;
+            for (auto* button : about->findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("OK")) clickWidget(*button);
+        });
+    script.then(
+        "about box closed by its OK button", [&] { return openModal(d) == nullptr; },
+        [&] { d.OnBugReport(); });
+    script.then(
+        "report shown",
+        [&] {
+            report = openBugReport();
+            return exposed(report);
+        },
+        [&] {
+            std::string why;
+            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *report, d, why); }))
+                << "the bug report is not in front of the main window: " << why;
+            before = report->reportText();
+            clickWidget(*report->findChild<QPlainTextEdit*>());
+        });
+    script.then(
+        "report box has the keyboard", [&] { return report->isActiveWindow(); },
+        [] { brisquel::testing::typeLetter('q'); });
+    script.then(
+        "typed text arrived", [&] { return report->reportText().size() == before.size() + 1; },
+        [&] {
+            report->close();
+            d.close();
+        });
+    EXPECT_EQ(script.run(), QDialog::Rejected);
+    EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
 }
 
 int main(int argc, char** argv) {

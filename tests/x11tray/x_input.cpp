@@ -1,9 +1,11 @@
 #include "tests/x11tray/x_input.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -95,6 +97,40 @@ void clickAt(int x, int y, int button, int count) {
         XSync(d.get(), False);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
+}
+
+void moveTo(int x, int y) {
+    const DisplayPtr d = openDisplay();
+    if (!d) return;
+    XTestFakeMotionEvent(d.get(), -1, x, y, CurrentTime);
+    XSync(d.get(), False);
+}
+
+ScreenRect windowRect(unsigned long window) {
+    const DisplayPtr d = openDisplay();
+    return d ? screenRectOf(d.get(), window) : ScreenRect{};
+}
+
+bool staysOnTop(unsigned long window) {
+    const DisplayPtr d = openDisplay();
+    if (!d) return false;
+    const Atom state = XInternAtom(d.get(), "_NET_WM_STATE", False);
+    const Atom above = XInternAtom(d.get(), "_NET_WM_STATE_ABOVE", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d.get(), window, state, 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) != Success)
+        return false;
+    bool found = false;
+    if (data != nullptr && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+        found = std::find(atoms, atoms + count, above) != atoms + count;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
 }
 
 void typeLetter(char letter) {

@@ -23,7 +23,16 @@ std::vector<ScreenRect> notificationIcons();
 // would, through XTest.
 void clickAt(int x, int y, int button, int count = 1);
 
+// Moves the pointer to (x, y) through XTest, no button pressed.
+void moveTo(int x, int y);
+
 // Types one character key (a to z) through XTest.
 void typeLetter(char letter);
+
+// Where the window's inside lies on the screen, and its size.
+ScreenRect windowRect(unsigned long window);
+
+// Whether the window manager keeps the window above others (_NET_WM_STATE_ABOVE).
+bool staysOnTop(unsigned long window);
 
 }  // namespace brisquel::testing

@@ -53,7 +53,10 @@ int main(int argc, char** argv) {
             std::printf("brisquel-cut %s\n", BRISQUEL_VERSION);
             return 0;
         }
-        if (argument.size() > 1 && argument[0] == '-') {
+        // A negative coordinate is an argument, not an option; the rectangle check refuses it.
+        const bool negativeNumber =
+            argument.size() > 1 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
+        if (argument.size() > 1 && argument[0] == '-' && !negativeNumber) {
             return usage("unknown option '" + std::string(argument) + "'");
         }
     }

@@ -106,11 +106,9 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items) {
         SetError("Failed to get size of the status bar");
         return;
     }
+    // The place may lie outside the window for now, below a collapsed main window: the band
+    // is made there all the same and shows once the window grows over it again.
     const QRect place(control->mapTo(m_hParent.data(), QPoint(0, 0)), control->size());
-    if (!m_hParent->rect().contains(place)) {
-        SetError("Failed to create ticker window");
-        return;
-    }
     m_band = new TickerBand(m_hParent, place, std::move(items), m_keys, toQColor(m_crText),
                             toQColor(m_crBack));
 }

@@ -112,8 +112,6 @@ TEST(StatusBarTicker, ReportsEachFailure) {
          "Wrong resource ID or window handle"},
         {"control without size", due, 200, answer, QRect(225, 383, 0, 14), kBandId, true,
          "Failed to get size of the status bar"},
-        {"control outside the window", due, 200, answer, QRect(290, 383, 71, 14), kBandId, true,
-         "Failed to create ticker window"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
