@@ -51,6 +51,7 @@ class FaultDesktop final : public platform::Desktop {
     }
     bool isWindow(WindowHandle w) override { return real_.isWindow(w); }
     WindowHandle windowAt(Point screen) override { return real_.windowAt(screen); }
+    WindowHandle windowUnderPointer() override { return real_.windowUnderPointer(); }
     WindowHandle parentOf(WindowHandle w) override { return real_.parentOf(w); }
     std::vector<platform::ChildWindow> descendants(WindowHandle w) override {
         return real_.descendants(w);
