@@ -5,9 +5,7 @@
 #include "app/base_template_dlg.h"
 #include "app/qt_timer_host.h"
 #include "platform/context.h"
-#ifdef BRISQUEL_HAVE_X11
-#include "platform/x11/x11_desktop.h"
-#endif
+#include "platform/open_desktop.h"
 
 namespace brisquel {
 
@@ -17,10 +15,8 @@ class CBaseTemplateApp : public QApplication {
     using QApplication::QApplication;
 
     int InitInstance() {
-#ifdef BRISQUEL_HAVE_X11
-        std::unique_ptr<platform::X11Desktop> desktop = platform::X11Desktop::create();
+        const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop();
         if (desktop) platform::setDesktop(desktop.get());
-#endif
         QtEventPump pump;
         platform::setEventPump(&pump);
         int result = 0;

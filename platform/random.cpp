@@ -8,7 +8,9 @@ namespace {
 thread_local std::uint32_t state = 1;
 }
 
-void crtSrand(unsigned seed) { state = seed; }
+void crtSrand(unsigned seed) {
+    state = seed;
+}
 
 int crtRand() {
     state = state * 214013u + 2531011u;
