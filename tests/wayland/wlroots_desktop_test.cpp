@@ -1,5 +1,6 @@
 // The wlroots desktop against a real compositor: run by browser_test.sh inside a headless sway
-// with a browser, a native Wayland client, showing a loopback page of one colour.
+// with a browser, a native Wayland client, showing a loopback page of one colour whose title
+// changes when the mouse button goes down on it and when Ctrl+0 is pressed.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -57,7 +58,7 @@ class WlrootsDesktopTest : public ::testing::Test {
 
 constexpr ColorRef kPageColour = rgb(0x12, 0x34, 0x56);
 
-TEST_F(WlrootsDesktopTest, FindsTheBrowserByAppIdCapturesItsPageAndBringsItToTheFront) {
+TEST_F(WlrootsDesktopTest, FindsTheBrowserByAppIdCapturesItsPageAndReachesItWithInput) {
     WindowHandle w = kNoWindow;
     ASSERT_TRUE(waitFor([&] { return (w = browser()) != kNoWindow; }, 30'000))
         << "no visible window with app id " << appId;
@@ -81,6 +82,33 @@ TEST_F(WlrootsDesktopTest, FindsTheBrowserByAppIdCapturesItsPageAndBringsItToThe
 
     ASSERT_TRUE(desktop->setForegroundWindow(w));
     EXPECT_TRUE(waitFor([&] { return desktop->foregroundWindow() == w; }, 2000));
+
+    // A device made a moment ago loses its first events while the browser picks it up, so the
+    // input is sent again until the page has seen it.
+    const auto titleHas = [&](const char* text) {
+        const auto now = desktop->windowInfo(w);
+        return now && now->title.find(text) != std::string::npos;
+    };
+    const Size screen = desktop->screenSize();
+    const auto clickPage = [&] {
+        desktop->sendMouseInput(inPage.x * 65535 / (screen.width - 1),
+                                inPage.y * 65535 / (screen.height - 1),
+                                kMouseMove | kMouseAbsolute);
+        desktop->sendMouseInput(0, 0, kMouseLeftDown);
+        desktop->sendMouseInput(0, 0, kMouseLeftUp);
+        return waitFor([&] { return titleHas("pressed"); }, 1000);
+    };
+    EXPECT_TRUE(waitFor(clickPage, 10'000)) << "the click did not reach the page";
+    EXPECT_EQ(desktop->cursorPos(), inPage);
+
+    const auto pressControlZero = [&] {
+        desktop->sendKey(Key::Control, true);
+        desktop->sendKey(Key::Zero, true);
+        desktop->sendKey(Key::Zero, false);
+        desktop->sendKey(Key::Control, false);
+        return waitFor([&] { return titleHas("control zero"); }, 1000);
+    };
+    EXPECT_TRUE(waitFor(pressControlZero, 10'000)) << "Ctrl+0 did not reach the page";
 }
 
 }  // namespace
