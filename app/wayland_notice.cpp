@@ -24,7 +24,9 @@ const char* const kText =
 
 }  // namespace
 
-QMessageBox* WaylandNotice::box() const { return box_; }
+QMessageBox* WaylandNotice::box() const {
+    return box_;
+}
 
 void WaylandNotice::gameNotFound(QWidget* parent) {
     if (shown_) return;
