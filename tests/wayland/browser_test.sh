@@ -39,7 +39,7 @@ HTML
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$tmp/site" >/dev/null 2>&1 &
 pids+=($!)
-wait_for 10 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" ||
+wait_for 30 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" ||
     fail "the page server did not start"
 
 # A fresh profile that asks nothing of the network.
