@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wayland_notice.h"
 #include "engine/engine.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
@@ -73,6 +74,7 @@ class CBaseTemplateDlg : public CSkinDialog {
     Engine m_engine;
     screen::GameScreen m_gameScreen;
     TovinDisplay m_display;
+    WaylandNotice m_waylandNotice;
     QIcon m_hIcon;
     bool m_bClockEnabled = false;
     bool m_bStepReady = true;

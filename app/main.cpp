@@ -7,7 +7,7 @@
 #include "app/command_line.h"
 #include "app/qt_timer_host.h"
 #include "platform/context.h"
-#include "platform/native_desktop.h"
+#include "platform/open_desktop.h"
 
 namespace brisquel {
 
@@ -17,7 +17,7 @@ class CBaseTemplateApp : public QApplication {
     using QApplication::QApplication;
 
     int InitInstance() {
-        std::unique_ptr<platform::Desktop> desktop = platform::openNativeDesktop();
+        const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop();
         if (desktop) platform::setDesktop(desktop.get());
         QtEventPump pump;
         platform::setEventPump(&pump);

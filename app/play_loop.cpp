@@ -83,6 +83,7 @@ void CBaseTemplateDlg::WatchTick() {
             MonitorStep();
         } else if (!m_gameScreen.hasGameWindow()) {
             setStatusLine("Game Not Found");
+            m_waylandNotice.gameNotFound(this);
         } else {
             setStatusLine(m_gameScreen.zoomResetPending ? "searching for game area"
                                                         : "Searching for game area");

@@ -4,6 +4,7 @@
 Arguments: benchmark.json idle.txt moves.txt results.md README.md
 """
 import json
+import os
 import re
 import sys
 from datetime import date
@@ -12,16 +13,22 @@ bench_json, idle_txt, moves_txt, results_md, readme_md = sys.argv[1:6]
 
 with open(bench_json) as f:
     runs = json.load(f).get("benchmarks", [])
+# The wlroots capture runs inside a headless sway and writes its own file beside the first.
+wlroots_json = os.path.join(os.path.dirname(bench_json), "wlroots.json")
+if os.path.exists(wlroots_json):
+    with open(wlroots_json) as f:
+        runs += json.load(f).get("benchmarks", [])
 
 
-def median(name_pattern):
-    """The median real time of the first benchmark whose name matches, in microseconds."""
+def median(name_pattern, field="real_time"):
+    """The median time (real, or `field`) of the first benchmark whose name matches, in
+    microseconds."""
     for run in runs:
         if run.get("aggregate_name") != "median":
             continue
         if re.fullmatch(name_pattern, run["run_name"]):
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run.get("time_unit", "ns")]
-            return run["real_time"] * scale
+            return run[field] * scale
     return None
 
 
@@ -70,6 +77,10 @@ rows = [
      fmt_us(median(r"captureGameSizedRect/shared_memory.*")), "under 0.15 ms"),
     ("Capture 800 x 700 on Xvfb, plain XGetImage",
      fmt_us(median(r"captureGameSizedRect/plain.*")), ""),
+    ("Capture 800 x 700 on headless sway, wlr-screencopy (waits for the next frame)",
+     fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*")), ""),
+    ("Capture 800 x 700 on headless sway, wlr-screencopy, processor time",
+     fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*", "cpu_time")), ""),
     ("Solver call: decideActions plus one search, 60 cells",
      fmt_us(median(r"BM_DecideActionsWithSearch.*")), ""),
     ("Search alone (chooseCard)", fmt_us(median(r"BM_ChooseCard.*")), ""),

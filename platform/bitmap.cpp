@@ -22,7 +22,9 @@ void Bitmap::setColor(std::int32_t x, std::int32_t y, ColorRef c) {
     row(y)[x] = toPixel(c);
 }
 
-void Bitmap::fill(ColorRef c) { std::fill(pixels_.begin(), pixels_.end(), toPixel(c)); }
+void Bitmap::fill(ColorRef c) {
+    std::fill(pixels_.begin(), pixels_.end(), toPixel(c));
+}
 
 void Bitmap::fillRect(const Rect& r, ColorRef c) {
     const std::int32_t l = std::max(r.left, 0);
@@ -46,7 +48,8 @@ Bitmap Bitmap::cut(const Rect& r) const {
 void Bitmap::blit(const Bitmap& src, std::int32_t x, std::int32_t y) {
     const std::int64_t x0 = std::max<std::int64_t>(x, 0);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0);
-    const std::int64_t x1 = std::min<std::int64_t>(static_cast<std::int64_t>(x) + src.width_, width_);
+    const std::int64_t x1 =
+        std::min<std::int64_t>(static_cast<std::int64_t>(x) + src.width_, width_);
     const std::int64_t y1 =
         std::min<std::int64_t>(static_cast<std::int64_t>(y) + src.height_, height_);
     if (x0 >= x1 || y0 >= y1) return;

@@ -11,9 +11,15 @@ namespace brisquel::platform {
 // A colour as the game rules write it: 0x00BBGGRR, red in the low byte.
 using ColorRef = std::uint32_t;
 
-constexpr std::uint8_t redOf(ColorRef c) { return static_cast<std::uint8_t>(c & 0xFF); }
-constexpr std::uint8_t greenOf(ColorRef c) { return static_cast<std::uint8_t>((c >> 8) & 0xFF); }
-constexpr std::uint8_t blueOf(ColorRef c) { return static_cast<std::uint8_t>((c >> 16) & 0xFF); }
+constexpr std::uint8_t redOf(ColorRef c) {
+    return static_cast<std::uint8_t>(c & 0xFF);
+}
+constexpr std::uint8_t greenOf(ColorRef c) {
+    return static_cast<std::uint8_t>((c >> 8) & 0xFF);
+}
+constexpr std::uint8_t blueOf(ColorRef c) {
+    return static_cast<std::uint8_t>((c >> 16) & 0xFF);
+}
 constexpr ColorRef rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return static_cast<ColorRef>(r) | (static_cast<ColorRef>(g) << 8) |
            (static_cast<ColorRef>(b) << 16);
@@ -22,7 +28,7 @@ constexpr ColorRef rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 // An owned 32-bit picture, rows top-down, each pixel the bytes blue, green, red, unused in
 // memory (the value 0x00RRGGBB as a little-endian word). A default-made Bitmap is null.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     // Makes a black picture; sizes that are not positive or too large give a null bitmap.
     Bitmap(std::int32_t width, std::int32_t height);
@@ -35,7 +41,9 @@ public:
     Size size() const { return {width_, height_}; }
     static constexpr int bitsPerPixel() { return 32; }
 
-    std::uint32_t* row(std::int32_t y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t* row(std::int32_t y) {
+        return pixels_.data() + static_cast<std::size_t>(y) * width_;
+    }
     const std::uint32_t* row(std::int32_t y) const {
         return pixels_.data() + static_cast<std::size_t>(y) * width_;
     }
@@ -67,7 +75,7 @@ public:
                    static_cast<std::uint8_t>((p >> 8) & 0xFF), static_cast<std::uint8_t>(p & 0xFF));
     }
 
-private:
+  private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::vector<std::uint32_t> pixels_;

@@ -7,7 +7,7 @@ namespace brisquel::platform {
 // Time as the play loop sees it: a wrapping 32-bit millisecond tick count, the calendar time,
 // and sleeping.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::uint32_t tickCount() = 0;
     // Seconds since 1970-01-01 UTC.
@@ -16,7 +16,7 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     std::uint32_t tickCount() override;
     std::int64_t calendarTime() override;
     void sleep(std::uint32_t ms) override;
@@ -24,7 +24,7 @@ public:
 
 // Time that moves only when told: sleeping advances it at once. Runs repeat exactly.
 class VirtualClock final : public Clock {
-public:
+  public:
     explicit VirtualClock(std::uint32_t startTick = 0, std::int64_t startCalendar = 1'700'000'000)
         : tick_(startTick), calendar_(startCalendar) {}
     std::uint32_t tickCount() override { return tick_; }
@@ -35,7 +35,7 @@ public:
         elapsed_ += ms;
     }
 
-private:
+  private:
     std::uint32_t tick_;
     std::int64_t calendar_;
     std::int64_t elapsed_ = 0;
@@ -43,7 +43,7 @@ private:
 
 // Dispatches whatever events are waiting for the user-interface thread.
 class EventPump {
-public:
+  public:
     virtual ~EventPump() = default;
     virtual void drain() = 0;
 };

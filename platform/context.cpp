@@ -5,7 +5,7 @@ namespace brisquel::platform {
 namespace {
 
 class EmptyDesktop final : public Desktop {
-public:
+  public:
     WindowHandle desktopWindow() override { return 1; }
     std::vector<WindowHandle> topLevelWindows() override { return {}; }
     std::optional<WindowInfo> windowInfo(WindowHandle) override { return std::nullopt; }
@@ -28,7 +28,7 @@ public:
 };
 
 class NoPump final : public EventPump {
-public:
+  public:
     void drain() override {}
 };
 
@@ -42,12 +42,24 @@ EventPump* installedPump = &noPump;
 
 }  // namespace
 
-Desktop& currentDesktop() { return *installedDesktop; }
-Clock& currentClock() { return *installedClock; }
-EventPump& currentPump() { return *installedPump; }
+Desktop& currentDesktop() {
+    return *installedDesktop;
+}
+Clock& currentClock() {
+    return *installedClock;
+}
+EventPump& currentPump() {
+    return *installedPump;
+}
 
-void setDesktop(Desktop* d) { installedDesktop = d ? d : &emptyDesktop; }
-void setClock(Clock* c) { installedClock = c ? c : &systemClock; }
-void setEventPump(EventPump* p) { installedPump = p ? p : &noPump; }
+void setDesktop(Desktop* d) {
+    installedDesktop = d ? d : &emptyDesktop;
+}
+void setClock(Clock* c) {
+    installedClock = c ? c : &systemClock;
+}
+void setEventPump(EventPump* p) {
+    installedPump = p ? p : &noPump;
+}
 
 }  // namespace brisquel::platform

@@ -50,7 +50,7 @@ enum class PhysicalButton { Left, Right, Middle };
 // Windows, capture and input of one desktop. Calls on a window that no longer exists report
 // "not found" or false; none of them ends the process.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // --- windows ---

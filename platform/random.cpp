@@ -8,7 +8,9 @@ namespace {
 thread_local std::uint32_t state = 1;
 }
 
-void crtSrand(unsigned seed) { state = seed; }
+void crtSrand(unsigned seed) {
+    state = seed;
+}
 
 unsigned crtRandState() {
     return state;

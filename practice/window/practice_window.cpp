@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cstdio>
-#include <cstring>
 
 namespace brisquel::practice {
 
@@ -17,11 +16,14 @@ constexpr int kStepMs = 15;
 
 }  // namespace
 
+// Qt's RGB32 wants the unused byte at 0xFF: a compositing desktop (any Wayland one) takes it
+// for alpha and would otherwise blend the game with what lies behind the window.
 QImage toImage(const platform::Bitmap& bitmap) {
     QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
     for (std::int32_t y = 0; y < bitmap.height(); ++y) {
-        std::memcpy(image.scanLine(y), bitmap.row(y),
-                    static_cast<std::size_t>(bitmap.width()) * sizeof(std::uint32_t));
+        const std::uint32_t* source = bitmap.row(y);
+        auto* target = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (std::int32_t x = 0; x < bitmap.width(); ++x) target[x] = source[x] | 0xFF000000u;
     }
     return image;
 }

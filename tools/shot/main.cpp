@@ -1,19 +1,19 @@
-// brisquel-shot OUT.png: writes a picture of the whole X screen, exactly as the program
-// captures it.
+// brisquel-shot OUT.png: writes a picture of the whole screen, exactly as the program captures
+// it, through the desktop the program would choose (X11, or wlroots inside a sway session).
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
-#include "platform/x11/x11_desktop.h"
+#include "platform/open_desktop.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: brisquel-shot OUT.png\n");
         return 2;
     }
-    auto desktop = brisquel::platform::X11Desktop::create();
+    auto desktop = brisquel::platform::openDesktop();
     if (!desktop) {
-        std::fprintf(stderr, "brisquel-shot: cannot open the X display\n");
+        std::fprintf(stderr, "brisquel-shot: cannot reach the desktop\n");
         return 1;
     }
     const brisquel::platform::Size size = desktop->screenSize();

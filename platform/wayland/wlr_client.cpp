@@ -1,0 +1,307 @@
+#include "platform/wayland/wlr_client.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+
+#include "virtual-keyboard-unstable-v1-client-protocol.h"
+#include "wlr-screencopy-unstable-v1-client-protocol.h"
+#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+
+namespace brisquel::platform {
+
+namespace {
+
+// A keymap of a standard US keyboard; the compositor compiles it with its own XKB data.
+constexpr std::string_view kKeymap =
+    "xkb_keymap {\n"
+    "  xkb_keycodes { include \"evdev+aliases(qwerty)\" };\n"
+    "  xkb_types { include \"complete\" };\n"
+    "  xkb_compatibility { include \"complete\" };\n"
+    "  xkb_symbols { include \"pc+us+inet(evdev)\" };\n"
+    "};\n";
+constexpr std::uint32_t kKeyLeftCtrl = 29;
+constexpr std::uint32_t kControlMask = 1u << 2;  // the third modifier of the keymap above
+
+std::uint32_t nowMs() {
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          std::chrono::steady_clock::now().time_since_epoch())
+                                          .count());
+}
+
+// An anonymous shared-memory file of the given size, or -1.
+int sharedMemoryFile(std::size_t size) {
+    const int fd = memfd_create("brisquel-shm", MFD_CLOEXEC);
+    if (fd < 0) return -1;
+    if (ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+struct WlrClient::Impl {
+    wl_display* display = nullptr;
+    wl_registry* registry = nullptr;
+    wl_output* output = nullptr;
+    wl_shm* shm = nullptr;
+    wl_seat* seat = nullptr;
+    zwlr_screencopy_manager_v1* screencopy = nullptr;
+    zwlr_virtual_pointer_manager_v1* pointerManager = nullptr;
+    zwp_virtual_keyboard_manager_v1* keyboardManager = nullptr;
+    zwlr_virtual_pointer_v1* pointer = nullptr;
+    zwp_virtual_keyboard_v1* keyboard = nullptr;
+
+    // The reused capture buffer: remade only when the compositor asks for another shape.
+    struct Buffer {
+        wl_buffer* buffer = nullptr;
+        void* pixels = nullptr;
+        std::size_t size = 0;
+        std::uint32_t format = 0, width = 0, height = 0, stride = 0;
+    } buffer;
+
+    // The frame being copied.
+    struct Frame {
+        bool done = false;
+        bool ok = false;
+        bool yInvert = false;
+    } frame;
+
+    ~Impl() {
+        releaseBuffer();
+        if (keyboard) zwp_virtual_keyboard_v1_destroy(keyboard);
+        if (pointer) zwlr_virtual_pointer_v1_destroy(pointer);
+        if (keyboardManager) zwp_virtual_keyboard_manager_v1_destroy(keyboardManager);
+        if (pointerManager) zwlr_virtual_pointer_manager_v1_destroy(pointerManager);
+        if (screencopy) zwlr_screencopy_manager_v1_destroy(screencopy);
+        if (seat) wl_seat_destroy(seat);
+        if (shm) wl_shm_destroy(shm);
+        if (output) wl_output_destroy(output);
+        if (registry) wl_registry_destroy(registry);
+        if (display) {
+            wl_display_flush(display);
+            wl_display_disconnect(display);
+        }
+    }
+
+    void releaseBuffer() {
+        if (buffer.buffer) wl_buffer_destroy(buffer.buffer);
+        if (buffer.pixels) munmap(buffer.pixels, buffer.size);
+        buffer = {};
+    }
+
+    bool prepareBuffer(std::uint32_t format, std::uint32_t width, std::uint32_t height,
+                       std::uint32_t stride) {
+        if (buffer.buffer && buffer.format == format && buffer.width == width &&
+            buffer.height == height && buffer.stride == stride)
+            return true;
+        releaseBuffer();
+        const std::size_t size = std::size_t{stride} * height;
+        if (size == 0 || size > (std::size_t{1} << 30)) return false;
+        const int fd = sharedMemoryFile(size);
+        if (fd < 0) return false;
+        void* pixels = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (pixels == MAP_FAILED) {
+            close(fd);
+            return false;
+        }
+        wl_shm_pool* pool = wl_shm_create_pool(shm, fd, static_cast<std::int32_t>(size));
+        wl_buffer* made = wl_shm_pool_create_buffer(pool, 0, static_cast<std::int32_t>(width),
+                                                    static_cast<std::int32_t>(height),
+                                                    static_cast<std::int32_t>(stride), format);
+        wl_shm_pool_destroy(pool);
+        close(fd);
+        buffer = {made, pixels, size, format, width, height, stride};
+        return true;
+    }
+
+    bool sendKeymap() {
+        const int fd = sharedMemoryFile(kKeymap.size() + 1);
+        if (fd < 0) return false;
+        void* map = mmap(nullptr, kKeymap.size() + 1, PROT_WRITE, MAP_SHARED, fd, 0);
+        if (map == MAP_FAILED) {
+            close(fd);
+            return false;
+        }
+        std::memcpy(map, kKeymap.data(), kKeymap.size());
+        static_cast<char*>(map)[kKeymap.size()] = '\0';
+        munmap(map, kKeymap.size() + 1);
+        zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd,
+                                       static_cast<std::uint32_t>(kKeymap.size() + 1));
+        close(fd);
+        return true;
+    }
+
+    // Sends what is queued and waits until the compositor has handled it.
+    void sync() { wl_display_roundtrip(display); }
+
+    static void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
+                       std::uint32_t) {
+        auto* self = static_cast<Impl*>(data);
+        const std::string_view iface(interface);
+        if (iface == wl_output_interface.name && !self->output)
+            self->output =
+                static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
+        else if (iface == wl_shm_interface.name && !self->shm)
+            self->shm =
+                static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+        else if (iface == wl_seat_interface.name && !self->seat)
+            self->seat =
+                static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+        else if (iface == zwlr_screencopy_manager_v1_interface.name && !self->screencopy)
+            self->screencopy = static_cast<zwlr_screencopy_manager_v1*>(
+                wl_registry_bind(registry, name, &zwlr_screencopy_manager_v1_interface, 1));
+        else if (iface == zwlr_virtual_pointer_manager_v1_interface.name && !self->pointerManager)
+            self->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1*>(
+                wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
+        else if (iface == zwp_virtual_keyboard_manager_v1_interface.name && !self->keyboardManager)
+            self->keyboardManager = static_cast<zwp_virtual_keyboard_manager_v1*>(
+                wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
+    }
+    static void globalRemove(void*, wl_registry*, std::uint32_t) {}
+
+    static void frameBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uint32_t format,
+                            std::uint32_t width, std::uint32_t height, std::uint32_t stride) {
+        auto* self = static_cast<Impl*>(data);
+        if (!self->prepareBuffer(format, width, height, stride)) {
+            self->frame = {true, false, false};
+            return;
+        }
+        zwlr_screencopy_frame_v1_copy(frame, self->buffer.buffer);
+    }
+    static void frameFlags(void* data, zwlr_screencopy_frame_v1*, std::uint32_t flags) {
+        static_cast<Impl*>(data)->frame.yInvert =
+            (flags & ZWLR_SCREENCOPY_FRAME_V1_FLAGS_Y_INVERT) != 0;
+    }
+    static void frameReady(void* data, zwlr_screencopy_frame_v1*, std::uint32_t, std::uint32_t,
+                           std::uint32_t) {
+        auto& f = static_cast<Impl*>(data)->frame;
+        f.done = true;
+        f.ok = true;
+    }
+    static void frameFailed(void* data, zwlr_screencopy_frame_v1*) {
+        auto& f = static_cast<Impl*>(data)->frame;
+        f.done = true;
+        f.ok = false;
+    }
+    static void frameDamage(void*, zwlr_screencopy_frame_v1*, std::uint32_t, std::uint32_t,
+                            std::uint32_t, std::uint32_t) {}
+    static void frameDmabuf(void*, zwlr_screencopy_frame_v1*, std::uint32_t, std::uint32_t,
+                            std::uint32_t) {}
+    static void frameBufferDone(void*, zwlr_screencopy_frame_v1*) {}
+};
+
+namespace {
+
+// The pixel formats the copy can come in, as 0x00RRGGBB words or with red and blue swapped.
+bool redInLowByte(std::uint32_t format) {
+    return format == WL_SHM_FORMAT_XBGR8888 || format == WL_SHM_FORMAT_ABGR8888;
+}
+bool knownFormat(std::uint32_t format) {
+    return format == WL_SHM_FORMAT_XRGB8888 || format == WL_SHM_FORMAT_ARGB8888 ||
+           redInLowByte(format);
+}
+}  // namespace
+
+WlrClient::WlrClient(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+WlrClient::~WlrClient() = default;
+
+std::unique_ptr<WlrClient> WlrClient::connect() {
+    auto impl = std::make_unique<Impl>();
+    impl->display = wl_display_connect(nullptr);
+    if (!impl->display) return nullptr;
+    impl->registry = wl_display_get_registry(impl->display);
+    static const wl_registry_listener listener = {&Impl::global, &Impl::globalRemove};
+    wl_registry_add_listener(impl->registry, &listener, impl.get());
+    impl->sync();
+    if (!impl->output || !impl->shm || !impl->seat || !impl->screencopy || !impl->pointerManager ||
+        !impl->keyboardManager)
+        return nullptr;
+    impl->pointer =
+        zwlr_virtual_pointer_manager_v1_create_virtual_pointer(impl->pointerManager, impl->seat);
+    impl->keyboard =
+        zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(impl->keyboardManager, impl->seat);
+    if (!impl->sendKeymap()) return nullptr;
+    impl->sync();
+    if (wl_display_get_error(impl->display) != 0) return nullptr;
+    return std::unique_ptr<WlrClient>(new WlrClient(std::move(impl)));
+}
+
+bool WlrClient::copyRegion(const Rect& region, Bitmap& into, std::int32_t x, std::int32_t y) {
+    Impl& d = *impl_;
+    const std::int32_t width = region.right - region.left;
+    const std::int32_t height = region.bottom - region.top;
+    if (width <= 0 || height <= 0) return true;
+    zwlr_screencopy_frame_v1* frame = zwlr_screencopy_manager_v1_capture_output_region(
+        d.screencopy, 0, d.output, region.left, region.top, width, height);
+    static const zwlr_screencopy_frame_v1_listener listener = {
+        &Impl::frameBuffer, &Impl::frameFlags,  &Impl::frameReady,     &Impl::frameFailed,
+        &Impl::frameDamage, &Impl::frameDmabuf, &Impl::frameBufferDone};
+    d.frame = {};
+    zwlr_screencopy_frame_v1_add_listener(frame, &listener, &d);
+    while (!d.frame.done) {
+        if (wl_display_dispatch(d.display) < 0) break;
+    }
+    zwlr_screencopy_frame_v1_destroy(frame);
+    wl_display_flush(d.display);
+    if (!d.frame.ok || !knownFormat(d.buffer.format)) return false;
+
+    const auto rows = static_cast<std::int32_t>(std::min<std::uint32_t>(d.buffer.height, height));
+    const auto columns = static_cast<std::int32_t>(std::min<std::uint32_t>(d.buffer.width, width));
+    const bool swap = redInLowByte(d.buffer.format);
+    for (std::int32_t r = 0; r < rows; ++r) {
+        const std::int32_t ty = y + r;
+        if (ty < 0 || ty >= into.height()) continue;
+        const std::int32_t sourceRow =
+            d.frame.yInvert ? static_cast<std::int32_t>(d.buffer.height) - 1 - r : r;
+        const auto* source = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(d.buffer.pixels) + std::size_t{d.buffer.stride} * sourceRow);
+        std::uint32_t* target = into.row(ty);
+        for (std::int32_t c = 0; c < columns; ++c) {
+            const std::int32_t tx = x + c;
+            if (tx < 0 || tx >= into.width()) continue;
+            const std::uint32_t p = source[c];
+            target[tx] =
+                swap ? ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF) : p & 0xFFFFFF;
+        }
+    }
+    return true;
+}
+
+void WlrClient::movePointer(std::int32_t x, std::int32_t y, Size extent) {
+    if (extent.width <= 0 || extent.height <= 0) return;
+    const auto clampTo = [](std::int32_t v, std::int32_t limit) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0, limit - 1));
+    };
+    zwlr_virtual_pointer_v1_motion_absolute(
+        impl_->pointer, nowMs(), clampTo(x, extent.width), clampTo(y, extent.height),
+        static_cast<std::uint32_t>(extent.width), static_cast<std::uint32_t>(extent.height));
+    zwlr_virtual_pointer_v1_frame(impl_->pointer);
+    impl_->sync();
+}
+
+void WlrClient::pointerButton(std::uint32_t button, bool down) {
+    zwlr_virtual_pointer_v1_button(
+        impl_->pointer, nowMs(), button,
+        down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    zwlr_virtual_pointer_v1_frame(impl_->pointer);
+    impl_->sync();
+}
+
+void WlrClient::key(std::uint32_t code, bool down) {
+    zwp_virtual_keyboard_v1_key(
+        impl_->keyboard, nowMs(), code,
+        down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+    if (code == kKeyLeftCtrl)
+        zwp_virtual_keyboard_v1_modifiers(impl_->keyboard, down ? kControlMask : 0, 0, 0, 0);
+    impl_->sync();
+}
+
+}  // namespace brisquel::platform

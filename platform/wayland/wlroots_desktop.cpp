@@ -1,0 +1,214 @@
+#include "platform/wayland/wlroots_desktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/wayland/sway_ipc.h"
+#include "platform/wayland/wlr_client.h"
+
+namespace brisquel::platform {
+
+namespace {
+
+constexpr auto kTreeMaxAge = std::chrono::milliseconds(50);
+
+// Linux input codes.
+constexpr std::uint32_t kButtonLeft = 0x110;
+constexpr std::uint32_t kButtonRight = 0x111;
+constexpr std::uint32_t kButtonMiddle = 0x112;
+constexpr std::uint32_t kKeyLeftCtrl = 29;
+constexpr std::uint32_t kKey0 = 11;
+
+struct ButtonFlag {
+    std::uint32_t flag;
+    std::uint32_t button;
+    bool press;
+};
+constexpr ButtonFlag kButtonFlags[] = {
+    {kMouseLeftDown, kButtonLeft, true},     {kMouseLeftUp, kButtonLeft, false},
+    {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
+    {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
+};
+
+// The pixel that a normalised coordinate (0..65535 across the screen) names.
+std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) {
+    if (extent <= 1) return 0;
+    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
+    return static_cast<std::int32_t>(std::lround(value * (extent - 1) / 65535.0));
+}
+
+bool holds(const Rect& r, Point p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+}  // namespace
+
+std::unique_ptr<WlrootsDesktop> WlrootsDesktop::create() {
+    const char* socket = std::getenv("SWAYSOCK");
+    if (!socket || !*socket) return nullptr;
+    auto ipc = SwayIpc::connect(socket);
+    if (!ipc) return nullptr;
+    auto client = WlrClient::connect();
+    if (!client) return nullptr;
+    auto desktop =
+        std::unique_ptr<WlrootsDesktop>(new WlrootsDesktop(std::move(ipc), std::move(client)));
+    if (!desktop->treeTime_) return nullptr;
+    return desktop;
+}
+
+WlrootsDesktop::WlrootsDesktop(std::unique_ptr<SwayIpc> ipc, std::unique_ptr<WlrClient> client)
+    : ipc_(std::move(ipc)), client_(std::move(client)) {
+    tree();
+}
+
+WlrootsDesktop::~WlrootsDesktop() = default;
+
+const SwayTree& WlrootsDesktop::tree() {
+    const auto now = std::chrono::steady_clock::now();
+    if (treeTime_ && now - *treeTime_ < kTreeMaxAge) return tree_;
+    if (const auto reply = ipc_->request(SwayIpc::GetTree)) {
+        if (auto parsed = parseSwayTree(*reply)) {
+            tree_ = std::move(*parsed);
+            treeTime_ = now;
+        }
+    }
+    return tree_;
+}
+
+const SwayWindow* WlrootsDesktop::find(WindowHandle w) {
+    if (w == kNoWindow) return nullptr;
+    const auto& windows = tree().windows;
+    const auto it = std::find_if(windows.begin(), windows.end(), [w](const SwayWindow& s) {
+        return static_cast<WindowHandle>(s.id) == w;
+    });
+    return it == windows.end() ? nullptr : &*it;
+}
+
+WindowHandle WlrootsDesktop::desktopWindow() {
+    return static_cast<WindowHandle>(tree().rootId);
+}
+
+std::vector<WindowHandle> WlrootsDesktop::topLevelWindows() {
+    std::vector<WindowHandle> list;
+    for (const SwayWindow& w : tree().windows) list.push_back(static_cast<WindowHandle>(w.id));
+    return list;
+}
+
+std::optional<WindowInfo> WlrootsDesktop::windowInfo(WindowHandle w) {
+    const SwayWindow* s = find(w);
+    if (!s) return std::nullopt;
+    WindowInfo info;
+    info.title = s->title;
+    info.className = s->appId;
+    info.rect = s->rect;
+    info.visible = s->visible;
+    info.minimised = s->minimised;
+    return info;
+}
+
+bool WlrootsDesktop::isWindow(WindowHandle w) {
+    return find(w) != nullptr;
+}
+
+WindowHandle WlrootsDesktop::windowAt(Point screen) {
+    for (const SwayWindow& w : tree().windows)
+        if (w.visible && holds(w.rect, screen)) return static_cast<WindowHandle>(w.id);
+    return kNoWindow;
+}
+
+WindowHandle WlrootsDesktop::windowUnderPointer() {
+    return windowAt(pointer_);
+}
+
+WindowHandle WlrootsDesktop::parentOf(WindowHandle) {
+    return kNoWindow;
+}
+
+std::vector<ChildWindow> WlrootsDesktop::descendants(WindowHandle) {
+    return {};
+}
+
+WindowHandle WlrootsDesktop::foregroundWindow() {
+    for (const SwayWindow& w : tree().windows)
+        if (w.focused) return static_cast<WindowHandle>(w.id);
+    return kNoWindow;
+}
+
+bool WlrootsDesktop::setForegroundWindow(WindowHandle w) {
+    if (!find(w)) return false;
+    const auto reply =
+        ipc_->request(SwayIpc::RunCommand, "[con_id=" + std::to_string(w) + "] focus");
+    treeTime_.reset();
+    return reply && reply->find("\"success\": true") != std::string::npos;
+}
+
+Bitmap WlrootsDesktop::captureScreen(const Rect& inclusive) {
+    const std::int64_t width = std::int64_t{inclusive.right} - inclusive.left + 1;
+    const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
+    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
+    Bitmap picture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    const auto& outputs = tree().outputs;
+    if (outputs.empty()) return picture;
+    const Rect& output = outputs.front();
+    const Rect part{std::max(inclusive.left, output.left), std::max(inclusive.top, output.top),
+                    std::min(inclusive.right + 1, output.right),
+                    std::min(inclusive.bottom + 1, output.bottom)};
+    if (part.left >= part.right || part.top >= part.bottom) return picture;
+    const Rect local{part.left - output.left, part.top - output.top, part.right - output.left,
+                     part.bottom - output.top};
+    if (!client_->copyRegion(local, picture, part.left - inclusive.left, part.top - inclusive.top))
+        picture.fill(0);
+    return picture;
+}
+
+void WlrootsDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {
+    const Size screen = screenSize();
+    if ((flags & kMouseMove) != 0) {
+        if ((flags & kMouseAbsolute) != 0)
+            pointer_ = {toPixel(dx, screen.width), toPixel(dy, screen.height)};
+        else
+            pointer_ = {pointer_.x + dx, pointer_.y + dy};
+        pointer_.x = std::clamp(pointer_.x, 0, std::max(screen.width - 1, 0));
+        pointer_.y = std::clamp(pointer_.y, 0, std::max(screen.height - 1, 0));
+        client_->movePointer(pointer_.x, pointer_.y, screen);
+    }
+    for (const ButtonFlag& b : kButtonFlags)
+        if ((flags & b.flag) != 0) client_->pointerButton(b.button, b.press);
+}
+
+void WlrootsDesktop::sendKey(Key key, bool down) {
+    client_->key(key == Key::Control ? kKeyLeftCtrl : kKey0, down);
+}
+
+Point WlrootsDesktop::cursorPos() {
+    return pointer_;
+}
+
+bool WlrootsDesktop::isButtonDown(PhysicalButton) {
+    return false;
+}
+
+bool WlrootsDesktop::buttonsSwapped() {
+    return false;
+}
+
+bool WlrootsDesktop::isControlDown() {
+    return false;
+}
+
+bool WlrootsDesktop::controlPressedSinceLastQuery() {
+    return false;
+}
+
+Size WlrootsDesktop::screenSize() {
+    Size size;
+    for (const Rect& r : tree().outputs) {
+        size.width = std::max(size.width, r.right);
+        size.height = std::max(size.height, r.bottom);
+    }
+    return size;
+}
+
+}  // namespace brisquel::platform
