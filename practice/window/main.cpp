@@ -1,6 +1,7 @@
 // brisquel-practice: the practice game in a window of its own.
 //   --seed N --pairs N --flip-ms N --memorize-ms N --games N   the game's options
 //   --shot DIR   plays one seeded game and writes a PNG of every screen and board state into DIR
+//   --serve PORT serves the game as a web page on 127.0.0.1 (PORT 0: a free one), no window
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "practice/perfect_player.h"
+#include "practice/web/game_server.h"
 #include "practice/window/practice_window.h"
 
 namespace {
@@ -18,6 +20,7 @@ using brisquel::practice::Options;
 struct Command {
     Options options;
     QString shotFolder;
+    std::optional<quint16> servePort;
 };
 
 std::optional<Command> parse(const QStringList& arguments) {
@@ -32,7 +35,11 @@ std::optional<Command> parse(const QStringList& arguments) {
     const QCommandLineOption games("games", "Quit after this many finished games.", "N", "0");
     const QCommandLineOption shot("shot", "Write a PNG of every state of one game into DIR.",
                                   "DIR");
-    parser.addOptions({seed, pairs, flip, memorize, games, shot});
+    const QCommandLineOption serve("serve",
+                                   "Serve the game as a web page on 127.0.0.1 at PORT "
+                                   "(0: a free port) instead of showing a window.",
+                                   "PORT");
+    parser.addOptions({seed, pairs, flip, memorize, games, shot, serve});
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
@@ -59,6 +66,14 @@ std::optional<Command> parse(const QStringList& arguments) {
     command.options.memorizeMs = number(memorize);
     command.options.games = static_cast<int>(std::min(number(games), 1000000u));
     command.shotFolder = parser.value(shot);
+    if (parser.isSet(serve)) {
+        const uint port = number(serve);
+        if (port > 65535) {
+            std::fprintf(stderr, "--serve needs a port number up to 65535\n");
+            ok = false;
+        }
+        command.servePort = static_cast<quint16>(port);
+    }
     if (!ok) return std::nullopt;
     return command;
 }
@@ -123,6 +138,16 @@ int main(int argc, char** argv) {
     const std::optional<Command> command = parse(arguments);
     if (!command) return arguments.contains("--help") || arguments.contains("-h") ? 0 : 2;
     if (!command->shotFolder.isEmpty()) return writeShots(command->options, command->shotFolder);
+    if (command->servePort) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName("BrisquelPractice");
+        brisquel::practice::GameServer server(command->options);
+        if (!server.listen(*command->servePort)) {
+            std::fprintf(stderr, "cannot serve on 127.0.0.1 port %u\n", *command->servePort);
+            return 1;
+        }
+        return QCoreApplication::exec();
+    }
 
     // Frames are shown pixel for pixel: no scaling for high-resolution screens.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
