@@ -42,6 +42,14 @@ GameServer::GameServer(const Options& options, QObject* parent)
     http_.route("/", [] { return resource(":/page/index.html", "text/html; charset=utf-8"); });
     http_.route("/game.js",
                 [] { return resource(":/page/game.js", "text/javascript; charset=utf-8"); });
+    // The socket's address: a WebSocket handshake is left unanswered here, so the server hands
+    // the connection over to acceptSockets(); a plain request for it gets a 404.
+    http_.route(kSocketPath,
+                [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
+                        responder.write(QHttpServerResponder::StatusCode::NotFound);
+                    }
+                });
     connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this,
             [this] { acceptSockets(); });
     shown_ = game_.view();
@@ -94,12 +102,6 @@ void GameServer::acceptSockets() {
         std::unique_ptr<QWebSocket> socket = http_.nextPendingWebSocketConnection();
         if (!socket) continue;
         QWebSocket* s = socket.get();
-        if (s->requestUrl().path() != kSocketPath) {
-            s->close(QWebSocketProtocol::CloseCodePolicyViolated, "unknown path");
-            s->deleteLater();
-            socket.release();
-            continue;
-        }
         // Larger messages close the socket before they are read whole.
         s->setMaxAllowedIncomingFrameSize(kMaxPageMessageBytes);
         s->setMaxAllowedIncomingMessageSize(kMaxPageMessageBytes);
