@@ -41,7 +41,7 @@ std::vector<std::uint8_t> encodeFrameUpdate(std::uint32_t frameNumber,
     const std::int32_t w = area.right - area.left;
     const std::int32_t h = area.bottom - area.top;
     std::vector<std::uint8_t> out;
-    out.reserve(kFrameHeaderBytes + static_cast<std::size_t>(w) * h * 4);
+    out.reserve(kFrameHeaderBytes);
     for (int shift = 0; shift < 32; shift += 8) {
         out.push_back(static_cast<std::uint8_t>((frameNumber >> shift) & 0xFF));
     }
@@ -51,14 +51,47 @@ std::vector<std::uint8_t> encodeFrameUpdate(std::uint32_t frameNumber,
     put16(out, h);
     put16(out, picture.width());
     put16(out, picture.height());
+
+    // The pixels in canvas order (red, green, blue, alpha in memory), as one stream.
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (std::int32_t y = area.top; y < area.bottom; ++y) {
         const std::uint32_t* row = picture.row(y);
         for (std::int32_t x = area.left; x < area.right; ++x) {
             const std::uint32_t p = row[x];  // 0x00RRGGBB
-            out.push_back(static_cast<std::uint8_t>((p >> 16) & 0xFF));
-            out.push_back(static_cast<std::uint8_t>((p >> 8) & 0xFF));
-            out.push_back(static_cast<std::uint8_t>(p & 0xFF));
-            out.push_back(0xFF);
+            pixels.push_back(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16) | 0xFF000000u);
+        }
+    }
+
+    // Runs of three or more equal pixels are coded as a run, everything between as literals.
+    std::vector<std::uint32_t> words;
+    words.reserve(pixels.size() / 4 + 16);
+    std::size_t literalStart = 0;
+    const auto flushLiterals = [&](std::size_t end) {
+        if (end == literalStart) return;
+        words.push_back(kLiteralRun | static_cast<std::uint32_t>(end - literalStart));
+        words.insert(words.end(), pixels.begin() + static_cast<std::ptrdiff_t>(literalStart),
+                     pixels.begin() + static_cast<std::ptrdiff_t>(end));
+    };
+    std::size_t i = 0;
+    while (i < pixels.size()) {
+        std::size_t j = i + 1;
+        while (j < pixels.size() && pixels[j] == pixels[i]) ++j;
+        if (j - i >= 3) {
+            flushLiterals(i);
+            words.push_back(static_cast<std::uint32_t>(j - i));
+            words.push_back(pixels[i]);
+            literalStart = j;
+        }
+        i = j;
+    }
+    flushLiterals(pixels.size());
+
+    out.resize(kFrameHeaderBytes + words.size() * 4);
+    std::uint8_t* at = out.data() + kFrameHeaderBytes;
+    for (std::uint32_t word : words) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            *at++ = static_cast<std::uint8_t>((word >> shift) & 0xFF);
         }
     }
     return out;

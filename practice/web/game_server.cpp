@@ -18,6 +18,11 @@ constexpr int kQuitDelayMs = 3000;
 constexpr int kStepMs = 15;
 constexpr auto kSocketPath = "/game";
 
+QByteArray toBytes(const std::vector<std::uint8_t>& message) {
+    return QByteArray(reinterpret_cast<const char*>(message.data()),
+                      static_cast<qsizetype>(message.size()));
+}
+
 void printLine(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -73,10 +78,11 @@ bool GameServer::listen(quint16 port) {
 
 void GameServer::step() {
     game_.tick(now());
-    bool turned = false;
+    const char* after = nullptr;
     for (const GameEvent& e : game_.takeEvents()) {
         printLine(toJson(e));
-        turned = turned || e.kind == EventKind::Turn;
+        if (e.kind == EventKind::Screen) after = "screen";
+        if (e.kind == EventKind::Turn && after == nullptr) after = "turn";
     }
     if (game_.finished() && !quitting_) {
         quitting_ = true;
@@ -90,10 +96,11 @@ void GameServer::step() {
     picture_ = std::move(next);
     if (!changed) return;
     ++frameNumber_;
-    if (turned && !pendingTurn_) pendingTurn_ = PendingTurn{frameNumber_, clock_.nsecsElapsed()};
+    if (after != nullptr && !pendingFrame_) {
+        pendingFrame_ = PendingFrame{frameNumber_, clock_.nsecsElapsed(), after};
+    }
     const std::vector<std::uint8_t> update = encodeFrameUpdate(frameNumber_, picture_, *changed);
-    const QByteArray bytes(reinterpret_cast<const char*>(update.data()),
-                           static_cast<qsizetype>(update.size()));
+    const QByteArray bytes = toBytes(update);
     for (auto& socket : sockets_) socket->sendBinaryMessage(bytes);
 }
 
@@ -114,8 +121,7 @@ void GameServer::acceptSockets() {
         // A new page starts from the whole current picture.
         const std::vector<std::uint8_t> whole =
             encodeFrameUpdate(frameNumber_, picture_, {0, 0, picture_.width(), picture_.height()});
-        s->sendBinaryMessage(QByteArray(reinterpret_cast<const char*>(whole.data()),
-                                        static_cast<qsizetype>(whole.size())));
+        s->sendBinaryMessage(toBytes(whole));
         sockets_.push_back(std::move(socket));
     }
 }
@@ -161,13 +167,13 @@ void GameServer::apply(const PageMessage& message) {
             }
             return;
         case PageMessageKind::Ack:
-            if (pendingTurn_ && message.number >= pendingTurn_->frame &&
+            if (pendingFrame_ && message.number >= pendingFrame_->frame &&
                 message.number <= frameNumber_) {
-                const qint64 us = (clock_.nsecsElapsed() - pendingTurn_->turnedNs) / 1000;
-                printLine(
-                    "{\"event\":\"frame-shown\",\"frame\":" + std::to_string(pendingTurn_->frame) +
-                    ",\"after\":\"turn\",\"latency-us\":" + std::to_string(us) + "}");
-                pendingTurn_.reset();
+                const qint64 us = (clock_.nsecsElapsed() - pendingFrame_->changedNs) / 1000;
+                printLine("{\"event\":\"frame-shown\",\"frame\":" +
+                          std::to_string(pendingFrame_->frame) + ",\"after\":\"" +
+                          pendingFrame_->after + "\",\"latency-us\":" + std::to_string(us) + "}");
+                pendingFrame_.reset();
             }
             return;
     }

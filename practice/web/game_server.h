@@ -18,8 +18,8 @@ namespace brisquel::practice {
 // Serves the practice game as a web page on 127.0.0.1: "/" is the page, "/game.js" its script,
 // "/game" the WebSocket that carries frames to every open page and pointer events back. Every
 // page sees the same game. The game's events are printed as JSON lines on standard output, as
-// the window program prints them, together with the page's zoom reports, the delay from a turned
-// card to its frame being drawn in a page, and the address served.
+// the window program prints them, together with the page's zoom reports, the delay from a new
+// screen or a turned card to its frame being drawn in a page, and the address served.
 class GameServer : public QObject {
   public:
     explicit GameServer(const Options& options, QObject* parent = nullptr);
@@ -47,13 +47,14 @@ class GameServer : public QObject {
     std::vector<std::unique_ptr<QWebSocket>> sockets_;
     bool quitting_ = false;
 
-    // The first frame that shows a newly turned card, and when the card turned, until a page
-    // acknowledges drawing it.
-    struct PendingTurn {
+    // The first frame that shows a new screen or a newly turned card, and when that happened,
+    // until a page acknowledges drawing it.
+    struct PendingFrame {
         std::uint32_t frame = 0;
-        qint64 turnedNs = 0;
+        qint64 changedNs = 0;
+        const char* after = "";  // "screen" or "turn"
     };
-    std::optional<PendingTurn> pendingTurn_;
+    std::optional<PendingFrame> pendingFrame_;
     std::optional<std::uint32_t> zoomPercent_;
 };
 

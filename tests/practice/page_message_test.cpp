@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "practice/layout.h"
 #include "practice/web/frame_update.h"
@@ -103,15 +106,64 @@ TEST(FrameUpdateTest, ChangedRectHoldsExactlyTheChangedPixels) {
     EXPECT_EQ(changedRect(before, after), (platform::Rect{0, 0, 6, 4}));
 }
 
+// Reads the run-coded pixels back as the page does; nothing when the words do not add up.
+std::optional<std::vector<std::uint32_t>> unpack(const std::vector<std::uint8_t>& message,
+                                                 std::size_t count) {
+    std::vector<std::uint32_t> words((message.size() - kFrameHeaderBytes) / 4);
+    std::memcpy(words.data(), message.data() + kFrameHeaderBytes, words.size() * 4);
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i < words.size();) {
+        const std::uint32_t n = words[i] & ~kLiteralRun;
+        if (words[i] & kLiteralRun) {
+            if (i + 1 + n > words.size()) return std::nullopt;
+            pixels.insert(pixels.end(), words.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                          words.begin() + static_cast<std::ptrdiff_t>(i + 1 + n));
+            i += 1 + n;
+        } else {
+            if (i + 1 >= words.size()) return std::nullopt;
+            pixels.insert(pixels.end(), n, words[i + 1]);
+            i += 2;
+        }
+    }
+    if (pixels.size() != count) return std::nullopt;
+    return pixels;
+}
+
 TEST(FrameUpdateTest, EncodesHeaderAndPixelsAsRedGreenBlueAlpha) {
     platform::Bitmap p = picture(0x000000);
     p.row(2)[3] = 0x00A1B2C3;  // red A1, green B2, blue C3
     const std::vector<std::uint8_t> bytes = encodeFrameUpdate(0x01020304, p, {3, 2, 5, 3});
-    ASSERT_EQ(bytes.size(), kFrameHeaderBytes + 2 * 1 * 4);
+    ASSERT_GE(bytes.size(), kFrameHeaderBytes);
     const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + kFrameHeaderBytes);
     EXPECT_EQ(header, (std::vector<std::uint8_t>{4, 3, 2, 1, 3, 0, 2, 0, 2, 0, 1, 0, 6, 0, 4, 0}));
-    const std::vector<std::uint8_t> pixels(bytes.begin() + kFrameHeaderBytes, bytes.end());
-    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0xA1, 0xB2, 0xC3, 0xFF, 0, 0, 0, 0xFF}));
+    const auto pixels = unpack(bytes, 2);
+    ASSERT_TRUE(pixels.has_value());
+    // Red, green, blue, alpha in memory.
+    EXPECT_EQ(*pixels, (std::vector<std::uint32_t>{0xFFC3B2A1u, 0xFF000000u}));
+}
+
+TEST(FrameUpdateTest, RunsAndLiteralsGiveBackEveryPixel) {
+    // Rows that mix long runs, short repeats and single pixels, the way the game's screens do.
+    platform::Bitmap p(37, 5);
+    for (std::int32_t y = 0; y < p.height(); ++y) {
+        for (std::int32_t x = 0; x < p.width(); ++x) {
+            p.row(y)[x] = x < 12 ? 0x203040u : (x % 5 < 2 ? 0x111111u : 0x010000u * x + y);
+        }
+    }
+    const std::vector<std::uint8_t> bytes = encodeFrameUpdate(7, p, {0, 0, 37, 5});
+    const auto pixels = unpack(bytes, 37 * 5);
+    ASSERT_TRUE(pixels.has_value());
+    for (std::int32_t y = 0; y < p.height(); ++y) {
+        for (std::int32_t x = 0; x < p.width(); ++x) {
+            const std::uint32_t c = p.row(y)[x];
+            const std::uint32_t want =
+                ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16) | 0xFF000000u;
+            ASSERT_EQ((*pixels)[static_cast<std::size_t>(y * 37 + x)], want) << x << "," << y;
+        }
+    }
+    // A screen of one colour codes to one run.
+    const std::vector<std::uint8_t> plain = encodeFrameUpdate(1, picture(0x445566), {0, 0, 6, 4});
+    EXPECT_EQ(plain.size(), kFrameHeaderBytes + 8);
 }
 
 }  // namespace

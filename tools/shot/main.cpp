@@ -1,5 +1,5 @@
 // brisquel-shot OUT.png: writes a picture of the whole X screen, exactly as the program
-// captures it.
+// captures it. The name's ending picks the format (.png, or .bmp where speed matters).
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
     if (shot.isNull()) return 1;
     const QImage image(reinterpret_cast<const uchar*>(shot.data()), shot.width(), shot.height(),
                        shot.width() * 4, QImage::Format_RGB32);
-    return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 "use strict";
 (function () {
   const canvas = document.getElementById("game");
-  const context = canvas.getContext("2d", { alpha: false });
+  const context = canvas.getContext("2d", { alpha: false, willReadFrequently: true });
   const status = document.getElementById("status");
   const socket = new WebSocket("ws://" + location.host + "/game");
   socket.binaryType = "arraybuffer";
@@ -29,8 +29,31 @@
   socket.onclose = function () {
     status.textContent = "The game has ended or the connection was lost.";
   };
+  // A frame: a 16-byte header (frame number, the changed rectangle, the picture's size), then
+  // the rectangle's pixels as 32-bit words in runs: a count with the top bit clear and one
+  // pixel to repeat, or a count with the top bit set and that many pixels. Pixels are 4 bytes
+  // in canvas order, and both ends are little-endian machines.
+  function unpack(words, count) {
+    const pixels = new Uint32Array(count);
+    let i = 0, o = 0;
+    while (i < words.length) {
+      const n = words[i] & 0x7fffffff;
+      if (o + n > count) return null;
+      if (words[i] & 0x80000000) {
+        pixels.set(words.subarray(i + 1, i + 1 + n), o);
+        i += 1 + n;
+      } else {
+        pixels.fill(words[i + 1], o, o + n);
+        i += 2;
+      }
+      o += n;
+    }
+    return o === count ? pixels : null;
+  }
   socket.onmessage = function (message) {
-    const view = new DataView(message.data);
+    const data = message.data;
+    if (data.byteLength < 16 || data.byteLength % 4 !== 0) return;
+    const view = new DataView(data);
     const frame = view.getUint32(0, true);
     const x = view.getUint16(4, true), y = view.getUint16(6, true);
     const w = view.getUint16(8, true), h = view.getUint16(10, true);
@@ -41,9 +64,9 @@
       canvas.style.width = width + "px";
       canvas.style.height = height + "px";
     }
-    if (w > 0 && h > 0) {
-      const pixels = new Uint8ClampedArray(message.data, 16, w * h * 4);
-      context.putImageData(new ImageData(pixels, w, h), x, y);
+    const pixels = unpack(new Uint32Array(data, 16), w * h);
+    if (pixels && w > 0 && h > 0) {
+      context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), w, h), x, y);
     }
     // Acknowledged once the browser has painted the frame.
     requestAnimationFrame(function () {
