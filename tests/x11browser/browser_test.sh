@@ -97,12 +97,16 @@ play_in() {
     page=$(xdotool search --onlyvisible --class "$class" | tail -1)
     [ -n "$page" ] || fail "no window of class $class"
 
-    # The page zoomed to 125 % by keyboard, as a user might have left it.
+    # The page zoomed in two steps by keyboard, as a user might have left it: Chromium goes
+    # 110 %, 125 %; Firefox 110 %, 120 % (and reports 110 % as a device pixel ratio of 1.0909).
     xdotool windowactivate --sync "$page"
     xdotool key --clearmodifiers ctrl+plus
-    wait_for 10 zoom_is 110 || fail "the page did not zoom to 110 %"
+    zoomed_in() { zoom_is 110 || zoom_is 109; }
+    wait_for 10 zoomed_in || fail "the page did not zoom to 110 %"
     xdotool key --clearmodifiers ctrl+plus
-    wait_for 10 zoom_is 125 || fail "the page did not zoom to 125 %"
+    zoomed_more() { zoom_is 125 || zoom_is 120; }
+    wait_for 10 zoomed_more || fail "the page did not zoom to 120 or 125 %"
+    echo "ok ($browser): the page zoomed to $(grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/') %"
 
     cp "$program" "$out/$browser/program/brisquel"
     cat >"$out/$browser/program/Zentorra.ini" <<INI
