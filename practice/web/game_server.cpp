@@ -66,14 +66,14 @@ GameServer::~GameServer() {
     for (auto& socket : sockets_) socket->disconnect(this);
 }
 
-bool GameServer::listen(quint16 port) {
+quint16 GameServer::listen(quint16 port) {
     const quint16 bound = http_.listen(QHostAddress::LocalHost, port);
-    if (bound == 0) return false;
+    if (bound == 0) return 0;
     printLine("{\"event\":\"serving\",\"url\":\"http://127.0.0.1:" + std::to_string(bound) +
               "/\"}");
     timer_.start(kStepMs);
     step();
-    return true;
+    return bound;
 }
 
 void GameServer::step() {

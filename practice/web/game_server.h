@@ -25,8 +25,9 @@ class GameServer : public QObject {
     explicit GameServer(const Options& options, QObject* parent = nullptr);
     ~GameServer() override;
 
-    // Starts serving on 127.0.0.1 at `port` (0 picks a free one); false when that fails.
-    bool listen(quint16 port);
+    // Starts serving on 127.0.0.1 at `port` (0 picks a free one); the port served, 0 when
+    // that fails.
+    quint16 listen(quint16 port);
 
   private:
     std::uint32_t now() const { return static_cast<std::uint32_t>(clock_.elapsed()); }

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName("BrisquelPractice");
         brisquel::practice::GameServer server(command->options);
-        if (!server.listen(*command->servePort)) {
+        if (server.listen(*command->servePort) == 0) {
             std::fprintf(stderr, "cannot serve on 127.0.0.1 port %u\n", *command->servePort);
             return 1;
         }
