@@ -20,6 +20,12 @@ constexpr std::uint32_t kTickPerSpeedMs = 301;
 constexpr int kLeftButton = 0;
 constexpr int kFastestSpeed = 1;
 constexpr int kSlowestSpeed = 10;
+// A game in a web page redraws a moment after it is clicked: the page passes the click on and
+// the new screen has to come back and be painted. Until then the next reading may still show
+// the button just pressed, and a second press would land on the next screen, where nothing is.
+// So the same button is not pressed again this soon; a press that was really lost is repeated
+// after this time.
+constexpr std::uint32_t kButtonRedrawMs = 1500;
 
 }  // namespace
 
@@ -68,9 +74,15 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             }
         } else if (code >= 0 && code < kRegionCount) {
             const Rect& target = regions[static_cast<std::size_t>(code)];
-            if (isInsideWindow(gameWindow, target.left, target.top) &&
+            const std::uint32_t now = platform::currentClock().tickCount();
+            // Codes handed over together are pressed one after the other as asked.
+            const bool pressedJustNow =
+                i == 0 && code == lastButtonCode_ && now - lastButtonTick_ < kButtonRedrawMs;
+            if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+                lastButtonCode_ = code;
+                lastButtonTick_ = now;
             }
         }
         if (i + 1 < codes.size()) {

@@ -66,6 +66,25 @@ TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
     EXPECT_EQ(records.back().at, platform::Point{});
 }
 
+TEST_F(MoveExecutionTest, AButtonStillShownJustAfterItsPressIsNotPressedAgain) {
+    // A page that has not yet redrawn: the title stays on the screen whatever is clicked.
+    PracticeDesktop f;
+    f.show(practice::showcaseView(Scene::Title));
+    GameScreen s;
+    ASSERT_EQ(readLocated(s), "X...........");
+    s.executeActions({0});
+    ASSERT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({0});
+    f.clock.advance(900);
+    s.executeActions({0});
+    EXPECT_EQ(presses(f).size(), 1u);
+    // A press that was really lost is made again once the page has had time to redraw.
+    f.clock.advance(400);
+    s.executeActions({0});
+    EXPECT_EQ(presses(f).size(), 2u);
+}
+
 TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     PracticeDesktop fixture;
     GameScreen screen;
