@@ -14,13 +14,15 @@ browsers=("$@")
 
 rm -rf "$out"
 mkdir -p "$out"
+# Each browser starts from a fresh profile in a temporary folder.
+profiles=$(mktemp -d)
 pids=()
 cleanup() {
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
     pids=()
 }
-trap cleanup EXIT
+trap 'cleanup; rm -rf "$profiles"' EXIT
 log=/dev/null
 fail() {
     echo "FAIL ($browser): $*"
@@ -90,7 +92,7 @@ play_in() {
     wait_for 10 grep -q '"event":"serving"' "$log" || fail "the game was not served"
     local url
     url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
-    "$opener" "$browser" "$url" "$out/$browser/profile" >"$out/$browser-browser.log" 2>&1 &
+    "$opener" "$browser" "$url" "$profiles/$browser" >"$out/$browser-browser.log" 2>&1 &
     pids+=($!)
     wait_for 60 zoom_is 100 || fail "the page did not open"
     local page
