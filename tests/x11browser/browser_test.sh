@@ -98,6 +98,9 @@ play_in() {
     local page
     page=$(xdotool search --onlyvisible --class "$class" | tail -1)
     [ -n "$page" ] || fail "no window of class $class"
+    # Chromium opens at the top-left corner by itself; Firefox goes where the window manager
+    # puts it. Brisquel's own window stands to the right of the page.
+    xdotool windowmove --sync "$page" 0 0
 
     # The page zoomed in two steps by keyboard, as a user might have left it: Chromium goes
     # 110 %, 125 %; Firefox 110 %, 120 % (and reports 110 % as a device pixel ratio of 1.0909).
