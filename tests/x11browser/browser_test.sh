@@ -95,9 +95,9 @@ play_in() {
     "$opener" "$browser" "$url" "$profiles/$browser" >"$out/$browser-browser.log" 2>&1 &
     pids+=($!)
     wait_for 60 zoom_is 100 || fail "the page did not open"
-    local page
-    page=$(xdotool search --onlyvisible --class "$class" | tail -1)
-    [ -n "$page" ] || fail "no window of class $class"
+    local page=
+    find_page() { page=$(xdotool search --onlyvisible --class "$class" | tail -1); [ -n "$page" ]; }
+    wait_for 10 find_page || fail "no window of class $class"
     # Chromium opens at the top-left corner by itself; Firefox goes where the window manager
     # puts it. Brisquel's own window stands to the right of the page.
     xdotool windowmove --sync "$page" 0 0
@@ -147,6 +147,10 @@ INI
             -composite -format '%[fx:maxima.r+maxima.g+maxima.b>0]' info:)" = 1 ]
     }
     wait_for 20 panel_changed || fail "Brisquel did not find the game"
+    # Show Hint marks the game's PLAY button on the display panel.
+    panel_before=$(marker_pixels)
+    wait_for 15 hint_marked || fail "Show Hint put no marker on the display panel"
+    echo "ok ($browser): Show Hint marked the PLAY button on the display panel"
     press_autoplay
     wait_for 20 grep -q '"event":"button"' "$log" || fail "auto-play pressed no button of the game"
     game_over() { [ "$(count '"event":"game-over"')" -ge 1 ]; }
@@ -170,10 +174,6 @@ INI
     [ "$(turns)" = "$before" ] || fail "auto-play went on after the button was held"
     echo "ok ($browser): holding the button stopped auto-play"
 
-    # Show Hint marks a card on the display panel.
-    panel_before=$(marker_pixels)
-    wait_for 15 hint_marked || fail "Show Hint put no marker on the display panel"
-    echo "ok ($browser): Show Hint marked a card on the display panel"
     echo "time ($browser): $((SECONDS - started)) s"
     cleanup
 }
