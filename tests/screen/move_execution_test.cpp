@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,28 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     ASSERT_EQ(at.size(), 1u);
     EXPECT_LE(std::abs(at[0].x - card.x), 3);
     EXPECT_LE(std::abs(at[0].y - card.y), 3);
+}
+
+TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) {
+    // A page that has not yet redrawn: the board stays as it was whatever is clicked.
+    PracticeDesktop f;
+    f.show(practice::showcaseView(Scene::MainBoard));
+    GameScreen s;
+    readLocated(s);
+    const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
+                                       [](const mainType& c) { return c.symbol == '$'; });
+    ASSERT_NE(faceDown, mainBoard.end());
+    chosenCard.store({faceDown->x, faceDown->y});
+    s.executeActions({kTurnChosenCard});
+    ASSERT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({kTurnChosenCard});
+    f.clock.advance(602);
+    s.executeActions({kTurnChosenCard});
+    EXPECT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({kTurnChosenCard});
+    EXPECT_EQ(presses(f).size(), 2u);
 }
 
 struct NoClickCase {
