@@ -52,17 +52,25 @@ panel_shot() {
     "$shot" "$out/screen.bmp" >/dev/null 2>&1
     convert "$out/screen.bmp" -crop "212x177+$((X + 8))+$((Y + H - 328 + 11))" +repage "$1"
 }
-# Pixels of the hint marker's red on the display panel. Without "Always hint" the marker shows
-# until the panel's next repaint, so Show Hint is pressed again until a shot catches it.
+# Pixels of the hint marker's red on a cut of the display panel.
 marker_red=$(convert "$marker" -format '%[hex:p{11,11}]' info: 2>/dev/null)
-marker_pixels() {
-    panel_shot "$out/panel.png"
-    convert "$out/panel.png" -fill black +opaque "#$marker_red" -fill white -opaque "#$marker_red" \
+marker_pixels() { # panel picture
+    convert "$1" -fill black +opaque "#$marker_red" -fill white -opaque "#$marker_red" \
         -format '%[fx:int(mean*w*h+0.5)]' info:
 }
+# Without "Always hint" the marker shows only until the panel's next repaint (half a second at
+# most), so shots are taken one after another from just before Show Hint is pressed, and the
+# press is repeated until one of them catches the marker.
 hint_marked() {
+    rm -f "$out"/hint-*.png
+    (for k in 1 2 3 4 5; do panel_shot "$out/hint-$k.png"; done) &
+    local burst=$!
     press_show_hint
-    [ "$(marker_pixels)" -ge $((panel_before + 60)) ]
+    wait "$burst"
+    for f in "$out"/hint-*.png; do
+        [ "$(marker_pixels "$f")" -ge $((panel_before + 60)) ] && return 0
+    done
+    return 1
 }
 # A button of Brisquel's window, by its top-left corner in the client area (below the menu).
 press_button() { # x y
@@ -148,8 +156,9 @@ INI
     }
     wait_for 20 panel_changed || fail "Brisquel did not find the game"
     # Show Hint marks the game's PLAY button on the display panel.
-    panel_before=$(marker_pixels)
-    wait_for 15 hint_marked || fail "Show Hint put no marker on the display panel"
+    panel_shot "$out/panel.png"
+    panel_before=$(marker_pixels "$out/panel.png")
+    wait_for 30 hint_marked || fail "Show Hint put no marker on the display panel"
     echo "ok ($browser): Show Hint marked the PLAY button on the display panel"
     press_autoplay
     wait_for 20 grep -q '"event":"button"' "$log" || fail "auto-play pressed no button of the game"
