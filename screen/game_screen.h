@@ -105,6 +105,12 @@ class GameScreen {
     std::uint32_t zoomTimerStart_ = 0;
     // The status of the last full reading, returned again while the mouse button is held.
     std::string lastStatus_;
+    // The last game button pressed (a status position, -1 for none) and when; the last card
+    // clicked and when.
+    int lastButtonCode_ = -1;
+    std::uint32_t lastButtonTick_ = 0;
+    Point lastCard_{-1, -1};
+    std::uint32_t lastCardTick_ = 0;
 };
 
 }  // namespace brisquel::screen

@@ -20,6 +20,15 @@ constexpr std::uint32_t kTickPerSpeedMs = 301;
 constexpr int kLeftButton = 0;
 constexpr int kFastestSpeed = 1;
 constexpr int kSlowestSpeed = 10;
+// A game in a web page redraws a moment after it is clicked: the page passes the click on and
+// the new screen has to come back and be painted. Until then the next reading may still show
+// the button just pressed, and a second press would land on the next screen, where nothing is.
+// So the same button is not pressed again this soon; a press that was really lost is repeated
+// after this time.
+constexpr std::uint32_t kButtonRedrawMs = 1500;
+// Likewise a card just clicked may still show face down; it is clicked again only after this
+// time (a card of a mismatched pair can rightly be wanted again soon after).
+constexpr std::uint32_t kCardRedrawMs = 1000;
 
 }  // namespace
 
@@ -61,16 +70,26 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const Point card = chosenCard.load();
             const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
-            if (!none && isTurnableCell(card) &&
+            const std::uint32_t now = platform::currentClock().tickCount();
+            const bool clickedJustNow = card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
+            if (!none && !clickedJustNow && isTurnableCell(card) &&
                 isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+                lastCard_ = card;
+                lastCardTick_ = now;
             }
         } else if (code >= 0 && code < kRegionCount) {
             const Rect& target = regions[static_cast<std::size_t>(code)];
-            if (isInsideWindow(gameWindow, target.left, target.top) &&
+            const std::uint32_t now = platform::currentClock().tickCount();
+            // Codes handed over together are pressed one after the other as asked.
+            const bool pressedJustNow =
+                i == 0 && code == lastButtonCode_ && now - lastButtonTick_ < kButtonRedrawMs;
+            if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+                lastButtonCode_ = code;
+                lastButtonTick_ = now;
             }
         }
         if (i + 1 < codes.size()) {

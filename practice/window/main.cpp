@@ -1,6 +1,7 @@
 // brisquel-practice: the practice game in a window of its own.
 //   --seed N --pairs N --flip-ms N --memorize-ms N --games N   the game's options
 //   --shot DIR   plays one seeded game and writes a PNG of every screen and board state into DIR
+//   --serve PORT serves the game as a web page on 127.0.0.1 (PORT 0: a free one), no window
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "practice/perfect_player.h"
+#include "practice/web/game_server.h"
 #include "practice/window/practice_window.h"
 
 namespace {
@@ -18,6 +20,7 @@ using brisquel::practice::Options;
 struct Command {
     Options options;
     QString shotFolder;
+    std::optional<quint16> servePort;
 };
 
 constexpr const char* kProgram = "brisquel-practice";
@@ -40,7 +43,11 @@ std::optional<Command> parse(const QStringList& arguments, int& status) {
                                   "DIR");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version("version", "Show the version and exit.");
-    parser.addOptions({seed, pairs, flip, memorize, games, shot, help, version});
+    const QCommandLineOption serve("serve",
+                                   "Serve the game as a web page on 127.0.0.1 at PORT "
+                                   "(0: a free port) instead of showing a window.",
+                                   "PORT");
+    parser.addOptions({seed, pairs, flip, memorize, games, shot, serve, help, version});
     // The parser names the program from the application object, which does not exist yet.
     const QString usage = parser.helpText().replace("<executable_name>", kProgram);
     status = 2;
@@ -80,6 +87,14 @@ std::optional<Command> parse(const QStringList& arguments, int& status) {
     command.options.memorizeMs = number(memorize);
     command.options.games = static_cast<int>(std::min(number(games), 1000000u));
     command.shotFolder = parser.value(shot);
+    if (parser.isSet(serve)) {
+        const uint port = number(serve);
+        if (port > 65535) {
+            std::fprintf(stderr, "--serve needs a port number up to 65535\n");
+            ok = false;
+        }
+        command.servePort = static_cast<quint16>(port);
+    }
     if (!ok) return std::nullopt;
     return command;
 }
@@ -145,6 +160,16 @@ int main(int argc, char** argv) {
     const std::optional<Command> command = parse(arguments, status);
     if (!command) return status;
     if (!command->shotFolder.isEmpty()) return writeShots(command->options, command->shotFolder);
+    if (command->servePort) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName("BrisquelPractice");
+        brisquel::practice::GameServer server(command->options);
+        if (server.listen(*command->servePort) == 0) {
+            std::fprintf(stderr, "cannot serve on 127.0.0.1 port %u\n", *command->servePort);
+            return 1;
+        }
+        return QCoreApplication::exec();
+    }
 
     // Frames are shown pixel for pixel: no scaling for high-resolution screens.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,25 @@ TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
     EXPECT_EQ(records.back().at, platform::Point{});
 }
 
+TEST_F(MoveExecutionTest, AButtonStillShownJustAfterItsPressIsNotPressedAgain) {
+    // A page that has not yet redrawn: the title stays on the screen whatever is clicked.
+    PracticeDesktop f;
+    f.show(practice::showcaseView(Scene::Title));
+    GameScreen s;
+    ASSERT_EQ(readLocated(s), "X...........");
+    s.executeActions({0});
+    ASSERT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({0});
+    f.clock.advance(900);
+    s.executeActions({0});
+    EXPECT_EQ(presses(f).size(), 1u);
+    // A press that was really lost is made again once the page has had time to redraw.
+    f.clock.advance(400);
+    s.executeActions({0});
+    EXPECT_EQ(presses(f).size(), 2u);
+}
+
 TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     PracticeDesktop fixture;
     GameScreen screen;
@@ -85,6 +105,28 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     ASSERT_EQ(at.size(), 1u);
     EXPECT_LE(std::abs(at[0].x - card.x), 3);
     EXPECT_LE(std::abs(at[0].y - card.y), 3);
+}
+
+TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) {
+    // A page that has not yet redrawn: the board stays as it was whatever is clicked.
+    PracticeDesktop f;
+    f.show(practice::showcaseView(Scene::MainBoard));
+    GameScreen s;
+    readLocated(s);
+    const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
+                                       [](const mainType& c) { return c.symbol == '$'; });
+    ASSERT_NE(faceDown, mainBoard.end());
+    chosenCard.store({faceDown->x, faceDown->y});
+    s.executeActions({kTurnChosenCard});
+    ASSERT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({kTurnChosenCard});
+    f.clock.advance(602);
+    s.executeActions({kTurnChosenCard});
+    EXPECT_EQ(presses(f).size(), 1u);
+    f.clock.advance(301);
+    s.executeActions({kTurnChosenCard});
+    EXPECT_EQ(presses(f).size(), 2u);
 }
 
 struct NoClickCase {

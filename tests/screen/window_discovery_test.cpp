@@ -19,7 +19,7 @@ using platform::SimWindow;
 SimWindow browser(std::string title, int width = 900, int height = 700) {
     SimWindow w;
     w.title = std::move(title);
-    w.className = "Navigator";
+    w.className = "firefox-esr";  // the class part of Firefox ESR's WM_CLASS
     w.rect = {100, 50, 100 + width, 50 + height};
     return w;
 }
@@ -62,6 +62,12 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
     dock.shellRole = true;
     const std::vector<CandidateCase> cases = {
         {"plain browser", browser("Game - Browser"), true},
+        {"Chromium", withClass(browser("Game - Chromium"), "Chromium"), true},
+        {"Google Chrome", withClass(browser("Game - Google Chrome"), "Google-chrome"), true},
+        {"Microsoft Edge", withClass(browser("Game - Microsoft Edge"), "Microsoft-edge"), true},
+        {"Brave", withClass(browser("Game - Brave"), "Brave-browser"), true},
+        {"Vivaldi", withClass(browser("Game - Vivaldi"), "Vivaldi-stable"), true},
+        {"Opera", withClass(browser("Game - Opera"), "Opera"), true},
         {"451 x 401", browser("Small", 451, 401), true},
         {"450 wide", browser("Narrow", 450, 700), false},
         {"400 high", browser("Low", 900, 400), false},

@@ -1,5 +1,6 @@
 // brisquel-shot OUT.png: writes a picture of the whole screen, exactly as the program captures
-// it, through the desktop the program would choose (X11, or wlroots inside a sway session).
+// it, through the desktop the program would choose (X11, or wlroots inside a sway session). The
+// name's ending picks the format (.png, or .bmp where speed matters).
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
     if (shot.isNull()) return 1;
     const QImage image(reinterpret_cast<const uchar*>(shot.data()), shot.width(), shot.height(),
                        shot.width() * 4, QImage::Format_RGB32);
-    return image.save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -1,0 +1,183 @@
+#include "practice/web/game_server.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHttpServerResponse>
+#include <QTcpServer>
+#include <algorithm>
+#include <cstdio>
+
+#include "practice/web/frame_update.h"
+
+namespace brisquel::practice {
+
+namespace {
+
+// After the last game asked for, the end box stays up this long before the program ends.
+constexpr int kQuitDelayMs = 3000;
+constexpr int kStepMs = 15;
+constexpr auto kSocketPath = "/game";
+
+QByteArray toBytes(const std::vector<std::uint8_t>& message) {
+    return QByteArray(reinterpret_cast<const char*>(message.data()),
+                      static_cast<qsizetype>(message.size()));
+}
+
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+QHttpServerResponse resource(const QString& path, const QByteArray& mimeType) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    }
+    QHttpServerResponse response(mimeType, file.readAll());
+    response.setHeader("Cache-Control", "no-store");
+    return response;
+}
+
+}  // namespace
+
+GameServer::GameServer(const Options& options, QObject* parent)
+    : QObject(parent), game_(options, 0) {
+    clock_.start();
+    // Only these two paths answer; every other one gets the server's 404.
+    http_.route("/", [] { return resource(":/page/index.html", "text/html; charset=utf-8"); });
+    http_.route("/game.js",
+                [] { return resource(":/page/game.js", "text/javascript; charset=utf-8"); });
+    // The socket's address: a WebSocket handshake is left unanswered here, so the server hands
+    // the connection over to acceptSockets(); a plain request for it gets a 404.
+    http_.route(kSocketPath,
+                [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
+                        responder.write(QHttpServerResponder::StatusCode::NotFound);
+                    }
+                });
+    connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this,
+            [this] { acceptSockets(); });
+    shown_ = game_.view();
+    game_.render(picture_);
+    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+}
+
+GameServer::~GameServer() {
+    for (auto& socket : sockets_) socket->disconnect(this);
+}
+
+quint16 GameServer::listen(quint16 port) {
+    const quint16 bound = http_.listen(QHostAddress::LocalHost, port);
+    if (bound == 0) return 0;
+    printLine("{\"event\":\"serving\",\"url\":\"http://127.0.0.1:" + std::to_string(bound) +
+              "/\"}");
+    timer_.start(kStepMs);
+    step();
+    return bound;
+}
+
+void GameServer::step() {
+    game_.tick(now());
+    const char* after = nullptr;
+    for (const GameEvent& e : game_.takeEvents()) {
+        printLine(toJson(e));
+        if (e.kind == EventKind::Screen) after = "screen";
+        if (e.kind == EventKind::Turn && after == nullptr) after = "turn";
+    }
+    if (game_.finished() && !quitting_) {
+        quitting_ = true;
+        QTimer::singleShot(kQuitDelayMs, qApp, &QCoreApplication::quit);
+    }
+    if (game_.view() == shown_) return;
+    shown_ = game_.view();
+    platform::Bitmap next;
+    game_.render(next);
+    const auto changed = changedRect(picture_, next);
+    picture_ = std::move(next);
+    if (!changed) return;
+    ++frameNumber_;
+    if (after != nullptr && !pendingFrame_) {
+        pendingFrame_ = PendingFrame{frameNumber_, clock_.nsecsElapsed(), after};
+    }
+    const std::vector<std::uint8_t> update = encodeFrameUpdate(frameNumber_, picture_, *changed);
+    const QByteArray bytes = toBytes(update);
+    for (auto& socket : sockets_) socket->sendBinaryMessage(bytes);
+}
+
+void GameServer::acceptSockets() {
+    while (http_.hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = http_.nextPendingWebSocketConnection();
+        if (!socket) continue;
+        QWebSocket* s = socket.get();
+        // Larger messages close the socket before they are read whole.
+        s->setMaxAllowedIncomingFrameSize(kMaxPageMessageBytes);
+        s->setMaxAllowedIncomingMessageSize(kMaxPageMessageBytes);
+        connect(s, &QWebSocket::textMessageReceived, this,
+                [this, s](const QString& text) { receive(s, text); });
+        connect(s, &QWebSocket::binaryMessageReceived, this, [s](const QByteArray&) {
+            s->close(QWebSocketProtocol::CloseCodeDatatypeNotSupported, "text messages only");
+        });
+        connect(s, &QWebSocket::disconnected, this, [this, s] { drop(s); });
+        // A new page starts from the whole current picture.
+        const std::vector<std::uint8_t> whole =
+            encodeFrameUpdate(frameNumber_, picture_, {0, 0, picture_.width(), picture_.height()});
+        s->sendBinaryMessage(toBytes(whole));
+        sockets_.push_back(std::move(socket));
+    }
+}
+
+void GameServer::drop(QWebSocket* socket) {
+    const auto it = std::find_if(sockets_.begin(), sockets_.end(),
+                                 [socket](const auto& s) { return s.get() == socket; });
+    if (it == sockets_.end()) return;
+    it->release()->deleteLater();
+    sockets_.erase(it);
+}
+
+void GameServer::receive(QWebSocket* socket, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const std::optional<PageMessage> message =
+        parsePageMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!message) {
+        socket->close(QWebSocketProtocol::CloseCodeProtocolError, "malformed message");
+        return;
+    }
+    apply(*message);
+}
+
+void GameServer::apply(const PageMessage& message) {
+    switch (message.kind) {
+        case PageMessageKind::Down:
+            game_.setPointer(message.at);
+            game_.click(message.at, now());
+            break;
+        case PageMessageKind::Up:
+            break;
+        case PageMessageKind::Move:
+            game_.setPointer(message.at);
+            break;
+        case PageMessageKind::Leave:
+            game_.setPointer(std::nullopt);
+            break;
+        case PageMessageKind::Zoom:
+            if (zoomPercent_ != message.number) {
+                zoomPercent_ = message.number;
+                printLine("{\"event\":\"page-zoom\",\"tick\":" + std::to_string(now()) +
+                          ",\"percent\":" + std::to_string(message.number) + "}");
+            }
+            return;
+        case PageMessageKind::Ack:
+            if (pendingFrame_ && message.number >= pendingFrame_->frame &&
+                message.number <= frameNumber_) {
+                const qint64 us = (clock_.nsecsElapsed() - pendingFrame_->changedNs) / 1000;
+                printLine("{\"event\":\"frame-shown\",\"frame\":" +
+                          std::to_string(pendingFrame_->frame) + ",\"after\":\"" +
+                          pendingFrame_->after + "\",\"latency-us\":" + std::to_string(us) + "}");
+                pendingFrame_.reset();
+            }
+            return;
+    }
+    step();
+}
+
+}  // namespace brisquel::practice

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Opens a page on loopback in Chromium or Firefox ESR with a fresh profile in a temporary folder,
+# no first-run pages and no background networking, at a fixed place and size on $DISPLAY.
+# Usage: open-browser.sh chromium|firefox URL PROFILE-FOLDER
+# It runs the browser in the foreground (exec), so the caller's PID is the browser's.
+set -euo pipefail
+browser=$1 url=$2 profile=$3
+case "$url" in
+http://127.0.0.1:*) ;;
+*)
+    echo "open-browser: only pages on 127.0.0.1 are opened" >&2
+    exit 2
+    ;;
+esac
+mkdir -p "$profile"
+# The page's frame fits beside Brisquel's window on a 1280-pixel-wide screen.
+width=1040 height=960
+
+case "$browser" in
+chromium)
+    flags=(--no-first-run --no-default-browser-check --disable-background-networking
+        --disable-component-update --disable-sync --disable-quic --disable-default-apps
+        --disable-extensions --disable-translate --disable-features=Translate,MediaRouter
+        --password-store=basic --use-mock-keychain --disable-session-crashed-bubble
+        --noerrdialogs --window-position=0,0 "--window-size=$width,$height"
+        "--user-data-dir=$profile" --new-window)
+    # As root Chromium runs only without its sandbox; --test-type hides the warning bar that
+    # would otherwise shift the page.
+    [ "$(id -u)" = 0 ] && flags+=(--no-sandbox --test-type)
+    exec chromium "${flags[@]}" "$url"
+    ;;
+firefox)
+    cat >"$profile/user.js" <<'JS'
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.startup.firstrunSkipsHomepage", true);
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("startup.homepage_override_url", "");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.messaging-system.whatsNewPanel.enabled", false);
+user_pref("browser.tabs.warnOnClose", false);
+user_pref("browser.sessionstore.resume_from_crash", false);
+user_pref("toolkit.telemetry.enabled", false);
+user_pref("toolkit.telemetry.unified", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.healthreport.uploadEnabled", false);
+user_pref("app.update.enabled", false);
+user_pref("app.update.auto", false);
+user_pref("app.normandy.enabled", false);
+user_pref("app.shield.optoutstudies.enabled", false);
+user_pref("extensions.update.enabled", false);
+user_pref("extensions.getAddons.cache.enabled", false);
+user_pref("network.captive-portal-service.enabled", false);
+user_pref("network.connectivity-service.enabled", false);
+user_pref("network.dns.disablePrefetch", true);
+user_pref("network.prefetch-next", false);
+user_pref("browser.safebrowsing.malware.enabled", false);
+user_pref("browser.safebrowsing.phishing.enabled", false);
+user_pref("browser.safebrowsing.downloads.enabled", false);
+user_pref("browser.safebrowsing.downloads.remote.enabled", false);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.newtabpage.activity-stream.feeds.topsites", false);
+user_pref("browser.newtabpage.activity-stream.feeds.section.topstories", false);
+user_pref("browser.region.network.url", "");
+user_pref("browser.region.update.enabled", false);
+user_pref("browser.search.update", false);
+user_pref("browser.ping-centre.telemetry", false);
+user_pref("services.settings.server", "http://127.0.0.1:9/");
+user_pref("media.gmp-manager.url", "");
+user_pref("media.gmp-gmpopenh264.enabled", false);
+user_pref("browser.uitour.enabled", false);
+user_pref("browser.discovery.enabled", false);
+user_pref("browser.contentblocking.report.lockwise.enabled", false);
+user_pref("identity.fxaccounts.enabled", false);
+user_pref("privacy.sanitize.sanitizeOnShutdown", false);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("browser.translations.enable", false);
+user_pref("sidebar.revamp", false);
+user_pref("browser.tabs.firefox-view", false);
+JS
+    exec firefox-esr --no-remote --new-instance --profile "$profile" \
+        --width "$width" --height "$height" "$url"
+    ;;
+*)
+    echo "open-browser: unknown browser $browser (chromium or firefox)" >&2
+    exit 2
+    ;;
+esac
