@@ -180,8 +180,9 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     other.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
     const auto notes = run.practice.desktop.addWindow(other);
     // The keeper grants its grace once until it has brought the game back; a moment in which
-    // the game could not be read may have used it up already.
-    foregroundGrace = false;
+    // the game could not be read may have started a grace already. The window is taken away
+    // once no grace runs, so the keeper's next look starts a full one.
+    ASSERT_TRUE(run.runUntil([] { return !foregroundGrace; }, 10'000));
     run.practice.desktop.setForegroundWindow(notes);
     const std::uint32_t lost = run.practice.clock.tickCount();
     ASSERT_TRUE(run.runUntil(
