@@ -14,14 +14,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-wait_for() { # seconds command...
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/../tests/lib/wait_for.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
     n=90

@@ -53,6 +53,8 @@ def fmt_us(value):
 
 idle = read_pairs(idle_txt)
 moves = read_pairs(moves_txt)
+# The served game in Chromium writes its figures beside the benchmarks.
+browser = read_pairs(os.path.join(os.path.dirname(bench_json), "browser.txt"))
 
 
 def games_per_hour(solver):
@@ -81,6 +83,12 @@ rows = [
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*")), ""),
     ("Capture 800 x 700 on headless sway, wlr-screencopy, processor time",
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*", "cpu_time")), ""),
+    ("Served game in Chromium: card turned to page frame drawn (median)",
+     "%s over %s" % (browser["turn_to_page_frame_median"], browser["turn_to_page_frame_frames"])
+     if "turn_to_page_frame_median" in browser else "not measured", ""),
+    ("Served game at rest: the game server's processor time",
+     browser["served_game_idle_cpu"] + " of one core" if "served_game_idle_cpu" in browser
+     else "not measured", ""),
     ("Solver call: decideActions plus one search, 60 cells",
      fmt_us(median(r"BM_DecideActionsWithSearch.*")), ""),
     ("Search alone (chooseCard)", fmt_us(median(r"BM_ChooseCard.*")), ""),

@@ -20,19 +20,25 @@ namespace {
 constexpr std::uint32_t kZoomResetDelayMs = 3000;
 constexpr std::size_t kClassChars = 99;
 
-// Browser classes whose zoom Ctrl+0 resets: the Windows ones, then the class part of WM_CLASS
-// that the browsers set on X11 (the instance part, such as Firefox's "Navigator", is never
-// read). Each is found anywhere in the class, case-sensitively:
-//   "firefox"         Firefox ("firefox") and Firefox ESR ("firefox-esr")
+// Browser classes whose zoom Ctrl+0 resets: the Windows ones, the class part of WM_CLASS that
+// the browsers set on X11 (the instance part, such as Firefox's "Navigator", is never read),
+// then the app ids they take as native Wayland clients. Each is found anywhere in the class,
+// case-sensitively:
+//   "firefox"         Firefox ("firefox") and Firefox ESR ("firefox-esr"), on X11 and Wayland
 //   "Chromium"        Chromium ("Chromium"; "Chromium-browser" in some distributions)
 //   "Google-chrome"   Google Chrome, with its beta and unstable channels
 //   "Microsoft-edge"  Microsoft Edge, with its beta and dev channels
 //   "Brave-browser"   Brave
 //   "Vivaldi"         Vivaldi ("Vivaldi-stable", "Vivaldi-snapshot")
 //   "Opera"           Opera
-constexpr std::array<std::string_view, 10> kZoomResetClasses = {
-    "IEFrame",       "Chrome_WidgetWin_1", "MozillaWindowClass", "firefox", "Chromium",
-    "Google-chrome", "Microsoft-edge",     "Brave-browser",      "Vivaldi", "Opera",
+//   "chromium", "google-chrome", "microsoft-edge", "brave-browser", "vivaldi", "opera":
+//                     the same browsers' Wayland app ids ("chromium-browser", "vivaldi-stable"
+//                     and the channels' suffixes included)
+constexpr std::array<std::string_view, 16> kZoomResetClasses = {
+    "IEFrame",       "Chrome_WidgetWin_1", "MozillaWindowClass", "firefox",       "Chromium",
+    "Google-chrome", "Microsoft-edge",     "Brave-browser",      "Vivaldi",       "Opera",
+    "chromium",      "google-chrome",      "microsoft-edge",     "brave-browser", "vivaldi",
+    "opera",
 };
 constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
 constexpr std::string_view kEdgeTitle = "Microsoft Edge";

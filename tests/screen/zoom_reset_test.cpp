@@ -106,11 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"Microsoft-edge-dev", "", true}, ZoomCase{"Brave-browser", "", true},
                       ZoomCase{"Vivaldi-stable", "", true}, ZoomCase{"Vivaldi-snapshot", "", true},
                       ZoomCase{"Opera", "", true},
-                      // Instance parts of WM_CLASS, which are never read as the class.
-                      ZoomCase{"Navigator", "", false}, ZoomCase{"google-chrome", "", false},
-                      ZoomCase{"chromium", "", false}, ZoomCase{"microsoft-edge", "", false},
-                      ZoomCase{"brave-browser", "", false}, ZoomCase{"vivaldi-stable", "", false},
-                      ZoomCase{"opera", "", false},
+                      // Wayland app ids.
+                      ZoomCase{"chromium", "", true}, ZoomCase{"chromium-browser", "", true},
+                      ZoomCase{"google-chrome", "", true}, ZoomCase{"microsoft-edge", "", true},
+                      ZoomCase{"brave-browser", "", true}, ZoomCase{"vivaldi-stable", "", true},
+                      ZoomCase{"opera", "", true},
+                      // Firefox's instance part of WM_CLASS, which is never read as the class.
+                      ZoomCase{"Navigator", "", false},
                       ZoomCase{"ApplicationFrameWindow", "Cards - microsoft edge", true},
                       ZoomCase{"ApplicationFrameWindow", "Settings", false},
                       ZoomCase{"XTerm", "", false}, ZoomCase{"mozillawindowclass", "", false}));

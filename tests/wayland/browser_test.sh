@@ -2,9 +2,9 @@
 # Firefox ESR as a native Wayland client inside a headless sway, showing a loopback page; the
 # wlroots desktop must find its window by app id, read the page's pixels, bring it to the
 # front and reach it with the virtual pointer and keyboard (wlroots_desktop_tests).
-# Arguments: wlroots_desktop_tests artefact-folder
+# Arguments: wlroots_desktop_tests open-browser.sh artefact-folder
 set -uo pipefail
-probe=$1 out=$2
+probe=$1 opener=$2 out=$3
 command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 0; }
 command -v firefox-esr >/dev/null || { echo "SKIP: firefox-esr is not installed"; exit 0; }
 
@@ -42,42 +42,12 @@ pids+=($!)
 wait_for 30 python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" ||
     fail "the page server did not start"
 
-# A fresh profile that asks nothing of the network.
-profile="$tmp/home/profile"
-mkdir -p "$profile"
-cat >"$profile/user.js" <<'PREFS'
-user_pref("browser.shell.checkDefaultBrowser", false);
-user_pref("browser.startup.homepage_override.mstone", "ignore");
-user_pref("browser.aboutwelcome.enabled", false);
-user_pref("startup.homepage_welcome_url", "");
-user_pref("startup.homepage_welcome_url.additional", "");
-user_pref("browser.startup.firstrunSkipsHomepage", true);
-user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
-user_pref("datareporting.policy.dataSubmissionEnabled", false);
-user_pref("datareporting.healthreport.uploadEnabled", false);
-user_pref("toolkit.telemetry.enabled", false);
-user_pref("toolkit.telemetry.unified", false);
-user_pref("app.update.auto", false);
-user_pref("app.update.enabled", false);
-user_pref("app.normandy.enabled", false);
-user_pref("extensions.update.enabled", false);
-user_pref("extensions.getAddons.cache.enabled", false);
-user_pref("network.captive-portal-service.enabled", false);
-user_pref("network.connectivity-service.enabled", false);
-user_pref("network.dns.disablePrefetch", true);
-user_pref("network.prefetch-next", false);
-user_pref("browser.safebrowsing.malware.enabled", false);
-user_pref("browser.safebrowsing.phishing.enabled", false);
-user_pref("browser.safebrowsing.downloads.enabled", false);
-user_pref("browser.region.update.enabled", false);
-user_pref("browser.newtabpage.enabled", false);
-user_pref("browser.discovery.enabled", false);
-user_pref("media.gmp-manager.updateEnabled", false);
-user_pref("browser.tabs.warnOnClose", false);
-PREFS
-[ "$(id -u)" = 0 ] && chown -R nobody:nogroup "$tmp/home"
-"${session[@]}" MOZ_ENABLE_WAYLAND=1 firefox-esr --no-remote --new-instance --profile "$profile" \
-    "http://127.0.0.1:$port/" >"$tmp/firefox.err" 2>&1 &
+# Firefox from a fresh profile that asks nothing of the network. The session's user may not
+# read the source tree: the opener runs from a copy.
+cp "$opener" "$tmp/program/open-browser.sh"
+chmod a+rx "$tmp/program/open-browser.sh"
+"${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$tmp/program/open-browser.sh" firefox \
+    "http://127.0.0.1:$port/" "$tmp/home/firefox" >"$tmp/firefox.err" 2>&1 &
 pids+=($!)
 
 cp "$probe" "$tmp/program/"

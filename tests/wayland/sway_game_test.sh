@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Plays a practice game with the real program on the wlroots backend inside a headless sway:
-# the game runs as a native Wayland client, Brisquel clicks it only through its virtual
-# pointer, the test's own clicks go through the seat's cursor as a user's mouse would.
-# Arguments: brisquel brisquel-practice brisquel-shot artefact-folder
+# Plays a practice game with the real program on the wlroots backend inside a headless sway.
+# The game is a native Wayland client: the served game in Firefox ESR or Chromium (zoomed by the
+# user's keyboard before Brisquel starts, so Brisquel must reset the zoom first) or the practice
+# window.
+# Brisquel clicks it only through its virtual pointer; the test's own clicks go through the
+# seat's cursor and its keys through a virtual keyboard of its own (wlr_keys), as a user's
+# devices would.
+# Arguments: brisquel brisquel-practice brisquel-shot wlr_keys open-browser.sh
+#            firefox|chromium|window artefact-folder
 set -uo pipefail
-program=$1 practice=$2 shot=$3 out=$4
+program=$1 practice=$2 shot=$3 keys=$4 opener=$5 client=$6 out=$7
 command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 0; }
+browser=
+case "$client" in
+firefox) browser=firefox-esr ;;
+chromium) browser=chromium ;;
+esac
+if [ -n "$browser" ]; then
+    command -v $browser >/dev/null || { echo "SKIP: $browser is not installed"; exit 0; }
+fi
 
 rm -rf "$out"
 mkdir -p "$out"
 log="$out/practice.log"
+source "$(dirname "$0")/../lib/practice_log.sh"
 source "$(dirname "$0")/sway_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
@@ -17,7 +31,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL ($client): $*"
     (cd "$tmp/program" && as_user QT_QPA_PLATFORM=offscreen ./brisquel-shot failure.png) &&
         cp "$tmp/program/failure.png" "$out/"
     tail -5 "$log"
@@ -25,14 +39,16 @@ fail() {
 }
 
 # Cards turned and letters found: what auto-play does on the two boards.
-moves() { grep -c '"event":"turn"\|"what":"letter"' "$log" 2>/dev/null || true; }
+moves() { count '"event":"turn"\|"what":"letter"'; }
+zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
+zoom_is() { [ "$(zoom)" = "$1" ]; }
 
-# The window of the given title in sway's tree: x y width height.
+# The window whose title or app id matches the given expression in sway's tree: x y width height.
 window_rect() {
     as_user swaymsg -t get_tree | python3 -c '
-import json, sys
+import json, re, sys
 def walk(n):
-    if n.get("name") == sys.argv[1] and "pid" in n:
+    if "pid" in n and any(re.search(sys.argv[1], n.get(k) or "") for k in ("name", "app_id")):
         r = n["rect"]
         print(r["x"], r["y"], r["width"], r["height"])
         sys.exit(0)
@@ -42,32 +58,71 @@ walk(json.load(sys.stdin))
 sys.exit(1)' "$1"
 }
 
-# A click through the seat's own cursor, as a user's mouse gives it: one batch of commands,
-# so that Brisquel's own pointer moves cannot come in between.
+# A click through the seat's own cursor, as a user's mouse gives it. The pointer comes to the
+# place first (Qt takes a press only on a surface the pointer had already entered), then moves
+# there again and clicks in one batch of commands: the seat has one cursor, and Brisquel's own
+# pointer moves it to the cards while it plays.
 seat_click() { # x y
+    as_user swaymsg "seat seat0 cursor set $1 $2" >/dev/null
+    sleep 0.3
     as_user swaymsg "seat seat0 cursor set $1 $2, seat seat0 cursor press button1," \
         "seat seat0 cursor release button1" >/dev/null
 }
+# Away from every window, so the hover stays out of play.
+pointer_away() { as_user swaymsg "seat seat0 cursor set 1270 1010" >/dev/null; }
 
+brisquel_title='^Brisquel 3.2 - Pogo version$'
 start_sway <<'CONFIG' || fail "sway did not start"
 for_window [app_id=".*"] floating enable
+for_window [app_id="^(firefox-esr|chromium)$"] resize set 1040 960, move position 0 0
 for_window [title="^Brisquel Practice$"] move position 10 10
 for_window [title="^Brisquel 3.2 - Pogo version$"] move position 1040 40
 CONFIG
 cp "$shot" "$tmp/program/brisquel-shot"
+cp "$practice" "$tmp/program/brisquel-practice"
+cp "$keys" "$tmp/program/wlr_keys"
+# The session's user may not read the source tree: the opener runs from a copy.
+cp "$opener" "$tmp/program/open-browser.sh"
 
-# --- the game: one function, so another client (a browser showing the served game) can take
-# its place. It writes one JSON line per game event to $log and shows a window titled
-# $game_title.
-game_title="Brisquel Practice"
-start_game_client() {
-    cp "$practice" "$tmp/program/brisquel-practice"
+# --- the game: it writes one JSON line per game event to $log ---
+case "$client" in
+firefox | chromium)
+    "${session[@]}" "$tmp/program/brisquel-practice" --serve 0 --seed 5 --pairs 8 \
+        --flip-ms 500 --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
+    pids+=($!)
+    wait_for 10 grep -q '"event":"serving"' "$log" || fail "the game was not served"
+    url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
+    "${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$tmp/program/open-browser.sh" "$client" "$url" \
+        "$tmp/home/$client" >"$tmp/$client.err" 2>&1 &
+    pids+=($!)
+    wait_for 60 zoom_is 100 || fail "the page did not open"
+    game_window="^$browser\$"
+    wait_for 10 window_rect "$game_window" || fail "the browser's window is not in sway's tree"
+    # The page zoomed in two steps by keyboard, as a user might have left it (110 %, then 120 %
+    # in Firefox, 125 % in Chromium) with Ctrl+=. Each wlr_keys run is a fresh virtual keyboard,
+    # which may lose its keys while the browser picks it up: a lost press is repeated.
+    for _ in 1 2 3 4 5 6; do
+        [ "$(zoom)" -ge 120 ] && break
+        before=$(zoom)
+        as_user "$tmp/program/wlr_keys" 29 13
+        zoom_changed() { [ "$(zoom)" != "$before" ]; }
+        wait_for 3 zoom_changed
+    done
+    [ "$(zoom)" -ge 120 ] || fail "the page did not zoom to 120 %"
+    echo "ok ($client): the page zoomed to $(zoom) %"
+    ;;
+window)
     "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel-practice" --seed 5 --pairs 8 \
         --flip-ms 500 --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
     pids+=($!)
-}
-start_game_client
-wait_for 20 window_rect "$game_title" || fail "the game window did not open"
+    game_window='^Brisquel Practice$'
+    wait_for 20 window_rect "$game_window" || fail "the game window did not open"
+    ;;
+*)
+    echo "unknown game client $client (firefox, chromium or window)"
+    exit 2
+    ;;
+esac
 
 # --- Brisquel, with its settings file beside it ---
 cp "$program" "$tmp/program/brisquel"
@@ -87,29 +142,45 @@ chmod -R a+rwX "$tmp/program"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>"$tmp/brisquel.err" &
 pids+=($!)
-wait_for 20 window_rect "Brisquel 3.2 - Pogo version" || fail "Brisquel did not open"
-# Brisquel shows nothing outside its window: give it its first location and zoom-reset wait.
-sleep 4
+wait_for 20 window_rect "$brisquel_title" || fail "Brisquel did not open"
+
+# The user brings the game to the front (in the browser by a click in the page below the game);
+# with a browser in front Brisquel first resets the page's zoom.
+if [ -n "$browser" ]; then
+    read -r gx gy gw gh <<<"$(window_rect "$game_window")"
+    seat_click $((gx + 60)) $((gy + gh - 30))
+    pointer_away
+    wait_for 20 zoom_is 100 || fail "Brisquel did not reset the zoom"
+    echo "ok ($client): the page zoom was reset to 100 %"
+else
+    as_user swaymsg "[title=\"$game_window\"] focus" >/dev/null
+fi
 
 press_autoplay() {
     local x y w h
-    read -r x y w h <<<"$(window_rect "Brisquel 3.2 - Pogo version")"
+    read -r x y w h <<<"$(window_rect "$brisquel_title")"
     seat_click $((x + 166)) $((y + h - 79))
-    # Away from both windows, so the hover stays out of play.
-    as_user swaymsg "seat seat0 cursor set 1270 1010" >/dev/null
+    pointer_away
 }
 
-press_autoplay
-game_over() { grep -q '"event":"game-over"' "$log"; }
+# AutoPlay starts only once Brisquel has found the game, which it shows nowhere outside its
+# window: the press is repeated until the game answers (auto-play presses PLAY at once).
+actions() { count '"event":"button"\|"event":"turn"'; }
+started=
+for _ in 1 2 3; do
+    before=$(actions)
+    press_autoplay
+    acted() { [ "$(actions)" != "$before" ]; }
+    wait_for 10 acted && started=1 && break
+done
+[ -n "$started" ] || fail "AutoPlay did not start"
 wait_for 240 game_over || fail "the first game did not end"
-second_game() { awk '/"event":"game-over"/ { over = 1 } over && /"event":"screen".*"screen":"main-board"/ { found = 1 } END { exit !found }' "$log"; }
 wait_for 60 second_game || fail "no second game started"
-if grep -q '"event":"miss"' "$log"; then
-    fail "a click hit nothing: $(grep '"event":"miss"' "$log" | head -1)"
-fi
-echo "ok: one whole game played on the wlroots backend and a second one started, no stray click"
+miss=$(stray_click) && fail "a click hit nothing: $miss"
+echo "ok ($client): one whole game played on the wlroots backend and a second one started, no stray click"
 
-# Stop: the move under way may still end, then nothing more is played.
+# Stop: the move under way may still end, then nothing more is played. (Holding the mouse
+# button cannot stop auto-play here: Wayland tells no client which buttons are held.)
 press_autoplay
 quiet_for_3s() {
     local before
@@ -121,4 +192,4 @@ wait_for 8 quiet_for_3s || fail "auto-play went on after Stop"
 before=$(moves)
 sleep 3
 [ "$(moves)" = "$before" ] || fail "auto-play started again after Stop"
-echo "ok: Stop ends auto-play"
+echo "ok ($client): Stop ends auto-play"

@@ -20,14 +20,7 @@ session=("${user_cmd[@]}" env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_RUNTIME
     WAYLAND_DISPLAY=wayland-1 XDG_SESSION_TYPE=wayland)
 as_user() { "${session[@]}" "$@"; }
 
-wait_for() { # seconds command...: polls the command until it succeeds
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/wait_for.sh"
 
 sway_socket() { ls "$tmp"/run/sway-ipc.*.sock 2>/dev/null | head -1 | grep -q .; }
 

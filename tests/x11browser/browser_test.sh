@@ -31,16 +31,7 @@ fail() {
     exit 1
 }
 
-wait_for() { # seconds command...: polls the command until it succeeds
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.1
-    done
-}
-count() { grep -c "$1" "$log" 2>/dev/null || true; }
-turns() { count '"event":"turn"'; }
+source "$(dirname "$0")/../lib/practice_log.sh"
 zoom_is() { [ "$(grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/')" = "$1" ]; }
 client_geometry() { # window: x y width height of its client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
@@ -162,12 +153,11 @@ INI
     echo "ok ($browser): Show Hint marked the PLAY button on the display panel"
     press_autoplay
     wait_for 20 grep -q '"event":"button"' "$log" || fail "auto-play pressed no button of the game"
-    game_over() { [ "$(count '"event":"game-over"')" -ge 1 ]; }
     wait_for 150 game_over || fail "the first game did not end"
-    second_game() { awk '/"event":"game-over"/ { over = 1 } over && /"event":"screen".*"screen":"main-board"/ { found = 1 } END { exit !found }' "$log"; }
     wait_for 60 second_game || fail "no second game started"
     "$shot" "$out/$browser-second-game.png"
-    [ "$(count '"event":"miss"')" = 0 ] || fail "a click hit nothing: $(grep '"event":"miss"' "$log" | head -1)"
+    local miss
+    miss=$(stray_click) && fail "a click hit nothing: $miss"
     echo "ok ($browser): a whole game played, the next one started, no stray click"
 
     # The primary button held on the page for longer than Brisquel's 3 s guard: auto-play

@@ -20,16 +20,7 @@ client_geometry() {
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
-wait_for() { # seconds command...
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.2
-    done
-}
-count() { grep -c "$1" "$log" 2>/dev/null || true; }
-turns() { count '"event":"turn"'; }
+source "$(dirname "$0")/../lib/practice_log.sh"
 
 cp "$program" "$out/program/brisquel"
 cat >"$out/program/Zentorra.ini" <<INI
@@ -67,12 +58,10 @@ press_autoplay() {
 }
 
 press_autoplay
-game_over() { [ "$(count '"event":"game-over"')" -ge 1 ]; }
 wait_for 180 game_over || fail "the first game did not end"
-second_game() { awk '/"event":"game-over"/ { over = 1 } over && /"event":"screen".*"screen":"main-board"/ { found = 1 } END { exit !found }' "$log"; }
 wait_for 60 second_game || fail "no second game started"
 "$shot" "$out/second-game.png"
-[ "$(count '"event":"miss"')" = 0 ] || fail "a click hit nothing: $(grep '"event":"miss"' "$log" | head -1)"
+miss=$(stray_click) && fail "a click hit nothing: $miss"
 echo "ok: one whole game played and a second one started, no stray click"
 
 # Stop: no more cards are turned.

@@ -25,14 +25,7 @@ fail() {
     tail -5 "$out/practice.log" "$out/brisquel.out" "$out/brisquel.err" 2>/dev/null
     exit 1
 }
-wait_for() { # seconds command...
-    local end=$((SECONDS + $1))
-    shift
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "$0")/../lib/wait_for.sh"
 client_geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
