@@ -179,16 +179,22 @@ wait_for 60 second_game || fail "no second game started"
 miss=$(stray_click) && fail "a click hit nothing: $miss"
 echo "ok ($client): one whole game played on the wlroots backend and a second one started, no stray click"
 
-# Stop: the move under way may still end, then nothing more is played. (Holding the mouse
-# button cannot stop auto-play here: Wayland tells no client which buttons are held.)
-press_autoplay
+# Stop: the move under way may still end, then nothing more is played. The seat's one cursor is
+# also Brisquel's: when Brisquel moves it to a card just before the press, the press goes there,
+# as a user's would, and Stop is pressed again. (Holding the mouse button cannot stop auto-play
+# here: Wayland tells no client which buttons are held.)
 quiet_for_3s() {
     local before
     before=$(moves)
     sleep 3
     [ "$(moves)" = "$before" ]
 }
-wait_for 8 quiet_for_3s || fail "auto-play went on after Stop"
+stopped=
+for _ in 1 2 3; do
+    press_autoplay
+    wait_for 8 quiet_for_3s && stopped=1 && break
+done
+[ -n "$stopped" ] || fail "auto-play went on after Stop"
 before=$(moves)
 sleep 3
 [ "$(moves)" = "$before" ] || fail "auto-play started again after Stop"
