@@ -14,9 +14,9 @@
   }
 
   let zoomSent = 0;
-  function reportZoom() {
+  function reportZoom(always) {
     const percent = Math.round(window.devicePixelRatio * 100);
-    if (percent !== zoomSent) {
+    if (always || percent !== zoomSent) {
       zoomSent = percent;
       send("zoom " + percent);
     }
@@ -24,7 +24,7 @@
 
   socket.onopen = function () {
     status.textContent = "";
-    reportZoom();
+    reportZoom(false);
   };
   socket.onclose = function () {
     status.textContent = "The game has ended or the connection was lost.";
@@ -68,9 +68,11 @@
     if (pixels && w > 0 && h > 0) {
       context.putImageData(new ImageData(new Uint8ClampedArray(pixels.buffer), w, h), x, y);
     }
-    // Acknowledged once the browser has painted the frame.
+    // Acknowledged once the browser has painted the frame. The zoom goes with it, so that a
+    // report the server missed (seen once in a while with Chromium as a Wayland client) is
+    // made good by the next frame; the server ignores a zoom it already knows.
     requestAnimationFrame(function () {
-      setTimeout(function () { send("ack " + frame); }, 0);
+      setTimeout(function () { send("ack " + frame); reportZoom(true); }, 0);
     });
   };
 
@@ -93,5 +95,5 @@
   canvas.addEventListener("pointermove", function (event) { send("move " + canvasPoint(event)); });
   canvas.addEventListener("pointerleave", function () { send("leave"); });
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
-  window.addEventListener("resize", reportZoom);
+  window.addEventListener("resize", function () { reportZoom(false); });
 })();
