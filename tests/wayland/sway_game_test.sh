@@ -177,7 +177,7 @@ done
 wait_for 240 game_over || fail "the first game did not end"
 wait_for 60 second_game || fail "no second game started"
 miss=$(stray_click) && fail "a click hit nothing: $miss"
-echo "ok ($client): a whole game played on the wlroots backend, the next one started, no stray click"
+echo "ok ($client): a whole game played on the wlroots backend, the next started, no stray click"
 
 # Stop: the move under way may still end, then nothing more is played. The seat's one cursor is
 # also Brisquel's: when Brisquel moves it to a card just before the press, the press goes there,
