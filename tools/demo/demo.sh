@@ -52,12 +52,51 @@ parse_demo_options() {
     esac
 }
 
-# The demo's browser, if any: its Debian package, which is also its command.
-demo_browser_package() {
+# The demo's browser, if any: the command, which is also its Debian package.
+demo_browser_command() {
     case "$DEMO_BROWSER" in
     chromium) echo chromium ;;
     firefox) echo firefox-esr ;;
     esac
+}
+
+# The Debian packages of the demo's browser: Chromium's sandbox helper is only recommended, but
+# Chromium needs it where the kernel does not let ordinary users make namespaces.
+demo_browser_packages() {
+    case "$DEMO_BROWSER" in
+    chromium) echo chromium chromium-sandbox ;;
+    firefox) echo firefox-esr ;;
+    esac
+}
+
+# Installs the browser's packages in the background, so they download and unpack while the
+# programs build. Sets BROWSER_INSTALL_PID (empty when nothing is missing); the output goes to a
+# log that wait_for_browser_packages shows if the installation fails.
+start_browser_install() {
+    local packages
+    read -ra packages <<<"$(demo_browser_packages)"
+    BROWSER_INSTALL_PID=
+    BROWSER_INSTALL_LOG=$(mktemp)
+    [ ${#packages[@]} -gt 0 ] || return 0
+    # A password asked for now, not in the background.
+    as_root true
+    install_missing --no-install-recommends "${packages[@]}" >"$BROWSER_INSTALL_LOG" 2>&1 &
+    BROWSER_INSTALL_PID=$!
+}
+
+wait_for_browser_packages() {
+    local status=0
+    if [ -n "$BROWSER_INSTALL_PID" ]; then
+        wait "$BROWSER_INSTALL_PID" || status=$?
+    fi
+    if [ $status != 0 ]; then
+        echo "demo: the browser's packages did not install:" >&2
+        tail -20 "$BROWSER_INSTALL_LOG" >&2
+    else
+        grep -m1 '^Installing:' "$BROWSER_INSTALL_LOG" || true
+    fi
+    rm -f "$BROWSER_INSTALL_LOG"
+    return $status
 }
 
 # The practice game for the demo: served to DEMO_BROWSER, or in its own window when that is
@@ -65,7 +104,7 @@ demo_browser_package() {
 # to OUT/practice.log either way.
 start_demo_game() { # out
     local out=$1 browser=$DEMO_BROWSER command
-    command=$(demo_browser_package)
+    command=$(demo_browser_command)
     if [ -n "$command" ] && ! command -v "$command" >/dev/null; then
         echo "demo: $command is not installed; playing in the practice window instead"
         browser=
