@@ -69,33 +69,33 @@ demo_browser_packages() {
     esac
 }
 
-# Installs the browser's packages in the background, so they download and unpack while the
-# programs build. Sets BROWSER_INSTALL_PID (empty when nothing is missing); the output goes to a
-# log that wait_for_browser_packages shows if the installation fails.
-start_browser_install() {
-    local packages
-    read -ra packages <<<"$(demo_browser_packages)"
-    BROWSER_INSTALL_PID=
-    BROWSER_INSTALL_LOG=$(mktemp)
-    [ ${#packages[@]} -gt 0 ] || return 0
+# Installs what the demo runs (demo_run_packages and the browser's packages) in the background,
+# so it downloads and unpacks while the programs build. Sets RUN_INSTALL_PID (empty when nothing
+# is missing); the output goes to a log that wait_for_run_install shows if the installation fails.
+start_run_install() {
+    local browser_packages missing
+    read -ra browser_packages <<<"$(demo_browser_packages)"
+    read -ra missing <<<"$(missing_packages "${demo_run_packages[@]}" "${browser_packages[@]}")"
+    RUN_INSTALL_PID=
+    [ ${#missing[@]} -gt 0 ] || return 0
+    RUN_INSTALL_LOG=$(mktemp)
     # A password asked for now, not in the background.
     as_root true
-    install_missing --no-install-recommends "${packages[@]}" >"$BROWSER_INSTALL_LOG" 2>&1 &
-    BROWSER_INSTALL_PID=$!
+    install_missing --no-install-recommends "${missing[@]}" >"$RUN_INSTALL_LOG" 2>&1 &
+    RUN_INSTALL_PID=$!
 }
 
-wait_for_browser_packages() {
+wait_for_run_install() {
+    [ -n "$RUN_INSTALL_PID" ] || return 0
     local status=0
-    if [ -n "$BROWSER_INSTALL_PID" ]; then
-        wait "$BROWSER_INSTALL_PID" || status=$?
-    fi
+    wait "$RUN_INSTALL_PID" || status=$?
     if [ $status != 0 ]; then
-        echo "demo: the browser's packages did not install:" >&2
-        tail -20 "$BROWSER_INSTALL_LOG" >&2
+        echo "demo: the packages the demo runs did not install:" >&2
+        tail -20 "$RUN_INSTALL_LOG" >&2
     else
-        grep -m1 '^Installing:' "$BROWSER_INSTALL_LOG" || true
+        grep -m1 '^Installing:' "$RUN_INSTALL_LOG" || true
     fi
-    rm -f "$BROWSER_INSTALL_LOG"
+    rm -f "$RUN_INSTALL_LOG"
     return $status
 }
 
