@@ -95,7 +95,7 @@ class PracticeGame {
     int gamesFinished_ = 0;
 
     int firstCard_ = -1;
-    // When each marked card of a mismatch was turned; it turns back a flip time later.
+    // When each marked card went into its mismatch; it turns back a flip time later.
     std::array<std::uint32_t, kMainCells> mismatchSince_{};
     int matched_[2] = {-1, -1};
     bool bonusTaken_ = false;
