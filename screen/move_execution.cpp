@@ -32,15 +32,18 @@ constexpr std::uint32_t kCardRedrawMs = 1000;
 }  // namespace
 
 // A search may have been started on a reading that missed the screen, and so have chosen a card
-// of a board no longer shown. Such a choice is not clicked: the next reading asks again. Any card
-// of the board shown may be chosen, a face-up card of the last mismatched pair included: the game
-// takes it as a card of the turn while it shows.
+// of a board no longer shown, or on a reading older than the turn, and so have chosen the card
+// turned since, which the latest reading shows highlighted. Such a choice is not clicked: the
+// next reading asks again. Any other card of the board shown may be chosen, a face-up card of the
+// last mismatched pair included: the game takes it as a card of the turn while it shows.
 bool GameScreen::isCardOfShownBoard(Point card) {
     const int type = screenType.load();
     const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
     if (!board) return false;
-    return std::any_of(board->begin(), board->end(),
-                       [&](const mainType& r) { return r.x == card.x && r.y == card.y; });
+    const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
+        return r.x == card.x && r.y == card.y;
+    });
+    return cell != board->end() && !cell->highlighted;
 }
 
 bool GameScreen::isGameForeground() {

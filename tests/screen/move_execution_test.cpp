@@ -273,6 +273,12 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
          [](PracticeDesktop&, GameScreen&) {
              chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
          }},
+        {"card turned this turn",
+         Scene::MainBoard,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&) {
+             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(10)));
+         }},
         {"region outside the window",
          Scene::Title,
          {0},
