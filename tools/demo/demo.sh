@@ -212,8 +212,12 @@ INI
     # Escape ends Brisquel the way a user would; it prints its statistics as it goes.
     xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
     xdotool key Escape || true
-    wait_for 10 bash -c "! kill -0 $BRISQUEL_PID"
-    BRISQUEL_PID=
+    # On a busy machine it may take longer; then the clean-up at the end stops it.
+    if wait_for 20 bash -c "! kill -0 $BRISQUEL_PID"; then
+        BRISQUEL_PID=
+    else
+        echo "demo: Brisquel did not end on Escape; it is stopped after the summary" >&2
+    fi
     phase
 
     echo
