@@ -1,5 +1,7 @@
 #include <QCursor>
 
+#include <utility>
+
 #include "app/base_template_dlg.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
@@ -116,6 +118,7 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
     }
     if (!autoPlayRunning) playHintMode = false;
     if (autoPlayRunning) {
+        guardRunStart = true;
         arm(IDT_AUTOPLAY, 500);
         ArmPlayTimeTimer();
         m_timeAutoPlayStart = platform::currentClock().calendarTime();
@@ -147,6 +150,7 @@ void CBaseTemplateDlg::AutoPlayTick() {
     kill(IDT_AUTOPLAY);
     if (m_bStepReady) AutoPlayStep();
     if (!m_gameScreen.hasGameWindow() && autoPlayRunning) ToggleAutoPlay();
+    if (std::exchange(guardRunStart, false)) guardTick = now();
     if (screen::isPrimaryButtonDown() && autoPlayRunning) {
         const platform::Point p = platform::currentDesktop().cursorPos();
         if (screen::pointDistance(guardAnchor.x, guardAnchor.y, p.x, p.y) > kGuardMoveLimit) {

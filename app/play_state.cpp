@@ -7,6 +7,7 @@ namespace brisquel {
 std::uint32_t playHintTick = 0;
 platform::Point guardAnchor{0, 0};
 std::uint32_t guardTick = 0;
+bool guardRunStart = true;
 bool foregroundGrace = false;
 
 int gamesPlayed = 0;
@@ -20,6 +21,7 @@ void resetPlayState() {
     playHintTick = 0;
     guardAnchor = {0, 0};
     guardTick = 0;
+    guardRunStart = true;
     foregroundGrace = false;
     gamesPlayed = 0;
     tokensTotal = 0;

@@ -24,6 +24,8 @@ enum TimerId : int {
 extern std::uint32_t playHintTick;
 extern platform::Point guardAnchor;
 extern std::uint32_t guardTick;
+// Set when an auto-play run starts: its first tick starts the guard's first still-held period.
+extern bool guardRunStart;
 extern bool foregroundGrace;
 
 // The statistics of this run.

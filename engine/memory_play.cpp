@@ -43,8 +43,8 @@ bool facesMatch(Face a, Face b) {
 }
 
 // One cell as the player sees it: whether its card is face down now, whether it is still in
-// play (face down, or face up in a mismatched pair that turns back at the next click), and what
-// the memory says it is.
+// play (face down, or face up in a mismatched pair still showing, which the game takes as a card
+// of the turn), and what the memory says it is.
 struct Cell {
     Point at;
     bool down = false;
@@ -124,6 +124,15 @@ class Table {
         }
         return kNoCard;
     }
+    // The first card in play, other than `skip`, for which `wanted` holds: face down, or face up
+    // in a mismatched pair still showing, which the game takes as a card of the turn.
+    template <typename Wanted>
+    Point firstLive(std::size_t skip, Wanted wanted) const {
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            if (k != skip && cells_[k].live && wanted(k, cells_[k].face)) return cells_[k].at;
+        }
+        return kNoCard;
+    }
 
   private:
     static bool showsStill(const mainType& r) {
@@ -187,30 +196,31 @@ Point firstCard(const Table& t) {
     }));
 }
 
-// The second card of a turn, for the card `turned` at index `first` of the board.
+// The second card of a turn, for the card `turned` at index `first` of the board. A known
+// partner may be face down or face up in the last mismatch: a pair on the board.
 Point secondCard(const Table& t, std::size_t first, Face turned) {
     const auto unseen = [&](std::size_t k, Face) { return t.unseen(k); };
     const auto wildcard = [](std::size_t, Face f) { return isWild(f); };
     switch (turned.kind) {
         case Kind::Ordinary: {
             Point p =
-                t.firstDown(first, [&](std::size_t, Face f) { return sameOrdinary(turned, f); });
+                t.firstLive(first, [&](std::size_t, Face f) { return sameOrdinary(turned, f); });
             // A card whose twin is gone pairs only with a wildcard; looking further is no use.
-            if (p == kNoCard && t.orphan(first, turned)) p = t.firstDown(first, wildcard);
+            if (p == kNoCard && t.orphan(first, turned)) p = t.firstLive(first, wildcard);
             p = orFirst(p, t.firstDown(first, unseen));
-            return orFirst(p, t.firstDown(first, wildcard));
+            return orFirst(p, t.firstLive(first, wildcard));
         }
         case Kind::Wildcard: {
-            Point p = t.firstDown(first, [&](std::size_t k, Face f) { return t.orphan(k, f); });
-            p = orFirst(p, t.firstDown(first, wildcard));
-            p = orFirst(p, t.firstDown(first, [](std::size_t, Face f) {
+            Point p = t.firstLive(first, [&](std::size_t k, Face f) { return t.orphan(k, f); });
+            p = orFirst(p, t.firstLive(first, wildcard));
+            p = orFirst(p, t.firstLive(first, [](std::size_t, Face f) {
                 return f.kind == Kind::Ordinary;
             }));
             return orFirst(p, t.firstDown(first, unseen));
         }
         case Kind::Special: {
             const Point known =
-                t.firstDown(first, [](std::size_t, Face f) { return f.kind == Kind::Special; });
+                t.firstLive(first, [](std::size_t, Face f) { return f.kind == Kind::Special; });
             // Matching the pair brings the letter bonus, after which the main board is
             // remembered afresh: while cards are known and others never seen, look further.
             const Point look = t.firstDown(first, unseen);

@@ -109,7 +109,7 @@ void PracticeGame::addScore(int points) {
 
 void PracticeGame::tick(std::uint32_t now) {
     now_ = now;
-    if (mismatchPending() && now - mismatchSince_ >= options_.flipMs) hideMismatch();
+    hideMismatches();
     if (view_.scene != Scene::LetterBonus) return;
     LetterView& letters = view_.letters;
     const std::uint32_t elapsed = now - bonusClock_;
@@ -205,7 +205,6 @@ void PracticeGame::dealMainBoard() {
     view_.heartsFound = 0;
     view_.specialMatched = false;
     firstCard_ = -1;
-    mismatch_[0] = mismatch_[1] = -1;
     matched_[0] = matched_[1] = -1;
     bonusTaken_ = false;
 }
@@ -226,9 +225,11 @@ void PracticeGame::clickMainBoard(Point at) {
     const int cell = cellAt<kMainCells>(at, originOf(Scene::MainBoard), kCardRect, mainOffset);
     // Once the round is over only the button is left to press.
     if (board.upperButton || cell < 0) return miss(at);
-    const MainCell& c = board.cells[static_cast<std::size_t>(cell)];
-    if (c.empty() || c.faceUp) return miss(at);
-    if (mismatchPending()) hideMismatch();
+    MainCell& c = view_.board.cells[static_cast<std::size_t>(cell)];
+    // A card of a mismatched pair stays in play while it shows: a click takes it as a card of
+    // this turn, and its partner keeps showing until its own flip time ends.
+    if (c.empty() || (c.faceUp && !c.marked)) return miss(at);
+    c.marked = false;
     turnMainCard(cell);
 }
 
@@ -247,9 +248,8 @@ void PracticeGame::turnMainCard(int cell) {
     const int a = std::exchange(firstCard_, -1);
     if (!facesMatch(first.face, card.face)) {
         first.marked = card.marked = true;
-        mismatch_[0] = a;
-        mismatch_[1] = cell;
-        mismatchSince_ = now_;
+        mismatchSince_[static_cast<std::size_t>(a)] = now_;
+        mismatchSince_[static_cast<std::size_t>(cell)] = now_;
         log({.kind = EventKind::Mismatch, .cell = a, .other = cell});
         return;
     }
@@ -275,13 +275,19 @@ void PracticeGame::removeMatch() {
     checkRoundOver();
 }
 
-void PracticeGame::hideMismatch() {
-    for (int cell : mismatch_) {
-        MainCell& c = view_.board.cells[static_cast<std::size_t>(cell)];
-        c.faceUp = false;
-        c.marked = false;
+void PracticeGame::hideMismatches() {
+    for (std::size_t i = 0; i < view_.board.cells.size(); ++i) {
+        MainCell& c = view_.board.cells[i];
+        if (c.marked && now_ - mismatchSince_[i] >= options_.flipMs) {
+            c.faceUp = false;
+            c.marked = false;
+        }
     }
-    mismatch_[0] = mismatch_[1] = -1;
+}
+
+int PracticeGame::mismatchShowing() const {
+    return static_cast<int>(std::count_if(view_.board.cells.begin(), view_.board.cells.end(),
+                                          [](const MainCell& c) { return c.marked; }));
 }
 
 void PracticeGame::checkRoundOver() {

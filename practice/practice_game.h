@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -39,7 +40,7 @@ class PracticeGame {
 
     // A press of the primary button at a point of the game area. Time moves to `now` first.
     void click(Point at, std::uint32_t now);
-    // Moves time on: mismatched pairs turn back, the letter cards hide, the time limit ends.
+    // Moves time on: mismatched cards turn back, the letter cards hide, the time limit ends.
     void tick(std::uint32_t now);
     // Where the pointer is, for the hover looks of the buttons; nullopt when it left the area.
     void setPointer(std::optional<Point> at) { view_.pointer = at; }
@@ -58,7 +59,9 @@ class PracticeGame {
     int gamesFinished() const { return gamesFinished_; }
     // The number of games asked for in the options has been played to its end box.
     bool finished() const { return options_.games > 0 && gamesFinished_ >= options_.games; }
-    bool mismatchPending() const { return mismatch_[0] >= 0; }
+    // Cards of mismatched pairs still face up, waiting for their flip time to end.
+    int mismatchShowing() const;
+    bool mismatchPending() const { return mismatchShowing() > 0; }
     bool matchPending() const { return matched_[0] >= 0; }
 
   private:
@@ -73,7 +76,7 @@ class PracticeGame {
     void dealMainBoard();
     void clickMainBoard(Point at);
     void turnMainCard(int cell);
-    void hideMismatch();
+    void hideMismatches();
     void removeMatch();
     void checkRoundOver();
 
@@ -92,8 +95,8 @@ class PracticeGame {
     int gamesFinished_ = 0;
 
     int firstCard_ = -1;
-    int mismatch_[2] = {-1, -1};
-    std::uint32_t mismatchSince_ = 0;
+    // When each marked card went into its mismatch; it turns back a flip time later.
+    std::array<std::uint32_t, kMainCells> mismatchSince_{};
     int matched_[2] = {-1, -1};
     bool bonusTaken_ = false;
     std::uint32_t bonusClock_ = 0;  // start of the memorising, then of the last progress

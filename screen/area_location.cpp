@@ -20,10 +20,14 @@ namespace {
 constexpr std::uint32_t kZoomResetDelayMs = 3000;
 constexpr std::size_t kClassChars = 99;
 
-// Browser classes whose zoom Ctrl+0 resets: the Windows ones, the class part of WM_CLASS that
-// the browsers set on X11 (the instance part, such as Firefox's "Navigator", is never read),
-// then the app ids they take as native Wayland clients. Each is found anywhere in the class,
-// case-sensitively:
+// Window classes of the Windows browsers whose zoom Ctrl+0 resets; each is found anywhere in the
+// class, case-sensitively.
+constexpr std::array<std::string_view, 3> kWindowsBrowserClasses = {"IEFrame", "Chrome_WidgetWin_1",
+                                                                    "MozillaWindowClass"};
+// The browsers on Linux: the class part of WM_CLASS that they set on X11 (the instance part,
+// such as Firefox's "Navigator", is never read), then the app ids they take as native Wayland
+// clients. Each must be the whole class name, case-sensitively, or the whole name followed by
+// one of the channel suffixes below, so a name never matches inside another word:
 //   "firefox"         Firefox ("firefox") and Firefox ESR ("firefox-esr"), on X11 and Wayland
 //   "Chromium"        Chromium ("Chromium"; "Chromium-browser" in some distributions)
 //   "Google-chrome"   Google Chrome, with its beta and unstable channels
@@ -34,19 +38,32 @@ constexpr std::size_t kClassChars = 99;
 //   "chromium", "google-chrome", "microsoft-edge", "brave-browser", "vivaldi", "opera":
 //                     the same browsers' Wayland app ids ("chromium-browser", "vivaldi-stable"
 //                     and the channels' suffixes included)
-constexpr std::array<std::string_view, 16> kZoomResetClasses = {
-    "IEFrame",       "Chrome_WidgetWin_1", "MozillaWindowClass", "firefox",       "Chromium",
-    "Google-chrome", "Microsoft-edge",     "Brave-browser",      "Vivaldi",       "Opera",
-    "chromium",      "google-chrome",      "microsoft-edge",     "brave-browser", "vivaldi",
-    "opera",
+constexpr std::array<std::string_view, 13> kBrowserNames = {
+    "firefox",       "Chromium", "Google-chrome", "Microsoft-edge", "Brave-browser",
+    "Vivaldi",       "Opera",    "chromium",      "google-chrome",  "microsoft-edge",
+    "brave-browser", "vivaldi",  "opera",
 };
+constexpr std::array<std::string_view, 8> kChannelSuffixes = {
+    "", "-esr", "-browser", "-stable", "-beta", "-dev", "-unstable", "-snapshot"};
 constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
 constexpr std::string_view kEdgeTitle = "Microsoft Edge";
 
+bool isBrowserName(std::string_view className) {
+    for (std::string_view browser : kBrowserNames) {
+        if (!className.starts_with(browser)) continue;
+        const std::string_view suffix = className.substr(browser.size());
+        for (std::string_view channel : kChannelSuffixes) {
+            if (suffix == channel) return true;
+        }
+    }
+    return false;
+}
+
 bool resetsZoom(WindowHandle window, std::string_view className) {
-    for (std::string_view browser : kZoomResetClasses) {
+    for (std::string_view browser : kWindowsBrowserClasses) {
         if (containsText(className, browser, true)) return true;
     }
+    if (isBrowserName(className)) return true;
     return containsText(className, kEdgeFrameClass, true) &&
            findChildWithTitleText(window, kEdgeTitle, false) != platform::kNoWindow;
 }

@@ -96,7 +96,7 @@ class GameScreen {
     bool endBoxLeft = false;
 
   private:
-    bool isTurnableCell(Point card);
+    bool isCardOfShownBoard(Point card);
     void resetZoomIfDue(const platform::WindowInfo& window);
     int classifyScreen(std::int32_t width, std::int32_t height);
 

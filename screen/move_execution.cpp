@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/screen_type.h"
 #include "platform/context.h"
-#include "screen/board_geometry.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
 #include "settings/play_flags.h"
@@ -24,7 +23,7 @@ constexpr int kSlowestSpeed = 10;
 // the new screen has to come back and be painted. Until then the next reading may still show
 // the button just pressed, and a second press would land on the next screen, where nothing is.
 // So the same button is not pressed again this soon; a press that was really lost is repeated
-// after this time.
+// after this time. A press the user asked for (a played hint) is always made.
 constexpr std::uint32_t kButtonRedrawMs = 1500;
 // Likewise a card just clicked may still show face down; it is clicked again only after this
 // time (a card of a mismatched pair can rightly be wanted again soon after).
@@ -33,19 +32,18 @@ constexpr std::uint32_t kCardRedrawMs = 1000;
 }  // namespace
 
 // A search may have been started on a reading that missed the screen, and so have chosen a card
-// of a board no longer shown; and a card of a mismatched pair, still face up beside its edge
-// mark, turns nothing when clicked. Such choices are not clicked: the next reading asks again.
-bool GameScreen::isTurnableCell(Point card) {
+// of a board no longer shown, or on a reading older than the turn, and so have chosen the card
+// turned since, which the latest reading shows highlighted. Such a choice is not clicked: the
+// next reading asks again. Any other card of the board shown may be chosen, a face-up card of the
+// last mismatched pair included: the game takes it as a card of the turn while it shows.
+bool GameScreen::isCardOfShownBoard(Point card) {
     const int type = screenType.load();
     const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
     if (!board) return false;
     const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
         return r.x == card.x && r.y == card.y;
     });
-    if (cell == board->end()) return false;
-    if (type == 3 || cell->symbol == '$') return true;
-    const int index = static_cast<int>(cell - board->begin());
-    return !hasEdgeMark(mainCellRects({originX, originY}, index).edge);
+    return cell != board->end() && !cell->highlighted;
 }
 
 bool GameScreen::isGameForeground() {
@@ -71,8 +69,9 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
             const std::uint32_t now = platform::currentClock().tickCount();
-            const bool clickedJustNow = card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
-            if (!none && !clickedJustNow && isTurnableCell(card) &&
+            const bool clickedJustNow =
+                !playHintMode && card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
+            if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
                 isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
@@ -83,8 +82,8 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const Rect& target = regions[static_cast<std::size_t>(code)];
             const std::uint32_t now = platform::currentClock().tickCount();
             // Codes handed over together are pressed one after the other as asked.
-            const bool pressedJustNow =
-                i == 0 && code == lastButtonCode_ && now - lastButtonTick_ < kButtonRedrawMs;
+            const bool pressedJustNow = !playHintMode && i == 0 && code == lastButtonCode_ &&
+                                        now - lastButtonTick_ < kButtonRedrawMs;
             if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);

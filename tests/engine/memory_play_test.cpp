@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{5, '$'}, {10, '$'}, {20, '$'}, {30, '$'}},
                    {{10, '.', 7}, {20, '.', 7}, {30, '.', 8}},
                    boardAt(10)},
-        // The previous turn's mismatch still shows; it turns back at the next click.
+        // The previous turn's mismatch still shows; its cards stay in play until they turn back.
         MemoryCase{"PairWithACardOfTheMismatchShowing",
                    {{5, '$'}, {10, '$'}, {20, '.', 7}, {21, '.', 8}},
                    {{10, '.', 7}, {20, '.', 7}, {21, '.', 8}},
@@ -113,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, '.', 12, true}, {5, '$'}, {30, '$'}, {40, '$'}},
                    {{0, '.', 12}, {30, '.', 12}, {40, '*'}},
                    boardAt(30)},
+        // The twin is face up in the last mismatch, which still shows: the game takes it.
+        MemoryCase{"TwinFaceUpInTheMismatchShowing",
+                   {{0, '.', 12, true}, {5, '$'}, {20, '.', 12}, {21, '.', 8}},
+                   {{0, '.', 12}, {20, '.', 12}, {21, '.', 8}},
+                   boardAt(20)},
         MemoryCase{"NoTwinKnownANewCard",
                    {{0, '.', 12, true}, {3, '$'}, {5, '$'}, {9, '$'}},
                    {{0, '.', 12}, {3, '*'}, {5, '.', 3}},

@@ -50,7 +50,9 @@ class WholeGameTest : public ::testing::TestWithParam<GameCase> {
 // asking again once no search runs gives the same answer however fast the search was, so runs
 // repeat exactly. A card is clicked as after the program's step wait: the screen is read once
 // more first.
-void autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) {
+// Returns whether a card was taken from the last mismatched pair while it still showed: the
+// solver's pair on the board, clicked.
+bool autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) {
     const std::string status = screen.readScreenStatus();
     std::vector<int> codes = engine.decideActions(status);
     if (codes.empty() || codes.front() >= kLowerButtonCode) {
@@ -59,8 +61,18 @@ void autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) 
         codes = engine.decideActions(status);
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
+    const practice::BoardView before = fixture.game.view().board;
+    const std::size_t seen = fixture.game.events().size();
     screen.executeActions(codes);
     fixture.clock.advance(kTickMs);
+    const auto& events = fixture.game.events();
+    for (std::size_t i = seen; i < events.size(); ++i) {
+        const practice::GameEvent& e = events[i];
+        if (e.kind == practice::EventKind::Turn && e.scene == practice::Scene::MainBoard &&
+            before.cells[static_cast<std::size_t>(e.cell)].marked)
+            return true;
+    }
+    return false;
 }
 
 TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
@@ -75,9 +87,16 @@ TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
 
     const int tickLimit = 300 + 40 * GetParam().pairs;
     int ticks = 0;
+    int boardPairs = 0;
     while (fixture.game.gamesFinished() < 2 && ticks < tickLimit) {
-        autoPlayTick(fixture, screen, engine);
+        if (autoPlayTick(fixture, screen, engine)) ++boardPairs;
         ++ticks;
+    }
+    RecordProperty("board_pairs_in_two_games", boardPairs);
+    // A full board leaves many mismatches showing while the next turn begins; the guessing
+    // solver takes their cards from the board.
+    if (GetParam().pairs == practice::kMaxPairs && !GetParam().fromMemory) {
+        EXPECT_GT(boardPairs, 0);
     }
     const auto& events = fixture.game.events();
     std::string last;

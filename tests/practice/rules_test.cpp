@@ -140,7 +140,7 @@ TEST(PracticeRules, AMismatchShowsItsMarksForTheFlipTimeThenTurnsBack) {
     EXPECT_FALSE(cells[static_cast<std::size_t>(a)].marked || game.mismatchPending());
 }
 
-TEST(PracticeRules, AClickDuringAMismatchTurnsThePairBackAndStartsANewTurn) {
+TEST(PracticeRules, AClickDuringAMismatchStartsANewTurnAndLeavesThePairShowing) {
     PracticeGame game = atMainBoard({.seed = 4, .flipMs = 1000});
     const auto [a, b] = mismatchedPair(game.view());
     game.click(mainCardPoint(a), 100);
@@ -148,11 +148,78 @@ TEST(PracticeRules, AClickDuringAMismatchTurnsThePairBackAndStartsANewTurn) {
     const int c = cellWith(game.view(), [](int f) { return f >= 0; });
     game.click(mainCardPoint(c), 300);
     const auto& cells = game.view().board.cells;
+    EXPECT_TRUE(cells[static_cast<std::size_t>(a)].marked &&
+                cells[static_cast<std::size_t>(b)].marked);
+    EXPECT_TRUE(cells[static_cast<std::size_t>(c)].highlighted);
+    game.tick(1200);
     EXPECT_FALSE(cells[static_cast<std::size_t>(a)].faceUp ||
                  cells[static_cast<std::size_t>(b)].faceUp);
     EXPECT_TRUE(cells[static_cast<std::size_t>(c)].faceUp &&
                 cells[static_cast<std::size_t>(c)].highlighted);
     EXPECT_EQ(game.missedClicks(), 0);
+}
+
+// A face-down card whose face is that of the given cell.
+int twinOf(const GameView& v, int cell) {
+    const int face = v.board.cells[static_cast<std::size_t>(cell)].face;
+    for (int i = 0; i < kMainCells; ++i) {
+        const MainCell& c = v.board.cells[static_cast<std::size_t>(i)];
+        if (i != cell && !c.faceUp && c.face == face) return i;
+    }
+    return -1;
+}
+
+TEST(PracticeRules, ACardOfAShowingMismatchIsTakenAsACardOfTheTurn) {
+    // A mismatch (a, b) at 200; then two clicks at 300 and 400 among a, a's twin t and a card x
+    // that matches neither a nor t.
+    enum Pick { A, Twin, Other };
+    const struct {
+        const char* name;
+        Pick first, second;
+        bool matched;
+    } cases[] = {
+        {"a as the second card, matching", Twin, A, true},
+        {"a as the first card, matching", A, Twin, true},
+        {"a as the first card, not matching", A, Other, false},
+        {"a as the second card, not matching", Other, A, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeGame game = atMainBoard({.seed = 5, .flipMs = 1000});
+        const GameView& v = game.view();
+        const auto& cells = v.board.cells;
+        const auto [a, b] = mismatchedPair(v);
+        const int twin = twinOf(v, a);
+        int other = -1;
+        for (int i = 0; i < kMainCells && other < 0; ++i) {
+            const int face = cells[static_cast<std::size_t>(i)].face;
+            if (i != b && isOrdinary(face) && face != cells[static_cast<std::size_t>(a)].face)
+                other = i;
+        }
+        ASSERT_GE(twin, 0);
+        ASSERT_GE(other, 0);
+        game.click(mainCardPoint(a), 100);
+        game.click(mainCardPoint(b), 200);
+        const int pick[] = {a, twin, other};
+        game.click(mainCardPoint(pick[c.first]), 300);
+        EXPECT_TRUE(cells[static_cast<std::size_t>(pick[c.first])].highlighted);
+        EXPECT_FALSE(cells[static_cast<std::size_t>(pick[c.first])].marked);
+        game.click(mainCardPoint(pick[c.second]), 400);
+        EXPECT_EQ(game.missedClicks(), 0);
+        const GameEvent& last = game.events().back();
+        EXPECT_EQ(last.kind, c.matched ? EventKind::Match : EventKind::Mismatch);
+        EXPECT_EQ(game.matchPending(), c.matched);
+        // The partner left behind turns back at the end of its own flip time; a card taken into
+        // a new mismatch shows for a whole flip time from then.
+        game.tick(1200);
+        EXPECT_FALSE(cells[static_cast<std::size_t>(b)].faceUp);
+        EXPECT_TRUE(cells[static_cast<std::size_t>(a)].faceUp);
+        if (!c.matched) {
+            game.tick(1400);
+            EXPECT_FALSE(cells[static_cast<std::size_t>(a)].faceUp);
+            EXPECT_FALSE(game.mismatchPending());
+        }
+    }
 }
 
 // Two face-down cards of the same ordinary face.

@@ -145,6 +145,28 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 
+TEST(MainWindowPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirstTick) {
+    MainWindowRun run(shortGames(2), fastIni());
+    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    // A second run starts as the first did; the pointer, lifted 25 pixels at the start, is then
+    // held a few pixels from the screen's corner.
+    for (int runs = 0; runs < 2; ++runs) {
+        SCOPED_TRACE(runs);
+        run.practice.desktop.movePointer({4, 28});
+        run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
+        run.dialog->ToggleAutoPlay();
+        ASSERT_TRUE(autoPlayRunning);
+        const std::uint32_t start = run.practice.clock.tickCount();
+        run.runFor(3000);
+        EXPECT_TRUE(autoPlayRunning);
+        ASSERT_TRUE(run.runUntil([&] { return !autoPlayRunning; }, 5000));
+        EXPECT_GE(run.practice.clock.tickCount() - start, 3500u);
+        run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
+        run.runFor(1000);
+    }
+}
+
 TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
     MainWindowRun run(shortGames(3), fastIni());
     ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));

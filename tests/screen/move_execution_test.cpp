@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/card_memory.h"
@@ -86,25 +88,79 @@ TEST_F(MoveExecutionTest, AButtonStillShownJustAfterItsPressIsNotPressedAgain) {
     EXPECT_EQ(presses(f).size(), 2u);
 }
 
-TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
-    PracticeDesktop fixture;
-    GameScreen screen;
-    fixture.userClickCentre(Scene::Title, practice::kPlayButton);
-    fixture.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
-    ASSERT_EQ(fixture.game.scene(), Scene::MainBoard);
-    readLocated(screen);
-    ASSERT_EQ(mainBoard.size(), 60u);
-    const mainType& card = mainBoard[17];
-    ASSERT_EQ(card.symbol, '$');
-    chosenCard.store({card.x, card.y});
+// The cell of a face-down card with the given face, other than `skip`.
+int faceDownCell(const practice::GameView& v, int face, int skip = -1) {
+    for (int i = 0; i < practice::kMainCells; ++i) {
+        const practice::MainCell& c = v.board.cells[static_cast<std::size_t>(i)];
+        if (i != skip && !c.faceUp && c.face == face) return i;
+    }
+    return -1;
+}
 
-    screen.executeActions({kTurnChosenCard});
-    EXPECT_TRUE(fixture.game.view().board.cells[17].faceUp);
-    EXPECT_EQ(fixture.game.missedClicks(), 0);
-    const auto at = presses(fixture);
-    ASSERT_EQ(at.size(), 1u);
-    EXPECT_LE(std::abs(at[0].x - card.x), 3);
-    EXPECT_LE(std::abs(at[0].y - card.y), 3);
+// Waits for the solver's search; a search that never ends fails the test.
+std::vector<int> decided(Engine& engine, const std::string& status) {
+    std::vector<int> codes = engine.decideActions(status);
+    for (int i = 0; i < 5000 && thinking.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(thinking.load());
+    return codes.empty() ? engine.decideActions(status) : codes;
+}
+
+TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
+    struct Case {
+        const char* name;
+        // Plays the board into its state and returns the cell to choose.
+        int (*arrange)(PracticeDesktop&);
+        practice::EventKind event;  // what the game logs for the click
+    };
+    const Case cases[] = {
+        {"face-down card", [](PracticeDesktop&) { return 17; }, practice::EventKind::Turn},
+        // A mismatch (a, b) still shows with its edge marks when the next turn begins with a's
+        // twin: the solver pairs the twin with a on the board, and a is clicked.
+        {"face-up card of the last mismatched pair",
+         [](PracticeDesktop& f) {
+             const practice::GameView& v = f.game.view();
+             const auto face = [&](int cell) { return v.board.cells[std::size_t(cell)].face; };
+             int a = 0;
+             while (!practice::isOrdinary(face(a))) ++a;
+             int b = a + 1;
+             while (!practice::isOrdinary(face(b)) || face(b) == face(a)) ++b;
+             f.userClick(practice::mainCardPoint(a));
+             f.userClick(practice::mainCardPoint(b));
+             f.userClick(practice::mainCardPoint(faceDownCell(v, face(a), a)));
+             return a;
+         },
+         practice::EventKind::Match},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PracticeDesktop fixture({.seed = 3, .flipMs = 60'000});
+        GameScreen screen;
+        Engine engine;
+        fixture.userClickCentre(Scene::Title, practice::kPlayButton);
+        fixture.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
+        ASSERT_EQ(fixture.game.scene(), Scene::MainBoard);
+        const int cell = c.arrange(fixture);
+        const std::string status = readLocated(screen);
+        ASSERT_EQ(mainBoard.size(), 60u);
+        const mainType& card = mainBoard[static_cast<std::size_t>(cell)];
+        if (c.event == practice::EventKind::Match) {
+            ASSERT_EQ(decided(engine, status), std::vector<int>{kTurnChosenCard});
+            ASSERT_EQ(chosenCard.load(), (platform::Point{card.x, card.y}));
+        } else {
+            chosenCard.store({card.x, card.y});
+        }
+
+        screen.executeActions({kTurnChosenCard});
+        EXPECT_EQ(fixture.game.missedClicks(), 0);
+        EXPECT_EQ(fixture.game.events().back().kind, c.event);
+        EXPECT_TRUE(fixture.game.view().board.cells[static_cast<std::size_t>(cell)].faceUp);
+        const auto at = presses(fixture);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_LE(std::abs(at[0].x - card.x), 3);
+        EXPECT_LE(std::abs(at[0].y - card.y), 3);
+    }
 }
 
 TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) {
@@ -127,6 +183,33 @@ TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) 
     f.clock.advance(301);
     s.executeActions({kTurnChosenCard});
     EXPECT_EQ(presses(f).size(), 2u);
+}
+
+TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSame) {
+    // A page that has not yet redrawn shows the button or card auto-play has just clicked; the
+    // user stops auto-play and presses Play Hint.
+    for (const Scene scene : {Scene::Title, Scene::MainBoard}) {
+        SCOPED_TRACE(static_cast<int>(scene));
+        SetUp();
+        PracticeDesktop f;
+        f.show(practice::showcaseView(scene));
+        GameScreen s;
+        readLocated(s);
+        std::vector<int> codes = {0};
+        if (scene == Scene::MainBoard) {
+            const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
+                                               [](const mainType& c) { return c.symbol == '$'; });
+            ASSERT_NE(faceDown, mainBoard.end());
+            chosenCard.store({faceDown->x, faceDown->y});
+            codes = {kTurnChosenCard};
+        }
+        s.executeActions(codes);
+        ASSERT_EQ(presses(f).size(), 1u);
+        f.clock.advance(301);
+        playHintMode = true;
+        s.executeActions(codes);
+        EXPECT_EQ(presses(f).size(), 2u);
+    }
 }
 
 struct NoClickCase {
@@ -190,12 +273,11 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
          [](PracticeDesktop&, GameScreen&) {
              chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
          }},
-        {"face-up card of a mismatched pair",
+        {"card turned this turn",
          Scene::MainBoard,
          {kTurnChosenCard},
          [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store(
-                 PracticeDesktop::toWindow(practice::mainCardPoint(practice::kShowcaseMarkedCell)));
+             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(10)));
          }},
         {"region outside the window",
          Scene::Title,

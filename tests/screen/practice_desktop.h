@@ -85,7 +85,7 @@ class PracticeDesktop {
         game.tick(clock.tickCount());
         // Drawing a frame costs more than reading it, so a frame is drawn again only when
         // something it shows may have changed.
-        const FrameKey key{game.events().size(), game.view().pointer, game.mismatchPending(),
+        const FrameKey key{game.events().size(), game.view().pointer, game.mismatchShowing(),
                            game.scene() == practice::Scene::LetterBonus ? clock.tickCount() : 0};
         if (frame_.isNull() || !(key == frameKey_)) {
             game.render(frame_);
@@ -111,7 +111,7 @@ class PracticeDesktop {
     struct FrameKey {
         std::size_t events = 0;
         std::optional<platform::Point> pointer;
-        bool mismatch = false;
+        int mismatch = 0;         // cards of mismatched pairs still showing
         std::uint32_t timed = 0;  // the letter bonus shows a time bar
         friend bool operator==(const FrameKey&, const FrameKey&) = default;
     };

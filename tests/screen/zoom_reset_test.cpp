@@ -115,7 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"Navigator", "", false},
                       ZoomCase{"ApplicationFrameWindow", "Cards - microsoft edge", true},
                       ZoomCase{"ApplicationFrameWindow", "Settings", false},
-                      ZoomCase{"XTerm", "", false}, ZoomCase{"mozillawindowclass", "", false}));
+                      ZoomCase{"XTerm", "", false}, ZoomCase{"mozillawindowclass", "", false},
+                      // A browser's name inside another name, or followed by something that is
+                      // not a channel.
+                      ZoomCase{"cooperative-editor", "", false}, ZoomCase{"OperaHouse", "", false},
+                      ZoomCase{"my-firefox", "", false}, ZoomCase{"chromium-notes", "", false},
+                      ZoomCase{"Vivaldi-stable-x", "", false}));
 
 }  // namespace
 }  // namespace brisquel::screen

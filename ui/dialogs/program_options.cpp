@@ -41,28 +41,30 @@ CProgramOptions::CProgramOptions(QWidget* parent) : QDialog(parent) {
 
 void CProgramOptions::createControls() {
     const DialogUnits units(*this);
-    setFixedSize(units.x(212), units.y(155));
+    // The template's 212 x 151 units, and a column on the right for the solver's box.
+    setFixedSize(units.x(300), units.y(151));
 
     // Group boxes first, so the controls inside them stay on top.
-    makeControl<QGroupBox>(this, units, 0, QStringLiteral("General"), 7, 7, 83, 47);
-    makeControl<QGroupBox>(this, units, 0, QStringLiteral("Auto play"), 93, 7, 112, 47);
-    makeControl<QGroupBox>(this, units, 0, QStringLiteral("Sound"), 7, 56, 198, 39);
+    makeControl<QGroupBox>(this, units, 0, QStringLiteral("General"), 7, 7, 83, 43);
+    makeControl<QGroupBox>(this, units, 0, QStringLiteral("Auto play"), 93, 7, 112, 43);
+    makeControl<QGroupBox>(this, units, 0, QStringLiteral("Sound"), 7, 52, 198, 39);
     m_groupSpeed =
-        makeControl<QGroupBox>(this, units, 1001, QStringLiteral("Play Speed"), 7, 99, 198, 28);
+        makeControl<QGroupBox>(this, units, 1001, QStringLiteral("Play Speed"), 7, 95, 198, 28);
+    makeControl<QGroupBox>(this, units, 0, QStringLiteral("Solver"), 212, 7, 81, 43);
 
-    auto* ok = makeControl<QPushButton>(this, units, 1, QStringLiteral("OK"), 23, 134, 50, 14);
+    auto* ok = makeControl<QPushButton>(this, units, 1, QStringLiteral("OK"), 23, 130, 50, 14);
     ok->setDefault(true);
     auto* cancel =
-        makeControl<QPushButton>(this, units, 2, QStringLiteral("Cancel"), 143, 134, 50, 14);
+        makeControl<QPushButton>(this, units, 2, QStringLiteral("Cancel"), 143, 130, 50, 14);
     auto* byDefault =
-        makeControl<QPushButton>(this, units, 1161, QStringLiteral("Default"), 83, 134, 50, 14);
-    m_btnPlaySound = makeControl<QPushButton>(this, units, 1036, QString(), 162, 78, 15, 13);
-    m_btnBrowse = makeControl<QPushButton>(this, units, 1037, QString(), 182, 78, 15, 13);
+        makeControl<QPushButton>(this, units, 1161, QStringLiteral("Default"), 83, 130, 50, 14);
+    m_btnPlaySound = makeControl<QPushButton>(this, units, 1036, QString(), 162, 74, 15, 13);
+    m_btnBrowse = makeControl<QPushButton>(this, units, 1037, QString(), 182, 74, 15, 13);
 
     m_sliderSpeed = new QSlider(Qt::Horizontal, this);
     m_sliderSpeed->setObjectName(QStringLiteral("1045"));
-    placeInUnits(*m_sliderSpeed, units, 37, 108, 140, 14);
-    m_editSoundFile = makeControl<QLineEdit>(this, units, 1040, QString(), 17, 78, 138, 12);
+    placeInUnits(*m_sliderSpeed, units, 37, 104, 140, 14);
+    m_editSoundFile = makeControl<QLineEdit>(this, units, 1040, QString(), 17, 74, 138, 12);
 
     m_checkAlwaysHint =
         makeControl<QCheckBox>(this, units, 1044, QStringLiteral("Always hint"), 13, 27, 66, 10);
@@ -70,22 +72,22 @@ void CProgramOptions::createControls() {
         makeControl<QCheckBox>(this, units, 1043, QStringLiteral("Always on top"), 13, 16, 66, 10);
     m_comboPlayTime = new QComboBox(this);
     m_comboPlayTime->setObjectName(QStringLiteral("1041"));
-    placeInUnits(*m_comboPlayTime, units, 139, 37, 57, 12);
+    placeInUnits(*m_comboPlayTime, units, 139, 31, 57, 12);
     m_comboPlayTime->addItems({QStringLiteral("1 hour"), QStringLiteral("2 hour"),
                                QStringLiteral("4 hour"), QStringLiteral("8 hour"),
                                QStringLiteral("16 hour"), QStringLiteral("24 hour"),
                                QStringLiteral("Never Stop")});
-    makeControl<QLabel>(this, units, 0, QStringLiteral("Play Time"), 100, 39, 33, 10);
+    makeControl<QLabel>(this, units, 0, QStringLiteral("Play Time"), 100, 33, 33, 10);
     m_checkAlwaysPlayAgain = makeControl<QCheckBox>(
-        this, units, 1042, QStringLiteral("Always play again"), 99, 16, 79, 10);
-    m_checkSmartPlay = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
-                                              99, 27, 79, 10);
+        this, units, 1042, QStringLiteral("Always play again"), 99, 18, 79, 10);
     m_checkPlaySoundOnStart = makeControl<QCheckBox>(
-        this, units, 1047, QStringLiteral("Play sound on startup"), 18, 65, 88, 10);
+        this, units, 1047, QStringLiteral("Play sound on startup"), 18, 61, 88, 10);
     m_checkMinimizeToTray = makeControl<QCheckBox>(
         this, units, 1263, QStringLiteral("Minimize to tray"), 13, 38, 71, 8);
-    makeControl<QLabel>(this, units, 0, QStringLiteral("slow"), 177, 112, 14, 8);
-    makeControl<QLabel>(this, units, 0, QStringLiteral("fast"), 21, 112, 14, 8);
+    makeControl<QLabel>(this, units, 0, QStringLiteral("slow"), 177, 108, 14, 8);
+    makeControl<QLabel>(this, units, 0, QStringLiteral("fast"), 21, 108, 14, 8);
+    m_checkSmartPlay = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
+                                              218, 18, 72, 10);
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
     connect(cancel, &QPushButton::clicked, this, &CProgramOptions::reject);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/status_bar_ticker.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QThread>
 #include <string_view>
 
@@ -13,6 +14,15 @@ namespace {
 
 QColor toQColor(platform::ColorRef c) {
     return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+}
+
+// The news comes over a secure connection; plain http only from this machine itself (a local
+// server for tests and demonstrations). Any other address, scheme or malformed text is ignored.
+bool isAcceptedTickerUrl(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return false;
+    if (url.scheme() == QLatin1String("https")) return true;
+    if (url.scheme() != QLatin1String("http")) return false;
+    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
 }
 
 }  // namespace
@@ -114,8 +124,9 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items) {
 }
 
 QUrl tickerAddress() {
-    const std::string configured = CConfig().GetString("NEWS", "TickerUrl:", "");
-    return configured.empty() ? defaultTickerUrl() : QUrl(QString::fromStdString(configured));
+    const QUrl configured(QString::fromStdString(CConfig().GetString("NEWS", "TickerUrl:", "")),
+                          QUrl::StrictMode);
+    return isAcceptedTickerUrl(configured) ? configured : defaultTickerUrl();
 }
 
 }  // namespace brisquel

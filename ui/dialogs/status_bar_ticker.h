@@ -66,8 +66,9 @@ class StatusBarTicker {
     QPointer<TickerBand> m_band;
 };
 
-// The address of the news file: the settings file's "NEWS" / "TickerUrl:" when set, otherwise
-// the maker's web site.
+// The address of the news file: the settings file's "NEWS" / "TickerUrl:" when it is an https
+// address or an http address on this machine (a loopback address), otherwise the maker's web
+// site.
 QUrl tickerAddress();
 
 }  // namespace brisquel

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
+#include "ui/dialogs/dialog_units.h"
 
 namespace brisquel {
 namespace {
@@ -215,21 +217,61 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     }
 }
 
+// Every control of the template keeps its place, in dialog units; the box added since has a
+// group of its own on the right.
+TEST_F(OptionsDialog, ControlsStayWhereTheTemplatePutsThem) {
+    CProgramOptions dialog;
+    const DialogUnits units(dialog);
+    const struct {
+        const char* name;  // the control's id, or the caption of one without
+        QRect at;
+    } cases[] = {
+        {"1", {23, 130, 50, 14}},     {"2", {143, 130, 50, 14}},
+        {"1036", {162, 74, 15, 13}},  {"1037", {182, 74, 15, 13}},
+        {"1045", {37, 104, 140, 14}}, {"1001", {7, 95, 198, 28}},
+        {"1040", {17, 74, 138, 12}},  {"1044", {13, 27, 66, 10}},
+        {"1043", {13, 16, 66, 10}},   {"Auto play", {93, 7, 112, 43}},
+        {"General", {7, 7, 83, 43}},  {"Sound", {7, 52, 198, 39}},
+        {"1041", {139, 31, 57, 12}},  {"Play Time", {100, 33, 33, 10}},
+        {"1042", {99, 18, 79, 10}},   {"1047", {18, 61, 88, 10}},
+        {"1161", {83, 130, 50, 14}},  {"1263", {13, 38, 71, 8}},
+        {"slow", {177, 108, 14, 8}},  {"fast", {21, 108, 14, 8}},
+        {"Solver", {212, 7, 81, 43}}, {"1048", {218, 18, 72, 10}},
+    };
+    const auto named = [&](const QString& name) -> QWidget* {
+        for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* group = qobject_cast<QGroupBox*>(w);
+            const auto* label = qobject_cast<QLabel*>(w);
+            if (w->objectName() == name || (group && group->title() == name) ||
+                (label && label->text() == name))
+                return w;
+        }
+        return nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QWidget* w = named(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), units.rect(c.at.x(), c.at.y(), c.at.width(), c.at.height()));
+    }
+    EXPECT_EQ(dialog.size(), QSize(units.x(300), units.y(151)));
+}
+
 // The controls keep clear of each other and each sits inside the dialog, and the new box inside
 // its group.
 TEST_F(OptionsDialog, ControlsDoNotOverlap) {
     CProgramOptions dialog;
     std::vector<QWidget*> controls;
-    QGroupBox* autoPlay = nullptr;
+    QGroupBox* solver = nullptr;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            if (group->title() == QStringLiteral("Auto play")) autoPlay = group;
+            if (group->title() == QStringLiteral("Solver")) solver = group;
             continue;
         }
         controls.push_back(w);
     }
-    ASSERT_NE(autoPlay, nullptr);
-    EXPECT_TRUE(autoPlay->geometry().contains(control<QCheckBox>(dialog, 1048)->geometry()));
+    ASSERT_NE(solver, nullptr);
+    EXPECT_TRUE(solver->geometry().contains(control<QCheckBox>(dialog, 1048)->geometry()));
     for (std::size_t i = 0; i < controls.size(); ++i) {
         EXPECT_TRUE(dialog.rect().contains(controls[i]->geometry()))
             << controls[i]->objectName().toStdString();

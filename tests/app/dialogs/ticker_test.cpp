@@ -158,16 +158,36 @@ TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
     EXPECT_LT(clock.elapsed(), StatusBarTicker::kDownloadTimeoutMs / 3);
 }
 
-TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSet) {
+TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSecureOrOnThisMachine) {
+    const struct {
+        const char* configured;
+        bool taken;
+    } cases[] = {
+        {"", false},
+        {"https://news.example.org/tickertext/ticker.txt", true},
+        {"http://127.0.0.1:8080/news.txt", true},
+        {"http://127.5.6.7/news.txt", true},
+        {"http://[::1]:8080/news.txt", true},
+        {"http://localhost:8080/news.txt", true},
+        {"http://news.example.org/tickertext/ticker.txt", false},
+        {"http://10.0.0.1/news.txt", false},
+        {"http://127.0.0.1.example.org/news.txt", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1/news.txt", false},
+        {"https://", false},
+        {"https://a b/news.txt", false},
+    };
     QTemporaryDir folder;
     SetProgramFolder(folder.path().toStdString());
-    const QUrl builtIn = tickerAddress();
-    CConfig().WriteString("NEWS", "TickerUrl:", "http://127.0.0.1:8080/news.txt");
-    const QUrl configured = tickerAddress();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured);
+        CConfig().WriteString("NEWS", "TickerUrl:", c.configured);
+        const QUrl address = tickerAddress();
+        EXPECT_EQ(address, c.taken ? QUrl(QString::fromLatin1(c.configured)) : defaultTickerUrl());
+    }
     SetProgramFolder("");
-    EXPECT_EQ(builtIn, defaultTickerUrl());
-    EXPECT_EQ(builtIn.path(), QStringLiteral("/tickertext/ticker.txt"));
-    EXPECT_EQ(configured, QUrl(QStringLiteral("http://127.0.0.1:8080/news.txt")));
+    EXPECT_EQ(defaultTickerUrl().scheme(), QStringLiteral("https"));
+    EXPECT_EQ(defaultTickerUrl().path(), QStringLiteral("/tickertext/ticker.txt"));
 }
 
 // A band driven step by step, on a clock that moves only when told.
