@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHttpServer>
 #include <QObject>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "practice/practice_game.h"
 #include "practice/web/page_message.h"
+#include "practice/web/request_gate.h"
 
 namespace brisquel::practice {
 
@@ -19,7 +20,9 @@ namespace brisquel::practice {
 // "/game" the WebSocket that carries frames to every open page and pointer events back. Every
 // page sees the same game. The game's events are printed as JSON lines on standard output, as
 // the window program prints them, together with the page's zoom reports, the delay from a new
-// screen or a turned card to its frame being drawn in a page, and the address served.
+// screen or a turned card to its frame being drawn in a page, and the address served. Only the
+// server's own pages get in (see RequestGate); a page that does not take its frames is closed
+// before they pile up.
 class GameServer : public QObject {
   public:
     explicit GameServer(const Options& options, QObject* parent = nullptr);
@@ -39,7 +42,8 @@ class GameServer : public QObject {
     void drop(QWebSocket* socket);
 
     PracticeGame game_;
-    QHttpServer http_;
+    QWebSocketServer handshakes_;
+    RequestGate gate_;
     QElapsedTimer clock_;
     QTimer timer_;
     GameView shown_;            // the view the last frame was drawn from
