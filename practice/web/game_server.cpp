@@ -131,6 +131,18 @@ void GameServer::drop(QWebSocket* socket) {
     sockets_.erase(it);
 }
 
+void GameServer::stepSoon() {
+    if (stepQueued_) return;
+    stepQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            stepQueued_ = false;
+            step();
+        },
+        Qt::QueuedConnection);
+}
+
 void GameServer::receive(QWebSocket* socket, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const std::optional<PageMessage> message =
@@ -150,12 +162,16 @@ void GameServer::apply(const PageMessage& message) {
             break;
         case PageMessageKind::Up:
             break;
+        // The pointer's place only changes the hover looks. They are drawn once the messages
+        // that came together are all read, so a flood of moves costs one picture, not one each.
         case PageMessageKind::Move:
             game_.setPointer(message.at);
-            break;
+            stepSoon();
+            return;
         case PageMessageKind::Leave:
             game_.setPointer(std::nullopt);
-            break;
+            stepSoon();
+            return;
         case PageMessageKind::Zoom:
             if (zoomPercent_ != message.number) {
                 zoomPercent_ = message.number;

@@ -36,6 +36,8 @@ class GameServer : public QObject {
     std::uint32_t now() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
     // Moves time on, prints what happened and sends a frame when the picture changed.
     void step();
+    // Steps once the events waiting now are handled; asked again before then, still once.
+    void stepSoon();
     void acceptSockets();
     void receive(QWebSocket* socket, const QString& text);
     void apply(const PageMessage& message);
@@ -51,6 +53,7 @@ class GameServer : public QObject {
     std::uint32_t frameNumber_ = 0;
     std::vector<std::unique_ptr<QWebSocket>> sockets_;
     bool quitting_ = false;
+    bool stepQueued_ = false;
 
     // The first frame that shows a new screen or a newly turned card, and when that happened,
     // until a page acknowledges drawing it.

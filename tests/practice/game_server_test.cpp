@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 #include <algorithm>
 #include <cerrno>
@@ -99,6 +101,22 @@ struct Page {
                          [this](const QByteArray& m) { frames.push_back(m); });
         QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
         socket.open(QUrl(QString("ws://127.0.0.1:%1/game").arg(port)));
+    }
+
+    // Waits, handling events as they come, until `count` frames are in; false after 5 s.
+    bool waitForFrames(std::size_t count) {
+        QEventLoop loop;
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const auto check =
+            QObject::connect(&socket, &QWebSocket::binaryMessageReceived, &loop, [&] {
+                if (frames.size() >= count) loop.quit();
+            });
+        limit.start(5000);
+        if (frames.size() < count) loop.exec();
+        QObject::disconnect(check);
+        return frames.size() >= count;
     }
 };
 
@@ -260,6 +278,21 @@ TEST_F(GameServerTest, ClosesAConnectionThatSendsNothing) {
         QTest::qWaitFor([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 15000));
 }
 
+TEST_F(GameServerTest, AFloodOfMovesCostsOnePicture) {
+    Page page(port_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.frames.empty(); }, 5000));
+    const Point origin = originOf(Scene::Title);
+    const QString over = QString("move %1 %2")
+                             .arg(origin.x + (kPlayButton.left + kPlayButton.right) / 2)
+                             .arg(origin.y + (kPlayButton.top + kPlayButton.bottom) / 2);
+    // The moves arrive together: the pointer ends over the button, drawn once.
+    for (int i = 0; i < 2001; ++i) page.socket.sendTextMessage(i % 2 == 0 ? over : "move 0 0");
+    page.socket.flush();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.frames.size() > 1; }, 5000));
+    EXPECT_EQ(get("/", 1000), 200);
+    EXPECT_LT(page.frames.size(), 100u);
+}
+
 TEST_F(GameServerTest, PagesThatDoNotTakeTheirFramesAreLetGo) {
     // Pages whose sockets are never read: each holds its frames on the server until it is closed.
     const QByteArray handshake =
@@ -282,12 +315,10 @@ TEST_F(GameServerTest, PagesThatDoNotTakeTheirFramesAreLetGo) {
                              .arg(origin.y + (kPlayButton.top + kPlayButton.bottom) / 2);
     // The page that reads takes every frame as it comes.
     std::size_t expected = good.frames.size();
-    for (int batch = 0; batch < 150; ++batch) {
-        for (int i = 0; i < 20; ++i) {
-            good.socket.sendTextMessage(expected % 2 == 1 ? over : QString("move 0 0"));
-            ++expected;
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return good.frames.size() >= expected; }, 5000));
+    for (int i = 0; i < 3000; ++i) {
+        good.socket.sendTextMessage(expected % 2 == 1 ? over : QString("move 0 0"));
+        ++expected;
+        ASSERT_TRUE(good.waitForFrames(expected));
     }
     EXPECT_LT(residentMiB() - before, 100);
 
