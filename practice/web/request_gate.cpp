@@ -96,8 +96,7 @@ void RequestGate::acceptConnections() {
     while (server_.hasPendingConnections()) {
         QTcpSocket* socket = server_.nextPendingConnection();
         if (socket == nullptr) continue;
-        ++open_;
-        connect(socket, &QObject::destroyed, this, [this] { connectionEnded(); });
+        connections_.emplace_back(socket);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         // The socket's own buffer holds no more than the longest head.
         socket->setReadBufferSize(static_cast<qint64>(kMaxRequestHeadBytes));
@@ -109,7 +108,10 @@ void RequestGate::acceptConnections() {
         connect(socket, &QIODevice::readyRead, this, [this, socket] { read(socket); });
         if (socket->bytesAvailable() > 0) read(socket);
     }
-    if (open_ >= limit_) server_.pauseAccepting();
+    if (openConnections() >= limit_) {
+        server_.pauseAccepting();
+        retry_.start(kRetryAcceptMs);
+    }
 }
 
 void RequestGate::read(QTcpSocket* socket) {
@@ -143,13 +145,17 @@ void RequestGate::answer(QTcpSocket* socket, const RequestVerdict& verdict) {
     socket->disconnectFromHost();
 }
 
-void RequestGate::connectionEnded() {
-    --open_;
-    resumeWhenRoom();
+int RequestGate::openConnections() {
+    std::erase_if(connections_, [](const QPointer<QTcpSocket>& c) { return c.isNull(); });
+    return static_cast<int>(connections_.size());
 }
 
 void RequestGate::resumeWhenRoom() {
-    if (open_ < limit_ && !retry_.isActive()) server_.resumeAccepting();
+    if (openConnections() < limit_) {
+        server_.resumeAccepting();
+    } else {
+        retry_.start(kRetryAcceptMs);
+    }
 }
 
 }  // namespace brisquel::practice

@@ -2,9 +2,11 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "practice/web/request_head.h"
 
@@ -16,7 +18,8 @@ namespace brisquel::practice {
 // limits of size and time, answers the page and its script itself (one request a connection)
 // and hands a WebSocket handshake from the server's own page, still unread, to `onSocket`.
 // Connections are capped below the process's descriptor limit; at the cap, or when accepting
-// fails, new connections wait in the system's queue instead of being polled for.
+// fails, new connections wait in the system's queue, looked at again four times a second,
+// instead of being polled for.
 class RequestGate : public QObject {
   public:
     using SocketHandler = std::function<void(QTcpSocket*)>;
@@ -33,16 +36,17 @@ class RequestGate : public QObject {
     void acceptConnections();
     void read(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const RequestVerdict& verdict);
-    void connectionEnded();
+    // The connections still open, pages' sockets among them.
+    int openConnections();
     void resumeWhenRoom();
 
     SocketHandler onSocket_;
     QTcpServer server_;
-    QTimer retry_;  // resumes accepting after accepting failed
+    QTimer retry_;  // while accepting is paused: resumes it once there is room
     QByteArray page_;
     QByteArray script_;
+    std::vector<QPointer<QTcpSocket>> connections_;
     quint16 port_ = 0;
-    int open_ = 0;
     int limit_ = 1;
 };
 

@@ -278,6 +278,19 @@ TEST_F(GameServerTest, ClosesAConnectionThatSendsNothing) {
         QTest::qWaitFor([&] { return idle.state() == QAbstractSocket::UnconnectedState; }, 15000));
 }
 
+TEST_F(GameServerTest, ConnectionsThatEndFreeTheirPlaces) {
+    // More pages and requests one after the other than the server holds at once.
+    for (int i = 0; i < 80; ++i) {
+        SCOPED_TRACE(i);
+        auto page = std::make_unique<Page>(port_);
+        ASSERT_TRUE(page->waitForFrames(1));
+        page->socket.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->closed; }, 5000));
+        ASSERT_TRUE(exchange("GET /game.js HTTP/1.1\r\n" + ownHost() + "\r\n")
+                        .startsWith("HTTP/1.1 200 OK"));
+    }
+}
+
 TEST_F(GameServerTest, AFloodOfMovesCostsOnePicture) {
     Page page(port_);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.frames.empty(); }, 5000));
