@@ -48,6 +48,21 @@ std::int32_t normalised(std::int32_t p, std::int32_t extent) {
                    static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
+// Whether a press where the pointer is now goes to `window`: the deepest window there is the
+// window itself or one of its children, and no other window (a notification, another window
+// kept on top, this program's own) lies over the point.
+bool pointerOver(WindowHandle window) {
+    auto& desktop = currentDesktop();
+    // Window trees are shallow; the bound only guards against a parent chain that loops.
+    constexpr int kMaxDepth = 64;
+    WindowHandle w = desktop.windowUnderPointer();
+    for (int depth = 0; w != platform::kNoWindow && depth < kMaxDepth; ++depth) {
+        if (w == window) return true;
+        w = desktop.parentOf(w);
+    }
+    return false;
+}
+
 void pressAndRelease(const ButtonFlags& flags) {
     auto& desktop = currentDesktop();
     desktop.sendMouseInput(0, 0, flags.down);
@@ -94,20 +109,23 @@ bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restore
     const Point saved = restorePointer ? desktop.cursorPos() : Point{};
     moveMouseTo(onScreen->x, onScreen->y);
     clock.sleep(moveDelayMs);
-    // The window may have gone while the pointer moved: a press now would land on another.
-    if (!desktop.isWindow(window)) return false;
-
-    const ButtonFlags flags = flagsOf(button);
-    pressAndRelease(flags);
-    if (doubleClick) {
-        clock.sleep(10);
+    // Right before the press: the window may have gone while the pointer moved, another window
+    // may have come over the point, or the user may be holding the button; a press now would
+    // land elsewhere or fight the user's hand. Then nothing is pressed.
+    const bool press = desktop.isWindow(window) && !isPrimaryButtonDown() && pointerOver(window);
+    if (press) {
+        const ButtonFlags flags = flagsOf(button);
         pressAndRelease(flags);
+        if (doubleClick) {
+            clock.sleep(10);
+            pressAndRelease(flags);
+        }
     }
     if (restorePointer) {
-        clock.sleep(restoreDelayMs);
+        if (press) clock.sleep(restoreDelayMs);
         moveMouseTo(saved.x, saved.y);
     }
-    return true;
+    return press;
 }
 
 bool clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
@@ -133,7 +151,8 @@ bool isInsideWindow(WindowHandle window, int x, int y) {
     if (!info) return false;
     const std::int64_t width = std::int64_t{info->rect.right} - info->rect.left;
     const std::int64_t height = std::int64_t{info->rect.bottom} - info->rect.top;
-    return x >= 0 && x <= width && y >= 0 && y <= height;
+    // The far edges belong to the next pixels outside.
+    return x >= 0 && x < width && y >= 0 && y < height;
 }
 
 float pointDistance(int x1, int y1, int x2, int y2) {

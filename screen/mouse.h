@@ -16,12 +16,17 @@ bool isPrimaryButtonDown();
 // The screen point of a window point; nothing when the window's rectangle cannot be read.
 std::optional<Point> windowToScreen(WindowHandle window, Point p);
 void moveMouseTo(int x, int y);
+// Presses at a random point of the rectangle (window coordinates, right and bottom exclusive).
+// Nothing is pressed, and false returned, when the window is gone, the primary button is held,
+// or another window lies over the point when the press is due; the pointer goes back all the
+// same when asked.
 bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
                  bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs);
 bool clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
                std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs);
 void drainMessageQueue();
 void waitPumping(std::uint32_t ms);
+// Whether the window point lies on the window: 0 <= x < width and 0 <= y < height.
 bool isInsideWindow(WindowHandle window, int x, int y);
 float pointDistance(int x1, int y1, int x2, int y2);
 

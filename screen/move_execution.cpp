@@ -58,7 +58,8 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
     if (!isReady() || isPrimaryButtonDown()) return true;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
-        if (!autoPlayRunning) return true;
+        // The waits between clicks are long: a button the user holds now stops the rest.
+        if (!autoPlayRunning || isPrimaryButtonDown()) return true;
         // The end-of-game box's play-again button is pressed only when the user chose to play
         // on game after game, or asked for this one move.
         if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !playHintMode) return true;

@@ -55,4 +55,8 @@ bool CConfig::WriteString(const std::string& section, const std::string& key,
     return writeProfileString(path_, section, key, value);
 }
 
+bool CConfig::WriteAll(const std::vector<ProfileEntry>& entries) const {
+    return writeProfileStrings(path_, entries);
+}
+
 }  // namespace brisquel

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "settings/profile_file.h"
 
 namespace brisquel {
 
@@ -28,6 +31,8 @@ class CConfig {
     bool WriteInt(const std::string& section, const std::string& key, int value) const;
     bool WriteString(const std::string& section, const std::string& key,
                      const std::string& value) const;
+    // Writes every entry in one replace of the file: all of them or, on failure, none.
+    bool WriteAll(const std::vector<ProfileEntry>& entries) const;
 
   private:
     std::string path_;

@@ -1,14 +1,15 @@
 #include "settings/profile_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -47,18 +48,43 @@ struct Lines {
     bool windowsEnds = false;
 };
 
-Lines readLines(const std::string& path) {
+// Reads the whole file from `fd`; nothing when a read fails.
+std::optional<std::string> readAll(int fd) {
+    std::string content;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return content;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+Lines splitLines(const std::string& content) {
     Lines lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    bool first = true;
-    while (std::getline(in, line)) {
-        if (first) lines.windowsEnds = !line.empty() && line.back() == '\r';
-        first = false;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        if (end == std::string::npos) end = content.size();
+        std::string line = content.substr(start, end - start);
+        if (lines.text.empty()) lines.windowsEnds = !line.empty() && line.back() == '\r';
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.text.push_back(line);
+        lines.text.push_back(std::move(line));
+        start = end + 1;
     }
     return lines;
+}
+
+// A reader sees an absent or unreadable file as an empty one.
+Lines readLines(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const std::optional<std::string> content = readAll(fd);
+    ::close(fd);
+    return content ? splitLines(*content) : Lines{};
 }
 
 // The section name of a "[name]" line, or nothing for other lines.
@@ -98,12 +124,53 @@ bool storableNames(const std::string& section, const std::string& key) {
            (k.empty() || (k.front() != '[' && k.front() != ';'));
 }
 
-bool replaceFile(const std::string& path, const std::string& content) {
+// The file a symbolic link finally names (relative links count from the link's folder); the path
+// itself when it is no link.
+std::filesystem::path linkTarget(std::filesystem::path path) {
     namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    constexpr int kMaxLinks = 40;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return path;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
 
+// The settings file opened and locked against other writers, created empty when absent;
+// -1 when it cannot be opened. The lock is taken on the file that is at `path` once it is
+// held: a writer that waited while another replaced the file opens the new one.
+int openLocked(const std::string& path) {
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        int locked = 0;
+        do {
+            locked = flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        struct stat held {};
+        struct stat current {};
+        if (locked == 0 && fstat(fd, &held) == 0 && ::stat(path.c_str(), &current) == 0 &&
+            held.st_dev == current.st_dev && held.st_ino == current.st_ino) {
+            return fd;
+        }
+        ::close(fd);
+        if (locked != 0) return -1;
+    }
+}
+
+bool syncFolder(const std::filesystem::path& file) {
+    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = fsync(fd) == 0;
+    return (::close(fd) == 0) && ok;
+}
+
+// Writes `content` beside `path`, then renames it over `path` and syncs the folder.
+bool replaceFile(const std::string& path, const std::string& content) {
     std::string pattern = path + ".XXXXXX";
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
@@ -122,8 +189,44 @@ bool replaceFile(const std::string& path, const std::string& content) {
     ok = ok && fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(pattern.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    return syncFolder(path);
+}
+
+// Sets one key in the file's lines.
+void setEntry(std::vector<std::string>& text, const ProfileEntry& e) {
+    const std::string entry = e.key + "=" + e.value;
+    std::size_t header = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto name = sectionOf(text[i]);
+        if (name && sameName(*name, e.section)) {
+            header = i;
+            break;
+        }
+    }
+    if (header == text.size()) {
+        text.push_back("[" + e.section + "]");
+        text.push_back(entry);
+        return;
+    }
+    // New keys go after the section's last non-blank line.
+    std::size_t insertAt = header + 1;
+    std::size_t i = header + 1;
+    std::optional<std::string> existing;
+    for (; i < text.size() && !sectionOf(text[i]); ++i) {
+        existing = keyOf(text[i]);
+        if (existing && sameName(*existing, e.key)) break;
+        if (!trim(text[i]).empty()) insertAt = i + 1;
+    }
+    if (i < text.size() && !sectionOf(text[i])) {
+        // The key keeps the spelling it has in the file.
+        text[i] = *existing + "=" + e.value;
+    } else {
+        text.insert(text.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
+    }
 }
 
 }  // namespace
@@ -165,45 +268,34 @@ int parseProfileInt(const std::string& value) {
 
 bool writeProfileString(const std::string& path, const std::string& section, const std::string& key,
                         const std::string& value) {
-    if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) return false;
-    if (!storableNames(section, key)) return false;
-    Lines lines = readLines(path);
-    auto& text = lines.text;
-    const std::string entry = key + "=" + value;
+    return writeProfileStrings(path, {{section, key, value}});
+}
 
-    std::size_t header = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto name = sectionOf(text[i]);
-        if (name && sameName(*name, section)) {
-            header = i;
-            break;
-        }
+bool writeProfileStrings(const std::string& path, const std::vector<ProfileEntry>& entries) {
+    for (const ProfileEntry& e : entries) {
+        if (hasLineBreak(e.section) || hasLineBreak(e.key) || hasLineBreak(e.value)) return false;
+        if (!storableNames(e.section, e.key)) return false;
     }
-    if (header == text.size()) {
-        text.push_back("[" + section + "]");
-        text.push_back(entry);
-    } else {
-        // New keys go after the section's last non-blank line.
-        std::size_t insertAt = header + 1;
-        std::size_t i = header + 1;
-        std::optional<std::string> existing;
-        for (; i < text.size() && !sectionOf(text[i]); ++i) {
-            existing = keyOf(text[i]);
-            if (existing && sameName(*existing, key)) break;
-            if (!trim(text[i]).empty()) insertAt = i + 1;
-        }
-        if (i < text.size() && !sectionOf(text[i])) {
-            // The key keeps the spelling it has in the file.
-            text[i] = *existing + "=" + value;
-        } else {
-            text.insert(text.begin() + static_cast<std::ptrdiff_t>(insertAt), entry);
-        }
-    }
+    const std::string target = linkTarget(path).string();
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
 
-    const char* end = lines.windowsEnds ? "\r\n" : "\n";
-    std::string content;
-    for (const std::string& line : text) content += line + end;
-    return replaceFile(path, content);
+    const int fd = openLocked(target);
+    if (fd < 0) return false;
+    // A file that cannot be read whole is not replaced: that would lose every other key.
+    const std::optional<std::string> content = readAll(fd);
+    bool ok = content.has_value();
+    if (ok) {
+        Lines lines = splitLines(*content);
+        for (const ProfileEntry& e : entries) setEntry(lines.text, e);
+        const char* end = lines.windowsEnds ? "\r\n" : "\n";
+        std::string updated;
+        for (const std::string& line : lines.text) updated += line + end;
+        ok = replaceFile(target, updated);
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace brisquel

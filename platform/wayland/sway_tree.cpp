@@ -1,7 +1,9 @@
 #include "platform/wayland/sway_tree.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace brisquel::platform {
 
@@ -9,9 +11,34 @@ namespace {
 
 using nlohmann::json;
 
-std::int32_t intOf(const json& node, const char* key) {
+// Sway's trees are a few levels deep; deeper ones are not walked further.
+constexpr int kMaxDepth = 64;
+// Coordinates and sizes are kept within this, so that sums of them cannot overflow.
+constexpr std::int64_t kMaxCoordinate = std::int64_t{1} << 24;
+
+// An integer, kept within `limit`; read as the widest integer of its sign so that no value
+// throws. Nothing for other types.
+std::optional<std::int64_t> integer(const json& value, std::int64_t limit) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        return static_cast<std::int64_t>(
+            std::min(value.get<std::uint64_t>(), static_cast<std::uint64_t>(limit)));
+    }
+    return std::clamp(value.get<std::int64_t>(), -limit, limit);
+}
+
+// An integer member, 0 when it is absent or of another type.
+std::int64_t integerOf(const json& node, const char* key, std::int64_t limit) {
     const auto it = node.find(key);
-    return it != node.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
+    return it == node.end() ? 0 : integer(*it, limit).value_or(0);
+}
+
+std::int32_t intOf(const json& node, const char* key) {
+    return static_cast<std::int32_t>(integerOf(node, key, kMaxCoordinate));
+}
+
+std::int64_t idOf(const json& node) {
+    return integerOf(node, "id", std::numeric_limits<std::int64_t>::max());
 }
 
 std::string textOf(const json& node, const char* key) {
@@ -36,9 +63,10 @@ const json& childrenOf(const json& node, const char* key) {
 // Where a child stands in its parent's focus order (most recently focused first).
 std::size_t focusRank(const json& parent, const json& child) {
     const json& focus = childrenOf(parent, "focus");
-    const auto id = child.value("id", std::int64_t{-1});
+    if (!child.contains("id")) return focus.size();
+    const std::int64_t id = idOf(child);
     for (std::size_t i = 0; i < focus.size(); ++i)
-        if (focus[i].is_number_integer() && focus[i].get<std::int64_t>() == id) return i;
+        if (integer(focus[i], std::numeric_limits<std::int64_t>::max()) == id) return i;
     return focus.size();
 }
 
@@ -46,7 +74,8 @@ struct Walk {
     std::vector<SwayWindow>& out;
     bool scratchpad = false;
 
-    void node(const json& n) {
+    void node(const json& n, int depth = 0) {
+        if (!n.is_object() || depth > kMaxDepth) return;
         const json& tiled = childrenOf(n, "nodes");
         const json& floating = childrenOf(n, "floating_nodes");
         if (tiled.empty() && floating.empty()) {
@@ -54,25 +83,26 @@ struct Walk {
             return;
         }
         // Floating windows are drawn above the tiled ones, the last of the list on top.
-        for (auto it = floating.rbegin(); it != floating.rend(); ++it) node(*it);
+        for (auto it = floating.rbegin(); it != floating.rend(); ++it) node(*it, depth + 1);
         std::vector<const json*> ordered;
         for (const json& child : tiled) ordered.push_back(&child);
         std::stable_sort(ordered.begin(), ordered.end(), [&](const json* a, const json* b) {
             return focusRank(n, *a) < focusRank(n, *b);
         });
-        for (const json* child : ordered) node(*child);
+        for (const json* child : ordered) node(*child, depth + 1);
     }
 
     SwayWindow window(const json& n) const {
         SwayWindow w;
-        w.id = n.value("id", std::int64_t{0});
+        w.id = idOf(n);
         w.title = textOf(n, "name");
         w.appId = textOf(n, "app_id");
         if (w.appId.empty()) {
             const auto props = n.find("window_properties");
             if (props != n.end() && props->is_object()) w.appId = textOf(*props, "class");
         }
-        w.pid = intOf(n, "pid");
+        w.pid = static_cast<std::int32_t>(
+            integerOf(n, "pid", std::numeric_limits<std::int32_t>::max()));
         w.rect = rectOf(n);
         w.minimised = scratchpad;
         const auto visible = n.find("visible");
@@ -91,8 +121,9 @@ std::optional<SwayTree> parseSwayTree(const std::string& text) {
     if (root.is_discarded() || !root.is_object() || textOf(root, "type") != "root")
         return std::nullopt;
     SwayTree tree;
-    tree.rootId = root.value("id", std::int64_t{0});
+    tree.rootId = idOf(root);
     for (const json& output : childrenOf(root, "nodes")) {
+        if (!output.is_object()) continue;
         const bool scratchpad = textOf(output, "name") == "__i3";
         if (!scratchpad) tree.outputs.push_back(rectOf(output));
         Walk walk{tree.windows, scratchpad};

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/wayland/screencopy_shape.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
@@ -103,6 +104,7 @@ struct WlrClient::Impl {
             buffer.height == height && buffer.stride == stride)
             return true;
         releaseBuffer();
+        if (!screencopyShapeFits(width, height, stride)) return false;
         const std::size_t size = std::size_t{stride} * height;
         if (size == 0 || size > (std::size_t{1} << 30)) return false;
         const int fd = sharedMemoryFile(size);

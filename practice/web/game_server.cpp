@@ -1,9 +1,7 @@
 #include "practice/web/game_server.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHttpServerResponse>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 #include <cstdio>
 
@@ -16,7 +14,11 @@ namespace {
 // After the last game asked for, the end box stays up this long before the program ends.
 constexpr int kQuitDelayMs = 3000;
 constexpr int kStepMs = 15;
-constexpr auto kSocketPath = "/game";
+// The most pages open at once, and the frame bytes a page may leave untaken before it is closed
+// (a page on this machine takes each frame as it comes; a whole new screen is far smaller).
+constexpr std::size_t kMaxPages = 16;
+constexpr qint64 kMaxUnsentBytes = qint64{2} << 20;
+constexpr int kHandshakeTimeoutMs = 5000;
 
 QByteArray toBytes(const std::vector<std::uint8_t>& message) {
     return QByteArray(reinterpret_cast<const char*>(message.data()),
@@ -28,35 +30,16 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
-QHttpServerResponse resource(const QString& path, const QByteArray& mimeType) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
-    }
-    QHttpServerResponse response(mimeType, file.readAll());
-    response.setHeader("Cache-Control", "no-store");
-    return response;
-}
-
 }  // namespace
 
 GameServer::GameServer(const Options& options, QObject* parent)
-    : QObject(parent), game_(options, 0) {
+    : QObject(parent),
+      game_(options, 0),
+      handshakes_("brisquel-practice", QWebSocketServer::NonSecureMode),
+      gate_([this](QTcpSocket* connection) { handshakes_.handleConnection(connection); }) {
     clock_.start();
-    // Only these two paths answer; every other one gets the server's 404.
-    http_.route("/", [] { return resource(":/page/index.html", "text/html; charset=utf-8"); });
-    http_.route("/game.js",
-                [] { return resource(":/page/game.js", "text/javascript; charset=utf-8"); });
-    // The socket's address: a WebSocket handshake is left unanswered here, so the server hands
-    // the connection over to acceptSockets(); a plain request for it gets a 404.
-    http_.route(kSocketPath,
-                [](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                    if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0) {
-                        responder.write(QHttpServerResponder::StatusCode::NotFound);
-                    }
-                });
-    connect(&http_, &QAbstractHttpServer::newWebSocketConnection, this,
-            [this] { acceptSockets(); });
+    handshakes_.setHandshakeTimeout(kHandshakeTimeoutMs);
+    connect(&handshakes_, &QWebSocketServer::newConnection, this, [this] { acceptSockets(); });
     shown_ = game_.view();
     game_.render(picture_);
     connect(&timer_, &QTimer::timeout, this, [this] { step(); });
@@ -67,7 +50,7 @@ GameServer::~GameServer() {
 }
 
 quint16 GameServer::listen(quint16 port) {
-    const quint16 bound = http_.listen(QHostAddress::LocalHost, port);
+    const quint16 bound = gate_.listen(port);
     if (bound == 0) return 0;
     printLine("{\"event\":\"serving\",\"url\":\"http://127.0.0.1:" + std::to_string(bound) +
               "/\"}");
@@ -101,14 +84,28 @@ void GameServer::step() {
     }
     const std::vector<std::uint8_t> update = encodeFrameUpdate(frameNumber_, picture_, *changed);
     const QByteArray bytes = toBytes(update);
-    for (auto& socket : sockets_) socket->sendBinaryMessage(bytes);
+    std::vector<QWebSocket*> behind;
+    for (auto& socket : sockets_) {
+        if (socket->bytesToWrite() > kMaxUnsentBytes) {
+            behind.push_back(socket.get());
+        } else {
+            socket->sendBinaryMessage(bytes);
+        }
+    }
+    for (QWebSocket* socket : behind) socket->abort();
 }
 
 void GameServer::acceptSockets() {
-    while (http_.hasPendingWebSocketConnections()) {
-        std::unique_ptr<QWebSocket> socket = http_.nextPendingWebSocketConnection();
+    while (handshakes_.hasPendingConnections()) {
+        std::unique_ptr<QWebSocket> socket(handshakes_.nextPendingConnection());
         if (!socket) continue;
         QWebSocket* s = socket.get();
+        if (sockets_.size() >= kMaxPages) {
+            s->close(QWebSocketProtocol::CloseCodePolicyViolated, "too many pages");
+            connect(s, &QWebSocket::disconnected, s, &QObject::deleteLater);
+            socket.release();
+            continue;
+        }
         // Larger messages close the socket before they are read whole.
         s->setMaxAllowedIncomingFrameSize(kMaxPageMessageBytes);
         s->setMaxAllowedIncomingMessageSize(kMaxPageMessageBytes);
@@ -134,6 +131,18 @@ void GameServer::drop(QWebSocket* socket) {
     sockets_.erase(it);
 }
 
+void GameServer::stepSoon() {
+    if (stepQueued_) return;
+    stepQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            stepQueued_ = false;
+            step();
+        },
+        Qt::QueuedConnection);
+}
+
 void GameServer::receive(QWebSocket* socket, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const std::optional<PageMessage> message =
@@ -153,12 +162,16 @@ void GameServer::apply(const PageMessage& message) {
             break;
         case PageMessageKind::Up:
             break;
+        // The pointer's place only changes the hover looks. They are drawn once the messages
+        // that came together are all read, so a flood of moves costs one picture, not one each.
         case PageMessageKind::Move:
             game_.setPointer(message.at);
-            break;
+            stepSoon();
+            return;
         case PageMessageKind::Leave:
             game_.setPointer(std::nullopt);
-            break;
+            stepSoon();
+            return;
         case PageMessageKind::Zoom:
             if (zoomPercent_ != message.number) {
                 zoomPercent_ = message.number;

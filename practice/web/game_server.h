@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHttpServer>
 #include <QObject>
 #include <QTimer>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/bitmap.h"
 #include "practice/practice_game.h"
 #include "practice/web/page_message.h"
+#include "practice/web/request_gate.h"
 
 namespace brisquel::practice {
 
@@ -19,7 +20,9 @@ namespace brisquel::practice {
 // "/game" the WebSocket that carries frames to every open page and pointer events back. Every
 // page sees the same game. The game's events are printed as JSON lines on standard output, as
 // the window program prints them, together with the page's zoom reports, the delay from a new
-// screen or a turned card to its frame being drawn in a page, and the address served.
+// screen or a turned card to its frame being drawn in a page, and the address served. Only the
+// server's own pages get in (see RequestGate); a page that does not take its frames is closed
+// before they pile up.
 class GameServer : public QObject {
   public:
     explicit GameServer(const Options& options, QObject* parent = nullptr);
@@ -33,13 +36,16 @@ class GameServer : public QObject {
     std::uint32_t now() const { return static_cast<std::uint32_t>(clock_.elapsed()); }
     // Moves time on, prints what happened and sends a frame when the picture changed.
     void step();
+    // Steps once the events waiting now are handled; asked again before then, still once.
+    void stepSoon();
     void acceptSockets();
     void receive(QWebSocket* socket, const QString& text);
     void apply(const PageMessage& message);
     void drop(QWebSocket* socket);
 
     PracticeGame game_;
-    QHttpServer http_;
+    QWebSocketServer handshakes_;
+    RequestGate gate_;
     QElapsedTimer clock_;
     QTimer timer_;
     GameView shown_;            // the view the last frame was drawn from
@@ -47,6 +53,7 @@ class GameServer : public QObject {
     std::uint32_t frameNumber_ = 0;
     std::vector<std::unique_ptr<QWebSocket>> sockets_;
     bool quitting_ = false;
+    bool stepQueued_ = false;
 
     // The first frame that shows a new screen or a newly turned card, and when that happened,
     // until a page acknowledges drawing it.

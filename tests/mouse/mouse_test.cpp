@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "platform/context.h"
@@ -173,19 +175,72 @@ TEST(MouseMove, AbsoluteNumbersScaleToTheScreen) {
     }
 }
 
-TEST_F(Mouse, InsideWindowIncludesTheFarEdge) {
+TEST_F(Mouse, InsideWindowEndsBeforeTheFarEdge) {
     const struct {
         int x, y;
         bool inside;
     } cases[] = {
-        {0, 0, true},   {800, 600, true}, {801, 0, false},
-        {-1, 0, false}, {0, 601, false},  {0, -1, false},
+        {0, 0, true},    {799, 599, true}, {800, 0, false},
+        {0, 600, false}, {-1, 0, false},   {0, -1, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(screen::isInsideWindow(game, c.x, c.y), c.inside) << c.x << "," << c.y;
     }
     desk.closeWindow(game);
     EXPECT_FALSE(screen::isInsideWindow(game, 0, 0));
+}
+
+TEST_F(Mouse, NothingIsPressedWhenThePointGoesToAnotherWindowOrTheUserHoldsTheButton) {
+    // A notification that comes up over the card while the pointer moves there.
+    SimWindow note;
+    note.title = "Notification";
+    note.rect = {1500, 900, 1800, 1000};
+    const WindowHandle cover = desk.addWindow(note);
+    // A child of the game window (a page's own surface) takes the press for its window.
+    SimWindow pane;
+    pane.parent = game;
+    pane.rect = {100, 50, 900, 650};
+    desk.addWindow(pane);
+
+    const struct {
+        const char* name;
+        std::function<void()> duringTheMove;
+        bool pressed;
+    } cases[] = {
+        {"nothing in the way", [] {}, true},
+        {"window raised over the point",
+         [&] {
+             desk.moveWindow(cover, {250, 300, 350, 400});
+             desk.raiseWindow(cover);
+         },
+         false},
+        {"button held", [&] { desk.holdButton(PhysicalButton::Left, true); }, false},
+        {"game window closed", [&] { desk.closeWindow(game); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk.moveWindow(cover, note.rect);
+        desk.holdButton(PhysicalButton::Left, false);
+        desk.clearInputLog();
+        desk.movePointer({5, 6});
+        bool moved = false;
+        // Runs once, after the pointer reached the point and before the press.
+        clock.setSettle([&] {
+            if (!moved && desk.cursorPos() != Point{5, 6}) {
+                moved = true;
+                c.duringTheMove();
+            }
+        });
+        EXPECT_EQ(screen::clickRect(game, {200, 300, 206, 306}, 0, true, 20, 5), c.pressed);
+        clock.setSettle(nullptr);
+        const auto records = desk.mouseRecords();
+        const auto presses = std::count_if(records.begin(), records.end(), [](const auto& r) {
+            return (r.flags & kMouseLeftDown) != 0;
+        });
+        EXPECT_EQ(presses, c.pressed ? 1 : 0);
+        // The pointer goes back either way.
+        EXPECT_EQ(desk.cursorPos(), (Point{5, 6}));
+    }
 }
 
 TEST_F(Mouse, VanishedWindowGetsNoInput) {

@@ -338,5 +338,20 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
     }
 }
 
+TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
+    PracticeDesktop f;
+    GameScreen s;
+    ASSERT_EQ(readLocated(s), "X...........");
+    settings.PlaySpeed = 10;
+    // The user presses the button a second into the three-second wait between the two codes.
+    f.clock.setTimer(1, 1000, [&] {
+        f.clock.killTimer(1);
+        f.desktop.holdButton(platform::PhysicalButton::Left, true);
+    });
+    s.executeActions({0, 0});
+    EXPECT_EQ(presses(f).size(), 1u);
+    EXPECT_EQ(f.desktop.cursorPos(), platform::Point{});
+}
+
 }  // namespace
 }  // namespace brisquel::screen

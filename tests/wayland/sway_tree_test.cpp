@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace brisquel::platform {
@@ -90,6 +91,40 @@ TEST(SwayTree, RefusesWhatIsNotATree) {
     const auto empty = parseSwayTree(R"({"type": "root", "id": 1, "nodes": []})");
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->windows.empty());
+}
+
+TEST(SwayTree, AnyShapeOfTreeGivesWindowsOrNoneAndNeverThrows) {
+    const std::string deep = std::string(20000, '[') + std::string(20000, ']');
+    std::string nested = R"({"type": "root", "nodes": [{"nodes": [)";
+    for (int i = 0; i < 5000; ++i) nested += R"({"nodes": [)";
+    for (int i = 0; i < 5000; ++i) nested += "]}";
+    nested += "]}]}";
+    const std::string cases[] = {
+        R"({"type": "root", "id": "one", "nodes": []})",
+        R"({"type": "root", "id": 1.5, "nodes": "x"})",
+        R"({"type": "root", "nodes": [{"nodes": [{"pid": 1, "id": "w", "focus": ["a"]}]}]})",
+        R"({"type": "root", "nodes": [{"nodes": [{"nodes": [{"pid": 1, "id": {}}], "focus": [1]}]}]})",
+        R"({"type": "root", "nodes": [1, null, {"nodes": [2, {"pid": "x", "rect": 3}]}]})",
+        R"({"type": "root", "nodes": [{"nodes": [{"pid": 99999999999, "id": 18446744073709551615,
+            "rect": {"x": 2147483647, "y": -2147483648, "width": 2147483647,
+                     "height": 18446744073709551615}}]}]})",
+        deep,
+        nested,
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 120));
+        std::optional<SwayTree> tree;
+        EXPECT_NO_THROW(tree = parseSwayTree(text));
+        if (!tree) continue;
+        for (const SwayWindow& w : tree->windows) {
+            EXPECT_LE(w.rect.left, w.rect.right);
+            EXPECT_LE(w.rect.top, w.rect.bottom);
+        }
+    }
+    const auto odd = parseSwayTree(cases[2]);
+    ASSERT_TRUE(odd.has_value());
+    ASSERT_EQ(odd->windows.size(), 1u);
+    EXPECT_EQ(odd->windows[0].id, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
+#include <string>
 
 #include "engine/engine.h"
 #include "platform/sound/sound.h"
@@ -134,17 +135,19 @@ void CProgramOptions::ShowValues(const Settings& values) {
 
 bool CProgramOptions::SaveToSettings() {
     UpdateData(true);
-    const CConfig config;
-    // Each write replaces the whole file or leaves it as it was; the first failure ends them.
-    return config.WriteInt("SPEED", "PlaySpeed:", m_sliderSpeed->value()) &&
-           config.WriteInt("GENERAL", "AlwaysHint:", m_bAlwaysHint) &&
-           config.WriteInt("GENERAL", "MinimizeToTray:", m_bMinimizeToTray) &&
-           config.WriteInt("GENERAL", "AlwaysOnTop:", m_bAlwaysOnTop) &&
-           config.WriteInt("AUTO-PLAY", "AlwaysPlayAgain:", m_bAlwaysPlayAgain) &&
-           config.WriteInt("AUTO-PLAY", "PlayTime:", m_comboPlayTime->currentIndex()) &&
-           config.WriteInt("AUTO-PLAY", "SmartPlay:", m_bSmartPlay) &&
-           config.WriteInt("SOUND", "PlaySoundOnStart2:", m_bPlaySoundOnStart) &&
-           config.WriteString("SOUND", "SoundFile:", m_strSoundFile);
+    const auto number = [](int value) { return std::to_string(value); };
+    // One replace of the file: every choice is kept, or none.
+    return CConfig().WriteAll({
+        {"SPEED", "PlaySpeed:", number(m_sliderSpeed->value())},
+        {"GENERAL", "AlwaysHint:", number(m_bAlwaysHint)},
+        {"GENERAL", "MinimizeToTray:", number(m_bMinimizeToTray)},
+        {"GENERAL", "AlwaysOnTop:", number(m_bAlwaysOnTop)},
+        {"AUTO-PLAY", "AlwaysPlayAgain:", number(m_bAlwaysPlayAgain)},
+        {"AUTO-PLAY", "PlayTime:", number(m_comboPlayTime->currentIndex())},
+        {"AUTO-PLAY", "SmartPlay:", number(m_bSmartPlay)},
+        {"SOUND", "PlaySoundOnStart2:", number(m_bPlaySoundOnStart)},
+        {"SOUND", "SoundFile:", m_strSoundFile},
+    });
 }
 
 void CProgramOptions::accept() {

@@ -99,13 +99,20 @@ void StatusBarTicker::TickerThread() {
         SetError("Ticker file is empty");
         return;
     }
+    // Working the items' windows out takes long for a file of many items: it is done here.
+    std::vector<TickerWindow> windows;
+    windows.reserve(items.size());
+    for (const TickerItem& item : items) windows.push_back(WindowOf(item));
     // Widgets belong to the user-interface thread: the band is made there.
     QMetaObject::invokeMethod(
-        m_receiver, [this, items = std::move(items)]() mutable { CreateBand(std::move(items)); },
+        m_receiver,
+        [this, items = std::move(items), windows = std::move(windows)]() mutable {
+            CreateBand(std::move(items), std::move(windows));
+        },
         Qt::QueuedConnection);
 }
 
-void StatusBarTicker::CreateBand(std::vector<TickerItem> items) {
+void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows) {
     QWidget* control =
         m_hParent ? m_hParent->findChild<QWidget*>(QString::number(m_nCtrlId)) : nullptr;
     if (!control) {
@@ -119,8 +126,8 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items) {
     // The place may lie outside the window for now, below a collapsed main window: the band
     // is made there all the same and shows once the window grows over it again.
     const QRect place(control->mapTo(m_hParent.data(), QPoint(0, 0)), control->size());
-    m_band = new TickerBand(m_hParent, place, std::move(items), m_keys, toQColor(m_crText),
-                            toQColor(m_crBack));
+    m_band = new TickerBand(m_hParent, place, std::move(items), std::move(windows), m_keys,
+                            toQColor(m_crText), toQColor(m_crBack));
 }
 
 QUrl tickerAddress() {

@@ -48,7 +48,7 @@ class StatusBarTicker {
 
   private:
     void TickerThread();
-    void CreateBand(std::vector<TickerItem> items);
+    void CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
     void SetError(const char* reason);
 
     QPointer<QWidget> m_hParent;

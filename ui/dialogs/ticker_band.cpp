@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimerEvent>
+#include <algorithm>
 
 #include "platform/context.h"
 
@@ -17,14 +18,16 @@ QString toDisplay(const std::string& s) {
 }  // namespace
 
 TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
-                       std::vector<std::string> keys, QColor textColour, QColor bandColour)
+                       std::vector<TickerWindow> windows, std::vector<std::string> keys,
+                       QColor textColour, QColor bandColour)
     : QWidget(parent),
       m_items(std::move(items)),
+      m_windows(std::move(windows)),
       m_keys(std::move(keys)),
       m_crText(textColour),
       m_crBack(bandColour) {
     setGeometry(rect);
-    SelectText(m_items, m_keys, 0, platform::currentClock().calendarTime(), m_text);
+    SelectText(m_items, m_windows, m_keys, 0, platform::currentClock().calendarTime(), m_text);
     m_shown = m_text;
     // A band with nothing to show stays hidden, also when its parent is shown later.
     if (m_text.empty()) {
@@ -38,8 +41,14 @@ TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerIte
     m_selectTimer.start(kSelectIntervalMs, this);
 }
 
+std::size_t TickerBand::visibleCharacters() const {
+    return static_cast<std::size_t>(std::max(contentsRect().width(), 0)) + 1;
+}
+
 std::size_t TickerBand::fittingCharacters() const {
-    const QString whole = toDisplay(m_text);
+    // Only what the band could ever show is measured, however long the text.
+    const std::size_t measured = std::min(m_text.size(), visibleCharacters());
+    const QString whole = toDisplay(m_text.substr(0, measured));
     const QFontMetrics metrics = fontMetrics();
     const int width = contentsRect().width();
     // The widths of leading parts only grow with their length: search for the longest that fits.
@@ -53,6 +62,7 @@ std::size_t TickerBand::fittingCharacters() const {
             high = mid - 1;
         }
     }
+    // A text longer than the band can show never fits whole: at most its measured part does.
     return static_cast<std::size_t>(low);
 }
 
@@ -62,7 +72,8 @@ void TickerBand::OnScrollTimer() {
 }
 
 void TickerBand::OnSelectTimer() {
-    SelectText(m_items, m_keys, m_nElapsed, platform::currentClock().calendarTime(), m_text);
+    SelectText(m_items, m_windows, m_keys, m_nElapsed, platform::currentClock().calendarTime(),
+               m_text);
     ++m_nElapsed;
     if (m_text.empty()) {
         m_scrollTimer.stop();
@@ -77,7 +88,7 @@ void TickerBand::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), m_crBack);
     painter.setPen(m_crText);
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     toDisplay(m_shown));
+                     toDisplay(m_shown.substr(0, visibleCharacters())));
 }
 
 void TickerBand::timerEvent(QTimerEvent* event) {

@@ -20,9 +20,11 @@ class TickerBand : public QWidget {
     static constexpr int kSelectIntervalMs = 1000;
 
     // Placed at `rect` (parent coordinates); shown at once when an item is due now, otherwise
-    // it stays hidden and goes at the first re-selection.
+    // it stays hidden and goes at the first re-selection. `windows` are the items' windows
+    // (WindowOf), worked out beforehand away from the interface thread.
     TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
-               std::vector<std::string> keys, QColor textColour, QColor bandColour);
+               std::vector<TickerWindow> windows, std::vector<std::string> keys, QColor textColour,
+               QColor bandColour);
 
     // The texts of the due items, joined.
     const std::string& text() const { return m_text; }
@@ -40,8 +42,11 @@ class TickerBand : public QWidget {
 
   private:
     std::size_t fittingCharacters() const;
+    // The most characters the band can show: none is narrower than a pixel.
+    std::size_t visibleCharacters() const;
 
     std::vector<TickerItem> m_items;
+    std::vector<TickerWindow> m_windows;
     std::vector<std::string> m_keys;
     QColor m_crText;
     QColor m_crBack;

@@ -109,12 +109,11 @@ std::int64_t toCalendar(std::tm t) {
     return static_cast<std::int64_t>(std::mktime(&t));
 }
 
-bool isDue(const TickerItem& item, const std::vector<std::string>& keys, int elapsed,
-           std::int64_t now) {
+bool isDue(const TickerItem& item, const TickerWindow& window, const std::vector<std::string>& keys,
+           int elapsed, std::int64_t now) {
     bool known = false;
     for (const auto& key : keys) known = known || key == item.key;
-    return known && now - toCalendar(item.startTime) >= 0 && toCalendar(item.endTime) - now >= 0 &&
-           elapsed < item.seconds;
+    return known && now - window.start >= 0 && window.end - now >= 0 && elapsed < item.seconds;
 }
 
 }  // namespace
@@ -135,13 +134,26 @@ bool ParseTickerFile(std::string_view file, std::vector<TickerItem>& items) {
     return true;
 }
 
+TickerWindow WindowOf(const TickerItem& item) {
+    return {toCalendar(item.startTime), toCalendar(item.endTime)};
+}
+
 void SelectText(const std::vector<TickerItem>& items, const std::vector<std::string>& keys,
                 int elapsed, std::int64_t now, std::string& out) {
+    std::vector<TickerWindow> windows;
+    windows.reserve(items.size());
+    for (const auto& item : items) windows.push_back(WindowOf(item));
+    SelectText(items, windows, keys, elapsed, now, out);
+}
+
+void SelectText(const std::vector<TickerItem>& items, const std::vector<TickerWindow>& windows,
+                const std::vector<std::string>& keys, int elapsed, std::int64_t now,
+                std::string& out) {
     out.clear();
-    for (const auto& item : items) {
-        if (!isDue(item, keys, elapsed, now)) continue;
+    for (std::size_t i = 0; i < items.size() && i < windows.size(); ++i) {
+        if (!isDue(items[i], windows[i], keys, elapsed, now)) continue;
         if (!out.empty()) out += kSeparator;
-        out += item.text;
+        out += items[i].text;
     }
 }
 

@@ -199,7 +199,9 @@ class TickerBandSteps : public ::testing::Test {
     std::unique_ptr<TickerBand> makeBand(const std::string& file, int width = 71) {
         std::vector<TickerItem> items;
         ParseTickerFile(file, items);
-        return std::make_unique<TickerBand>(&window, QRect(0, 0, width, 14), items, kKeys,
+        std::vector<TickerWindow> windows;
+        for (const TickerItem& item : items) windows.push_back(WindowOf(item));
+        return std::make_unique<TickerBand>(&window, QRect(0, 0, width, 14), items, windows, kKeys,
                                             Qt::white, Qt::red);
     }
 
