@@ -42,7 +42,9 @@ enum MouseFlags : std::uint32_t {
     kMouseAbsolute = 0x8000,
 };
 
-enum class Key { Control, Zero };
+// Keys of a standard US keyboard; Minus is the main keyboard's "-" (a browser's zoom out with
+// Control).
+enum class Key { Control, Zero, Minus };
 
 // The buttons of the physical mouse, before any swapping.
 enum class PhysicalButton { Left, Right, Middle };
@@ -86,6 +88,9 @@ class Desktop {
     // True when Control went down since the previous call.
     virtual bool controlPressedSinceLastQuery() = 0;
     virtual Size screenSize() = 0;
+    // The desktop's scale where the window shows: how many screen pixels a browser draws for one
+    // pixel of a page at 100 % zoom (2 on a 200 % desktop); 1 on an unscaled one.
+    virtual double displayScale(WindowHandle w) = 0;
 };
 
 }  // namespace brisquel::platform

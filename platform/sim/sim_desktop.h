@@ -92,6 +92,8 @@ class SimDesktop final : public Desktop {
     // Closes the window and its descendants.
     void closeWindow(WindowHandle w);
     void setBackground(ColorRef colour);
+    // The desktop's scale, as displayScale reports it for every window.
+    void setDisplayScale(double scale) { scale_ = scale; }
 
     // --- the user's hand ---
     // Moves the pointer and presses physical buttons; the window under the pointer hears it.
@@ -130,6 +132,7 @@ class SimDesktop final : public Desktop {
     bool isControlDown() override { return controlDown_; }
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override { return screen_; }
+    double displayScale(WindowHandle) override { return scale_; }
 
   private:
     void insert(WindowHandle handle, SimWindow window);
@@ -143,6 +146,7 @@ class SimDesktop final : public Desktop {
 
     Size screen_;
     ColorRef background_ = 0x00804000;
+    double scale_ = 1.0;
     std::map<WindowHandle, SimWindow> windows_;
     std::vector<WindowHandle> stacking_;  // top-level windows, front to back
     WindowHandle nextHandle_ = 0x100;
