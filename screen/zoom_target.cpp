@@ -10,10 +10,10 @@ namespace brisquel::screen {
 namespace {
 
 // The zoom levels below 100 % that Ctrl+minus steps through, from the top. Chromium and the
-// browsers built on it share one list (two of them are exact thirds); Firefox has its own
-// (toolkit.zoomManager.zoomValues), whose 67 % is no third.
+// browsers built on it share one list, two of them exact thirds; Firefox (its
+// toolkit.zoomManager.zoomValues since the 10 % steps of recent releases) goes down by tenths.
 constexpr std::array<double, 7> kChromiumSteps = {0.9, 0.8, 0.75, 2.0 / 3.0, 0.5, 1.0 / 3.0, 0.25};
-constexpr std::array<double, 5> kFirefoxSteps = {0.9, 0.8, 0.67, 0.5, 0.3};
+constexpr std::array<double, 8> kFirefoxSteps = {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
 
 // A page pixel is one screen pixel only when zoom times scale is one, up to rounding noise.
 constexpr double kExact = 1e-6;

@@ -172,10 +172,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledZoomResetTest,
                              ScaleCase{"Chromium", 1.0, 0}, ScaleCase{"chromium", 2.0, 5},
                              ScaleCase{"Chromium", 1.25, 2}, ScaleCase{"Google-chrome", 1.5, 4},
                              ScaleCase{"Chromium", 3.0, 6}, ScaleCase{"Chromium", 1.75, -1},
-                             // Firefox: 90, 80, 67, 50, 30 %; 67 % is no third.
-                             ScaleCase{"firefox-esr", 1.0, 0}, ScaleCase{"firefox-esr", 2.0, 4},
+                             // Firefox: 90, 80, 70, 60, 50, 40, 30, 20 %.
+                             ScaleCase{"firefox-esr", 1.0, 0}, ScaleCase{"firefox-esr", 2.0, 5},
                              ScaleCase{"firefox", 1.25, 2}, ScaleCase{"firefox-esr", 1.5, -1},
-                             ScaleCase{"MozillaWindowClass", 3.0, -1},
+                             ScaleCase{"MozillaWindowClass", 3.0, -1}, ScaleCase{"firefox", 2.5, 6},
                              // A scale below 1 would need a zoom above 100 %.
                              ScaleCase{"Chromium", 0.75, -1}));
 
