@@ -23,6 +23,10 @@ struct WindowInfo {
     bool minimised = false;
     // Panels, docks, the desktop itself, menus, tooltips and the like: never a game window.
     bool shellRole = false;
+    // A window of this program's own process: never a game window either. Where the toolkit's
+    // window id is not the desktop's handle (Wayland), this is how the program knows its own
+    // windows; on a scaled output its main window is large enough to pass for the game's.
+    bool ownProcess = false;
 };
 
 struct ChildWindow {

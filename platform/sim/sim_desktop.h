@@ -33,6 +33,8 @@ struct SimWindow {
     bool visible = true;
     bool minimised = false;
     bool shellRole = false;
+    // Reported as a window of the program's own process.
+    bool ownProcess = false;
     // Stays above every window that is not topmost, like an always-on-top window.
     bool topmost = false;
     WindowHandle parent = kNoWindow;

@@ -1,5 +1,7 @@
 #include "platform/wayland/wlroots_desktop.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +108,7 @@ std::optional<WindowInfo> WlrootsDesktop::windowInfo(WindowHandle w) {
     info.rect = outputs().toDevice(s->rect);
     info.visible = s->visible;
     info.minimised = s->minimised;
+    info.ownProcess = s->pid == ::getpid();
     return info;
 }
 
