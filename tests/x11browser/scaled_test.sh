@@ -45,13 +45,17 @@ fail() {
 }
 source "$(dirname "$0")/../lib/practice_log.sh"
 
+xrdb_set() { xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$'; }
 n=90
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the X server would otherwise reset, dropping the resources, whenever its last client
+# leaves.
+Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server_pids+=($!)
 export DISPLAY=":$n"
 wait_for 10 xdpyinfo || fail "Xvfb did not start"
-echo "Xft.dpi: 192" | xrdb -merge
+echo "Xft.dpi: 192" | xrdb -nocpp -merge
+wait_for 5 xrdb_set || fail "the X resources were not set"
 openbox >/dev/null 2>&1 &
 server_pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -89,6 +93,9 @@ play_in() {
     local page=
     find_page() { page=$(xdotool search --onlyvisible --class "$class" | tail -1); [ -n "$page" ]; }
     wait_for 10 find_page || fail "no window of class $class"
+    # The window spans 1040 x 960 screen pixels, as in the unscaled test: the game area is
+    # searched in quarters of the window, so the game must stand where it does there.
+    xdotool windowsize --sync "$page" 1040 960
     xdotool windowmove --sync "$page" 0 0
 
     # The page zoomed in two steps by keyboard: 110 %, then 120 % (Firefox) or 125 % (Chromium).
