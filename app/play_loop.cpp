@@ -86,6 +86,9 @@ void CBaseTemplateDlg::WatchTick() {
         } else if (!m_gameScreen.hasGameWindow()) {
             setStatusLine("Game Not Found");
             m_waylandNotice.gameNotFound(this);
+        } else if (m_gameScreen.noOneToOneZoom) {
+            // No browser zoom shows the game pixel for pixel at this desktop scale.
+            setStatusLine("Set scale 100% or 200%");
         } else {
             setStatusLine(m_gameScreen.zoomResetPending ? "searching for game area"
                                                         : "Searching for game area");

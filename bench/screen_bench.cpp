@@ -58,6 +58,7 @@ class CountingDesktop final : public platform::Desktop {
     bool isControlDown() override { return inner_.isControlDown(); }
     bool controlPressedSinceLastQuery() override { return inner_.controlPressedSinceLastQuery(); }
     platform::Size screenSize() override { return inner_.screenSize(); }
+    double displayScale(platform::WindowHandle w) override { return inner_.displayScale(w); }
 
   private:
     platform::SimDesktop& inner_;

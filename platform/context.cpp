@@ -25,6 +25,7 @@ class EmptyDesktop final : public Desktop {
     bool isControlDown() override { return false; }
     bool controlPressedSinceLastQuery() override { return false; }
     Size screenSize() override { return {1024, 768}; }
+    double displayScale(WindowHandle) override { return 1.0; }
 };
 
 class NoPump final : public EventPump {

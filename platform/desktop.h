@@ -23,6 +23,10 @@ struct WindowInfo {
     bool minimised = false;
     // Panels, docks, the desktop itself, menus, tooltips and the like: never a game window.
     bool shellRole = false;
+    // A window of this program's own process: never a game window either. Where the toolkit's
+    // window id is not the desktop's handle (Wayland), this is how the program knows its own
+    // windows; on a scaled output its main window is large enough to pass for the game's.
+    bool ownProcess = false;
 };
 
 struct ChildWindow {
@@ -42,7 +46,9 @@ enum MouseFlags : std::uint32_t {
     kMouseAbsolute = 0x8000,
 };
 
-enum class Key { Control, Zero };
+// Keys of a standard US keyboard; Minus is the main keyboard's "-" (a browser's zoom out with
+// Control).
+enum class Key { Control, Zero, Minus };
 
 // The buttons of the physical mouse, before any swapping.
 enum class PhysicalButton { Left, Right, Middle };
@@ -86,6 +92,9 @@ class Desktop {
     // True when Control went down since the previous call.
     virtual bool controlPressedSinceLastQuery() = 0;
     virtual Size screenSize() = 0;
+    // The desktop's scale where the window shows: how many screen pixels a browser draws for one
+    // pixel of a page at 100 % zoom (2 on a 200 % desktop); 1 on an unscaled one.
+    virtual double displayScale(WindowHandle w) = 0;
 };
 
 }  // namespace brisquel::platform

@@ -12,6 +12,7 @@
 #include "screen/search_region.h"
 #include "screen/template_ids.h"
 #include "screen/window_discovery.h"
+#include "screen/zoom_target.h"
 
 namespace brisquel::screen {
 
@@ -68,11 +69,16 @@ bool resetsZoom(WindowHandle window, std::string_view className) {
            findChildWithTitleText(window, kEdgeTitle, false) != platform::kNoWindow;
 }
 
-void sendZoomReset() {
+// Ctrl+0, then Ctrl+minus for each zoom-out step, Control held throughout.
+void sendZoomReset(int zoomOutSteps) {
     platform::Desktop& desktop = platform::currentDesktop();
     desktop.sendKey(platform::Key::Control, true);
     desktop.sendKey(platform::Key::Zero, true);
     desktop.sendKey(platform::Key::Zero, false);
+    for (int i = 0; i < zoomOutSteps; ++i) {
+        desktop.sendKey(platform::Key::Minus, true);
+        desktop.sendKey(platform::Key::Minus, false);
+    }
     desktop.sendKey(platform::Key::Control, false);
 }
 
@@ -115,7 +121,11 @@ void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
     if (platform::currentClock().tickCount() - zoomTimerStart_ < kZoomResetDelayMs) return;
     zoomResetPending = false;
     const std::string_view className = std::string_view(window.className).substr(0, kClassChars);
-    if (resetsZoom(gameWindow, className)) sendZoomReset();
+    if (!resetsZoom(gameWindow, className)) return;
+    const auto steps =
+        oneToOneZoomOutSteps(className, platform::currentDesktop().displayScale(gameWindow));
+    noOneToOneZoom = !steps;
+    sendZoomReset(steps.value_or(0));
 }
 
 bool GameScreen::locateGameArea() {
@@ -144,6 +154,7 @@ bool GameScreen::locateGameArea() {
     if (gameWindow != lastWindow_) {
         areaLocated = false;
         zoomResetPending = true;
+        noOneToOneZoom = false;
         zoomTimerStart_ = platform::currentClock().tickCount();
     }
     resetZoomIfDue(*info);

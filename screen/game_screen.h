@@ -92,6 +92,9 @@ class GameScreen {
     Point lastHit{};
     // A zoom reset is due for a newly found game window.
     bool zoomResetPending = false;
+    // The zoom reset found no zoom of the game's browser that draws the page pixel for pixel at
+    // the desktop's scale: the game cannot be read until the user changes the scale.
+    bool noOneToOneZoom = false;
     // The end-of-game box was found in the left third of the window.
     bool endBoxLeft = false;
 

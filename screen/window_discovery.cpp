@@ -78,7 +78,8 @@ bool isCandidate(const platform::WindowInfo& info) {
     if (!info.visible || info.minimised) return false;
     const std::string_view title = firstChars(info.title, kTitleChars);
     if (title.empty()) return false;
-    if (info.shellRole || blackListedClass(firstChars(info.className, kClassChars))) return false;
+    if (info.shellRole || info.ownProcess) return false;
+    if (blackListedClass(firstChars(info.className, kClassChars))) return false;
     if (containsText(title, kTitleBlackListed, true)) return false;
     const std::int64_t width = std::int64_t{info.rect.right} - info.rect.left;
     const std::int64_t height = std::int64_t{info.rect.bottom} - info.rect.top;

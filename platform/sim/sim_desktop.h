@@ -33,6 +33,8 @@ struct SimWindow {
     bool visible = true;
     bool minimised = false;
     bool shellRole = false;
+    // Reported as a window of the program's own process.
+    bool ownProcess = false;
     // Stays above every window that is not topmost, like an always-on-top window.
     bool topmost = false;
     WindowHandle parent = kNoWindow;
@@ -92,6 +94,8 @@ class SimDesktop final : public Desktop {
     // Closes the window and its descendants.
     void closeWindow(WindowHandle w);
     void setBackground(ColorRef colour);
+    // The desktop's scale, as displayScale reports it for every window.
+    void setDisplayScale(double scale) { scale_ = scale; }
 
     // --- the user's hand ---
     // Moves the pointer and presses physical buttons; the window under the pointer hears it.
@@ -130,6 +134,7 @@ class SimDesktop final : public Desktop {
     bool isControlDown() override { return controlDown_; }
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override { return screen_; }
+    double displayScale(WindowHandle) override { return scale_; }
 
   private:
     void insert(WindowHandle handle, SimWindow window);
@@ -143,6 +148,7 @@ class SimDesktop final : public Desktop {
 
     Size screen_;
     ColorRef background_ = 0x00804000;
+    double scale_ = 1.0;
     std::map<WindowHandle, SimWindow> windows_;
     std::vector<WindowHandle> stacking_;  // top-level windows, front to back
     WindowHandle nextHandle_ = 0x100;

@@ -54,6 +54,12 @@ Rect rectOf(const json& node) {
     return {x, y, x + intOf(*it, "width"), y + intOf(*it, "height")};
 }
 
+// An output's scale; 1 when sway reports none (or a disabled output's -1).
+double scaleOf(const json& output) {
+    const auto it = output.find("scale");
+    return it != output.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : 1.0;
+}
+
 const json& childrenOf(const json& node, const char* key) {
     static const json none = json::array();
     const auto it = node.find(key);
@@ -125,7 +131,7 @@ std::optional<SwayTree> parseSwayTree(const std::string& text) {
     for (const json& output : childrenOf(root, "nodes")) {
         if (!output.is_object()) continue;
         const bool scratchpad = textOf(output, "name") == "__i3";
-        if (!scratchpad) tree.outputs.push_back(rectOf(output));
+        if (!scratchpad) tree.outputs.push_back({rectOf(output), scaleOf(output)});
         Walk walk{tree.windows, scratchpad};
         for (const json& workspace : childrenOf(output, "nodes")) walk.node(workspace);
     }

@@ -22,13 +22,19 @@ struct SwayWindow {
     bool focused = false;
 };
 
+// One output: its rectangle in layout pixels and its scale (physical pixels per layout pixel).
+struct SwayOutput {
+    Rect rect;
+    double scale = 1.0;
+};
+
 struct SwayTree {
     std::int64_t rootId = 0;
     // Front to back: the visible windows of each output's workspace first (floating ones
     // above tiled ones, the most recently raised first), then the hidden ones.
     std::vector<SwayWindow> windows;
-    // The outputs' rectangles in layout pixels, in sway's order.
-    std::vector<Rect> outputs;
+    // The outputs, in sway's order.
+    std::vector<SwayOutput> outputs;
 };
 
 // Reads the reply to sway's get_tree; nothing when it is not such a reply.

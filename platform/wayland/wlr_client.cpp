@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
@@ -255,8 +256,8 @@ bool WlrClient::copyRegion(const Rect& region, Bitmap& into, std::int32_t x, std
     wl_display_flush(d.display);
     if (!d.frame.ok || !knownFormat(d.buffer.format)) return false;
 
-    const auto rows = static_cast<std::int32_t>(std::min<std::uint32_t>(d.buffer.height, height));
-    const auto columns = static_cast<std::int32_t>(std::min<std::uint32_t>(d.buffer.width, width));
+    const auto rows = static_cast<std::int32_t>(d.buffer.height);
+    const auto columns = static_cast<std::int32_t>(d.buffer.width);
     const bool swap = redInLowByte(d.buffer.format);
     for (std::int32_t r = 0; r < rows; ++r) {
         const std::int32_t ty = y + r;
@@ -277,14 +278,21 @@ bool WlrClient::copyRegion(const Rect& region, Bitmap& into, std::int32_t x, std
     return true;
 }
 
-void WlrClient::movePointer(std::int32_t x, std::int32_t y, Size extent) {
+void WlrClient::movePointer(double x, double y, Size extent) {
     if (extent.width <= 0 || extent.height <= 0) return;
-    const auto clampTo = [](std::int32_t v, std::int32_t limit) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0, limit - 1));
+    // The protocol takes whole units of an extent of its own: the logical extent in steps of
+    // 1/kSteps of a pixel.
+    constexpr double kSteps = 256;
+    const auto units = [](double v, std::int32_t limit) {
+        const double steps = std::clamp(v, 0.0, limit - 1.0 / kSteps) * kSteps;
+        return static_cast<std::uint32_t>(std::lround(steps));
     };
-    zwlr_virtual_pointer_v1_motion_absolute(
-        impl_->pointer, nowMs(), clampTo(x, extent.width), clampTo(y, extent.height),
-        static_cast<std::uint32_t>(extent.width), static_cast<std::uint32_t>(extent.height));
+    const auto extentUnits = [](std::int32_t limit) {
+        return static_cast<std::uint32_t>(limit * kSteps);
+    };
+    zwlr_virtual_pointer_v1_motion_absolute(impl_->pointer, nowMs(), units(x, extent.width),
+                                            units(y, extent.height), extentUnits(extent.width),
+                                            extentUnits(extent.height));
     zwlr_virtual_pointer_v1_frame(impl_->pointer);
     impl_->sync();
 }

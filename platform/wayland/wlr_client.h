@@ -21,12 +21,16 @@ class WlrClient {
     WlrClient(const WlrClient&) = delete;
     WlrClient& operator=(const WlrClient&) = delete;
 
-    // Copies the region of the output (output pixels, right = left + width) into `into` at
-    // (x, y); false when the compositor failed the copy.
+    // Copies the region of the output (output-local logical pixels, right = left + width) into
+    // `into` with its top-left corner at (x, y). The copy holds the region's physical pixels (on
+    // a scaled output, the region times the scale, rounded as wlroots rounds a scaled box), so
+    // it may be larger than the region; what falls outside `into` is left out. False when the
+    // compositor failed the copy.
     bool copyRegion(const Rect& region, Bitmap& into, std::int32_t x, std::int32_t y);
 
-    // Absolute motion within an extent of width x height pixels.
-    void movePointer(std::int32_t x, std::int32_t y, Size extent);
+    // Absolute motion to (x, y) within an extent of width x height logical pixels; fractions of
+    // a pixel count, so that on a scaled output the pointer reaches every physical pixel.
+    void movePointer(double x, double y, Size extent);
     // Linux input button codes (BTN_LEFT, ...).
     void pointerButton(std::uint32_t button, bool down);
     // Linux input key codes (KEY_LEFTCTRL, ...).

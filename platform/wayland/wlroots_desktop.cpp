@@ -1,5 +1,7 @@
 #include "platform/wayland/wlroots_desktop.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +22,7 @@ constexpr std::uint32_t kButtonRight = 0x111;
 constexpr std::uint32_t kButtonMiddle = 0x112;
 constexpr std::uint32_t kKeyLeftCtrl = 29;
 constexpr std::uint32_t kKey0 = 11;
+constexpr std::uint32_t kKeyMinus = 12;
 
 struct ButtonFlag {
     std::uint32_t flag;
@@ -102,9 +105,10 @@ std::optional<WindowInfo> WlrootsDesktop::windowInfo(WindowHandle w) {
     WindowInfo info;
     info.title = s->title;
     info.className = s->appId;
-    info.rect = s->rect;
+    info.rect = outputs().toDevice(s->rect);
     info.visible = s->visible;
     info.minimised = s->minimised;
+    info.ownProcess = s->pid == ::getpid();
     return info;
 }
 
@@ -113,8 +117,10 @@ bool WlrootsDesktop::isWindow(WindowHandle w) {
 }
 
 WindowHandle WlrootsDesktop::windowAt(Point screen) {
+    const ScaledOutputs map = outputs();
     for (const SwayWindow& w : tree().windows)
-        if (w.visible && holds(w.rect, screen)) return static_cast<WindowHandle>(w.id);
+        if (w.visible && holds(map.toDevice(w.rect), screen))
+            return static_cast<WindowHandle>(w.id);
     return kNoWindow;
 }
 
@@ -149,16 +155,15 @@ Bitmap WlrootsDesktop::captureScreen(const Rect& inclusive) {
     const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
     if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
     Bitmap picture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-    const auto& outputs = tree().outputs;
-    if (outputs.empty()) return picture;
-    const Rect& output = outputs.front();
-    const Rect part{std::max(inclusive.left, output.left), std::max(inclusive.top, output.top),
-                    std::min(inclusive.right + 1, output.right),
-                    std::min(inclusive.bottom + 1, output.bottom)};
-    if (part.left >= part.right || part.top >= part.bottom) return picture;
-    const Rect local{part.left - output.left, part.top - output.top, part.right - output.left,
-                     part.bottom - output.top};
-    if (!client_->copyRegion(local, picture, part.left - inclusive.left, part.top - inclusive.top))
+    const ScaledOutputs map = outputs();
+    if (map.outputs().empty()) return picture;
+    // The copy covers whole logical pixels: on a scaled output it may start before the
+    // rectangle, and the picture takes only its part.
+    const auto cover =
+        map.cover(0, {inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1});
+    if (!cover) return picture;
+    if (!client_->copyRegion(cover->logical, picture, cover->device.left - inclusive.left,
+                             cover->device.top - inclusive.top))
         picture.fill(0);
     return picture;
 }
@@ -172,14 +177,15 @@ void WlrootsDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint3
             pointer_ = {pointer_.x + dx, pointer_.y + dy};
         pointer_.x = std::clamp(pointer_.x, 0, std::max(screen.width - 1, 0));
         pointer_.y = std::clamp(pointer_.y, 0, std::max(screen.height - 1, 0));
-        client_->movePointer(pointer_.x, pointer_.y, screen);
+        if (const auto logical = outputs().toLogical(pointer_))
+            client_->movePointer(logical->x, logical->y, logicalSize());
     }
     for (const ButtonFlag& b : kButtonFlags)
         if ((flags & b.flag) != 0) client_->pointerButton(b.button, b.press);
 }
 
 void WlrootsDesktop::sendKey(Key key, bool down) {
-    client_->key(key == Key::Control ? kKeyLeftCtrl : kKey0, down);
+    client_->key(key == Key::Control ? kKeyLeftCtrl : key == Key::Zero ? kKey0 : kKeyMinus, down);
 }
 
 Point WlrootsDesktop::cursorPos() {
@@ -203,10 +209,25 @@ bool WlrootsDesktop::controlPressedSinceLastQuery() {
 }
 
 Size WlrootsDesktop::screenSize() {
+    return outputs().deviceSize();
+}
+
+double WlrootsDesktop::displayScale(WindowHandle w) {
+    const SwayWindow* s = find(w);
+    return s ? outputs().scaleOf(s->rect) : 1.0;
+}
+
+ScaledOutputs WlrootsDesktop::outputs() {
+    std::vector<ScaledOutput> list;
+    for (const SwayOutput& o : tree().outputs) list.push_back({o.rect, o.scale});
+    return ScaledOutputs(std::move(list));
+}
+
+Size WlrootsDesktop::logicalSize() {
     Size size;
-    for (const Rect& r : tree().outputs) {
-        size.width = std::max(size.width, r.right);
-        size.height = std::max(size.height, r.bottom);
+    for (const SwayOutput& o : tree().outputs) {
+        size.width = std::max(size.width, o.rect.right);
+        size.height = std::max(size.height, o.rect.bottom);
     }
     return size;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/desktop.h"
+#include "platform/scaled_outputs.h"
 #include "platform/wayland/sway_tree.h"
 
 namespace brisquel::platform {
@@ -19,6 +20,10 @@ class WlrClient;
 // Brisquel last moved the pointer to, and no button or key reads as held. Windows have no
 // children. Only the first output is captured; the rest of the screen reads black. Use it from
 // one thread.
+//
+// Coordinates are device pixels: on a scaled output a window's rectangle, the capture, the
+// cursor and the clicks are in the output's physical pixels (ScaledOutputs), while sway and the
+// virtual pointer speak logical pixels.
 class WlrootsDesktop final : public Desktop {
   public:
     // Null unless $SWAYSOCK reaches sway and $WAYLAND_DISPLAY a compositor with screencopy, the
@@ -50,6 +55,8 @@ class WlrootsDesktop final : public Desktop {
     bool isControlDown() override;
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
+    // The scale of the output that shows the window.
+    double displayScale(WindowHandle w) override;
 
   private:
     WlrootsDesktop(std::unique_ptr<SwayIpc> ipc, std::unique_ptr<WlrClient> client);
@@ -57,6 +64,9 @@ class WlrootsDesktop final : public Desktop {
     // (one call takes some milliseconds; one tick asks for many windows).
     const SwayTree& tree();
     const SwayWindow* find(WindowHandle w);
+    ScaledOutputs outputs();
+    // The layout's extent in logical pixels, as the virtual pointer's absolute motion takes it.
+    Size logicalSize();
 
     std::unique_ptr<SwayIpc> ipc_;
     std::unique_ptr<WlrClient> client_;

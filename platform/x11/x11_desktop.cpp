@@ -1,5 +1,6 @@
 #include "platform/x11/x11_desktop.h"
 
+#include <X11/Xatom.h>
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/x11/x11_desktop_impl.h"
+#include "platform/x11/x11_scale.h"
 
 namespace brisquel::platform {
 namespace {
@@ -140,6 +142,13 @@ Size X11Desktop::screenSize() {
     Impl::Call call(*impl_);
     impl_->screen = impl_->rootSize();
     return impl_->screen;
+}
+
+double X11Desktop::displayScale(WindowHandle) {
+    Impl::Call call(*impl_);
+    const auto resources =
+        x11::readBytes(impl_->display(), impl_->root, XA_RESOURCE_MANAGER, XA_STRING);
+    return resources ? x11::scaleFromResources(*resources) : 1.0;
 }
 
 Bitmap X11Desktop::captureScreen(const Rect& inclusive) {

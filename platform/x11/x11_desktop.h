@@ -45,6 +45,8 @@ class X11Desktop final : public Desktop {
     bool isControlDown() override;
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
+    // Xft.dpi of the screen's resources over 96, as browsers and toolkits scale by it.
+    double displayScale(WindowHandle w) override;
 
   private:
     struct Impl;

@@ -122,7 +122,8 @@ void X11Desktop::sendKey(Key key, bool down) {
         return;
     }
     Display* display = impl_->display();
-    const KeyCode code = XKeysymToKeycode(display, key == Key::Control ? XK_Control_L : XK_0);
+    const KeySym symbol = key == Key::Control ? XK_Control_L : key == Key::Zero ? XK_0 : XK_minus;
+    const KeyCode code = XKeysymToKeycode(display, symbol);
     if (code == 0) {
         return;
     }

@@ -71,6 +71,7 @@ class ClosingAfterCheck final : public Desktop {
     bool isControlDown() override { return inner_.isControlDown(); }
     bool controlPressedSinceLastQuery() override { return inner_.controlPressedSinceLastQuery(); }
     Size screenSize() override { return inner_.screenSize(); }
+    double displayScale(WindowHandle w) override { return inner_.displayScale(w); }
 
   private:
     SimDesktop& inner_;

@@ -242,6 +242,24 @@ TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
     EXPECT_THAT(run.slot(1), ::testing::MatchesRegex("00:01:0[45]"));
 }
 
+// On a 150 % desktop Firefox has no zoom step that shows the game pixel for pixel: after the
+// zoom reset the status line tells the user what to change instead of searching on.
+TEST(MainWindowPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
+    MainWindowRun run(shortGames(8), fastIni());
+    run.practice.desktop.minimiseWindow(run.practice.window, true);
+    run.practice.desktop.setDisplayScale(1.5);
+    platform::SimWindow page;
+    page.title = "Cards - Mozilla Firefox";
+    page.className = "firefox-esr";
+    page.rect = {100, 100, 900, 800};
+    page.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
+    run.practice.desktop.setForegroundWindow(run.practice.desktop.addWindow(page));
+    run.runFor(1000);
+    EXPECT_EQ(run.slot(0), "searching for game area");
+    run.runFor(3000);
+    EXPECT_EQ(run.slot(0), "Set scale 100% or 200%");
+}
+
 TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     practice::Options o = shortGames(8);
     MainWindowRun run(o, fastIni());

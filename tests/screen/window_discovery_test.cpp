@@ -60,6 +60,9 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
     minimised.minimised = true;
     SimWindow dock = browser("Panel");
     dock.shellRole = true;
+    // Brisquel's own main window, scaled to more than 450 x 400 screen pixels on a 200 % desktop.
+    SimWindow own = browser("Brisquel 3.2 - Pogo version", 464, 800);
+    own.ownProcess = true;
     const std::vector<CandidateCase> cases = {
         {"plain browser", browser("Game - Browser"), true},
         {"Chromium", withClass(browser("Game - Chromium"), "Chromium"), true},
@@ -81,6 +84,7 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
         {"store title", browser("Microsoft Store"), false},
         {"store title is case-sensitive", browser("microsoft store"), true},
         {"dock or panel role", dock, false},
+        {"this program's own window", own, false},
     };
     for (const CandidateCase& c : cases) {
         SCOPED_TRACE(c.name);

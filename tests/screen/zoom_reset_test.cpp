@@ -122,5 +122,67 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"my-firefox", "", false}, ZoomCase{"chromium-notes", "", false},
                       ZoomCase{"Vivaldi-stable-x", "", false}));
 
+// On a scaled desktop the reset goes on below 100 % with the browser's own zoom-out steps until
+// the page is one to one, or tells that no step gets there.
+struct ScaleCase {
+    const char* className;
+    double scale;
+    int zoomOutSteps;  // -1: no step of the browser is one to one
+};
+
+class ScaledZoomResetTest : public ::testing::TestWithParam<ScaleCase> {
+  protected:
+    void SetUp() override {
+        platform::setDesktop(&desktop);
+        platform::setClock(&clock);
+        desktop.setDisplayScale(GetParam().scale);
+        SimWindow game;
+        game.title = "Cards";
+        game.className = GetParam().className;
+        game.rect = {0, 0, 800, 700};
+        desktop.setForegroundWindow(desktop.addWindow(game));
+    }
+    void TearDown() override {
+        platform::setDesktop(nullptr);
+        platform::setClock(nullptr);
+    }
+
+    SimDesktop desktop;
+    VirtualClock clock;
+    GameScreen screen;
+};
+
+TEST_P(ScaledZoomResetTest, StepsDownToOneToOne) {
+    screen.locateGameArea();
+    clock.advance(3000);
+    screen.locateGameArea();
+    ASSERT_FALSE(screen.zoomResetPending);
+
+    using KeyList = std::vector<std::pair<Key, bool>>;
+    KeyList keys;
+    for (const SimKeyRecord& k : desktop.keyRecords()) keys.emplace_back(k.key, k.down);
+    KeyList expected = {{Key::Control, true}, {Key::Zero, true}, {Key::Zero, false}};
+    for (int i = 0; i < GetParam().zoomOutSteps; ++i) {
+        expected.emplace_back(Key::Minus, true);
+        expected.emplace_back(Key::Minus, false);
+    }
+    expected.emplace_back(Key::Control, false);
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(screen.noOneToOneZoom, GetParam().zoomOutSteps < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledZoomResetTest,
+                         ::testing::Values(
+                             // Chromium: 90, 80, 75, 66.67, 50, 33.33, 25 %.
+                             ScaleCase{"Chromium", 1.0, 0}, ScaleCase{"chromium", 2.0, 5},
+                             ScaleCase{"Chromium", 1.25, 2}, ScaleCase{"Google-chrome", 1.5, 4},
+                             ScaleCase{"Chromium", 3.0, 6}, ScaleCase{"Chromium", 1.75, -1},
+                             // Firefox: 90, 80, 70, 60, 50, 40, 30, 20 %.
+                             ScaleCase{"firefox-esr", 1.0, 0}, ScaleCase{"firefox-esr", 2.0, 5},
+                             ScaleCase{"firefox", 1.25, 2}, ScaleCase{"firefox-esr", 1.5, -1},
+                             ScaleCase{"MozillaWindowClass", 3.0, -1}, ScaleCase{"firefox", 2.5, 6},
+                             // A scale below 1 would need a zoom above 100 %.
+                             ScaleCase{"Chromium", 0.75, -1}));
+
 }  // namespace
 }  // namespace brisquel::screen

@@ -2,14 +2,16 @@
 # Plays a practice game with the real program on the wlroots backend inside a headless sway.
 # The game is a native Wayland client: the served game in Firefox ESR or Chromium (zoomed by the
 # user's keyboard before Brisquel starts, so Brisquel must reset the zoom first) or the practice
-# window.
+# window. With a scale (2 or 1.25) the output is scaled: the browser draws the page at that many
+# pixels per page pixel at 100 %, and Brisquel must zoom the page out until it is one to one
+# (the page then reports a device pixel ratio of 1) and read and click it in physical pixels.
 # Brisquel clicks it only through its virtual pointer; the test's own clicks go through the
 # seat's cursor and its keys through a virtual keyboard of its own (wlr_keys), as a user's
 # devices would.
 # Arguments: brisquel brisquel-practice brisquel-shot wlr_keys open-browser.sh
-#            firefox|chromium|window artefact-folder
+#            firefox|chromium|window artefact-folder [scale]
 set -uo pipefail
-program=$1 practice=$2 shot=$3 keys=$4 opener=$5 client=$6 out=$7
+program=$1 practice=$2 shot=$3 keys=$4 opener=$5 client=$6 out=$7 scale=${8:-1}
 command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 0; }
 browser=
 case "$client" in
@@ -24,6 +26,17 @@ rm -rf "$out"
 mkdir -p "$out"
 log="$out/practice.log"
 source "$(dirname "$0")/../lib/practice_log.sh"
+case "$scale" in
+1) sway_output="resolution 1280x1024" ;;
+2) sway_output="resolution 2560x2048 scale 2" ;;
+1.25) sway_output="resolution 1600x1280 scale 1.25" ;;
+*)
+    echo "unsupported scale $scale (1, 2 or 1.25)"
+    exit 2
+    ;;
+esac
+# The page's zoom as it reports it (its device pixel ratio in percent) at 100 %.
+base=$(python3 -c "print(round(100 * $scale))")
 source "$(dirname "$0")/sway_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
@@ -72,11 +85,15 @@ seat_click() { # x y
 pointer_away() { as_user swaymsg "seat seat0 cursor set 1270 1010" >/dev/null; }
 
 brisquel_title='^Brisquel 3.2 - Pogo version$'
-start_sway <<'CONFIG' || fail "sway did not start"
+# The browser's window spans 1040 x 960 screen pixels at every scale (the game area is searched
+# in quarters of the window, so the game must stand where it does in an unscaled window of that
+# size): 520 x 480 logical pixels at scale 2.
+browser_size=$(python3 -c "print(round(1040 / $scale), round(960 / $scale))")
+start_sway <<CONFIG || fail "sway did not start"
 for_window [app_id=".*"] floating enable
-for_window [app_id="^(firefox-esr|chromium)$"] resize set 1040 960, move position 0 0
-for_window [title="^Brisquel Practice$"] move position 10 10
-for_window [title="^Brisquel 3.2 - Pogo version$"] move position 1040 40
+for_window [app_id="^(firefox-esr|chromium)\$"] resize set $browser_size, move position 0 0
+for_window [title="^Brisquel Practice\$"] move position 10 10
+for_window [title="^Brisquel 3.2 - Pogo version\$"] move position 1040 40
 CONFIG
 cp "$shot" "$tmp/program/brisquel-shot"
 cp "$practice" "$tmp/program/brisquel-practice"
@@ -95,21 +112,22 @@ firefox | chromium)
     "${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$tmp/program/open-browser.sh" "$client" "$url" \
         "$tmp/home/$client" >"$tmp/$client.err" 2>&1 &
     pids+=($!)
-    wait_for 60 zoom_is 100 || fail "the page did not open"
+    wait_for 60 zoom_is "$base" || fail "the page did not open"
     game_window="^$browser\$"
     wait_for 10 window_rect "$game_window" || fail "the browser's window is not in sway's tree"
     # The page zoomed in two steps by keyboard, as a user might have left it (110 %, then 120 %
     # in Firefox, 125 % in Chromium) with Ctrl+=. Each wlr_keys run is a fresh virtual keyboard,
     # which may lose its keys while the browser picks it up: a lost press is repeated.
+    zoomed=$((base * 12 / 10))
     for _ in 1 2 3 4 5 6; do
-        [ "$(zoom)" -ge 120 ] && break
+        [ "$(zoom)" -ge $zoomed ] && break
         before=$(zoom)
         as_user "$tmp/program/wlr_keys" 29 13
         zoom_changed() { [ "$(zoom)" != "$before" ]; }
         wait_for 3 zoom_changed
     done
-    [ "$(zoom)" -ge 120 ] || fail "the page did not zoom to 120 %"
-    echo "ok ($client): the page zoomed to $(zoom) %"
+    [ "$(zoom)" -ge $zoomed ] || fail "the page did not zoom to 120 %"
+    echo "ok ($client): the page zoomed to $(zoom) % of the screen's pixels"
     ;;
 window)
     "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel-practice" --seed 5 --pairs 8 \
@@ -145,13 +163,14 @@ pids+=($!)
 wait_for 20 window_rect "$brisquel_title" || fail "Brisquel did not open"
 
 # The user brings the game to the front (in the browser by a click in the page below the game);
-# with a browser in front Brisquel first resets the page's zoom.
+# with a browser in front Brisquel first resets the page's zoom: to 100 %, or on a scaled output
+# to one page pixel per screen pixel.
 if [ -n "$browser" ]; then
     read -r gx gy gw gh <<<"$(window_rect "$game_window")"
     seat_click $((gx + 60)) $((gy + gh - 30))
     pointer_away
-    wait_for 20 zoom_is 100 || fail "Brisquel did not reset the zoom"
-    echo "ok ($client): the page zoom was reset to 100 %"
+    wait_for 20 zoom_is 100 || fail "Brisquel did not bring the page to one to one"
+    echo "ok ($client): the page was brought to one page pixel per screen pixel"
 else
     as_user swaymsg "[title=\"$game_window\"] focus" >/dev/null
 fi

@@ -24,11 +24,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/wait_for.sh"
 
 sway_socket() { ls "$tmp"/run/sway-ipc.*.sock 2>/dev/null | head -1 | grep -q .; }
 
-# Starts sway on one 1280 x 1024 output; extra lines for its configuration come on stdin.
-# Adds SWAYSOCK to the session prefix.
+# The output's mode and scale, for start_sway: set sway_output before calling it (as
+# "resolution 2560x2048 scale 2"); the layout stays 1280 x 1024 logical pixels when the mode is
+# that times the scale.
+sway_output=${sway_output:-"resolution 1280x1024"}
+
+# Starts sway on one output of 1280 x 1024 logical pixels; extra lines for its configuration come
+# on stdin. Adds SWAYSOCK to the session prefix.
 start_sway() {
     {
-        echo "output HEADLESS-1 resolution 1280x1024 position 0 0"
+        echo "output HEADLESS-1 $sway_output position 0 0"
         echo "default_border none"
         echo "default_floating_border none"
         echo "focus_follows_mouse no"

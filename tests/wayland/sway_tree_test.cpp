@@ -9,7 +9,7 @@
 namespace brisquel::platform {
 namespace {
 
-// A tree as sway 1.7 answers it, cut to the fields that matter: one real output with two
+// A tree as sway 1.7 answers it, cut to the fields that matter: one real output at scale 2 with two
 // workspaces (the second not shown), a tiled split holding two windows, two floating windows
 // and one window in the scratchpad.
 const char* const kTree = R"({
@@ -21,7 +21,7 @@ const char* const kTree = R"({
      "floating_nodes": [{"id": 40, "type": "floating_con", "name": "Stashed", "app_id": "foot",
        "pid": 400, "visible": false, "focused": false, "nodes": [], "floating_nodes": [],
        "rect": {"x": 10, "y": 10, "width": 500, "height": 500}}]}]},
-  {"id": 3, "type": "output", "name": "HEADLESS-1",
+  {"id": 3, "type": "output", "name": "HEADLESS-1", "scale": 2.0,
    "rect": {"x": 0, "y": 0, "width": 1280, "height": 1024}, "focus": [4, 9],
    "nodes": [
     {"id": 4, "type": "workspace", "name": "1", "focus": [12, 5, 11],
@@ -58,7 +58,8 @@ TEST(SwayTree, ListsWindowsFrontToBackWithTheirFacts) {
     ASSERT_TRUE(tree.has_value());
     EXPECT_EQ(tree->rootId, 1);
     ASSERT_EQ(tree->outputs.size(), 1u);
-    EXPECT_EQ(tree->outputs[0], (Rect{0, 0, 1280, 1024}));
+    EXPECT_EQ(tree->outputs[0].rect, (Rect{0, 0, 1280, 1024}));
+    EXPECT_EQ(tree->outputs[0].scale, 2.0);
 
     // Floating above tiled, the last floating one on top; tiled by focus; hidden ones last.
     std::vector<std::int64_t> order;
@@ -125,6 +126,18 @@ TEST(SwayTree, AnyShapeOfTreeGivesWindowsOrNoneAndNeverThrows) {
     ASSERT_TRUE(odd.has_value());
     ASSERT_EQ(odd->windows.size(), 1u);
     EXPECT_EQ(odd->windows[0].id, 0);
+}
+
+TEST(SwayTree, AnOutputWithoutAUsableScaleCountsAsUnscaled) {
+    for (const char* scale : {"", R"("scale": -1,)", R"("scale": "2",)"}) {
+        const auto tree =
+            parseSwayTree(std::string(R"({"type": "root", "id": 1, "nodes": [)") +
+                          R"({"type": "output", "name": "HDMI-A-1", )" + scale +
+                          R"( "rect": {"x": 0, "y": 0, "width": 800, "height": 600}}]})");
+        ASSERT_TRUE(tree.has_value()) << scale;
+        ASSERT_EQ(tree->outputs.size(), 1u);
+        EXPECT_EQ(tree->outputs[0].scale, 1.0) << scale;
+    }
 }
 
 }  // namespace

@@ -15,10 +15,10 @@
 
 #include "app/base_template_dlg.h"
 #include "app/qt_timer_host.h"
-#include "settings/program_path.h"
 #include "platform/context.h"
 #include "platform/desktop.h"
 #include "platform/x11/x11_desktop.h"
+#include "settings/program_path.h"
 
 namespace brisquel {
 namespace {
@@ -81,6 +81,7 @@ class FaultDesktop final : public platform::Desktop {
     bool isControlDown() override { return real_.isControlDown(); }
     bool controlPressedSinceLastQuery() override { return real_.controlPressedSinceLastQuery(); }
     platform::Size screenSize() override { return real_.screenSize(); }
+    double displayScale(platform::WindowHandle w) override { return real_.displayScale(w); }
 
   private:
     platform::Desktop& real_;

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# Brisquel plays the served practice game in real browsers on an X display scaled to 200 % the
+# way X11 desktops scale: "Xft.dpi: 192" in the X resources, set before the browsers start. The
+# browsers then draw a page at 100 % zoom with two screen pixels per page pixel. For each
+# browser: the page is zoomed to 120 or 125 % by the user before Brisquel starts; Brisquel must
+# bring it to one page pixel per screen pixel (50 %, where the page reports a device pixel ratio
+# of 1), play a whole game to its end box, start the next one, and click nothing outside the game.
+# The test runs its own Xvfb and openbox on a free display, so the resources it sets reach no
+# other test, with a screen of 2560 x 2048 pixels: the size of the browsers' windows doubles too.
+# Arguments: brisquel brisquel-practice brisquel-shot open-browser.sh artefact-folder browser...
+set -uo pipefail
+program=$1 practice=$2 shot=$3 opener=$4 out=$5
+shift 5
+browsers=("$@")
+for tool in Xvfb openbox xrdb xdotool xwininfo; do
+    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
+done
+
+rm -rf "$out"
+mkdir -p "$out"
+profiles=$(mktemp -d)
+pids=()
+server_pids=()
+stop_clients() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+    pids=()
+}
+stop_all() {
+    stop_clients
+    for ((i = ${#server_pids[@]} - 1; i >= 0; i--)); do
+        kill "${server_pids[i]}" 2>/dev/null
+        wait "${server_pids[i]}" 2>/dev/null
+    done
+    rm -rf "$profiles"
+}
+trap stop_all EXIT
+log=/dev/null
+browser=
+fail() {
+    echo "FAIL ($browser): $*"
+    QT_QPA_PLATFORM=offscreen "$shot" "$out/$browser-failure.png"
+    tail -5 "$log"
+    exit 1
+}
+source "$(dirname "$0")/../lib/practice_log.sh"
+
+xrdb_set() { xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$'; }
+n=90
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+# -noreset: the X server would otherwise reset, dropping the resources, whenever its last client
+# leaves.
+Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+server_pids+=($!)
+export DISPLAY=":$n"
+wait_for 10 xdpyinfo || fail "Xvfb did not start"
+echo "Xft.dpi: 192" | xrdb -nocpp -merge
+wait_for 5 xrdb_set || fail "the X resources were not set"
+openbox >/dev/null 2>&1 &
+server_pids+=($!)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
+zoom_is() { [ "$(zoom)" = "$1" ]; }
+client_geometry() { # window: x y width height of its client area
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+screen_w=2560 screen_h=2048
+
+play_in() {
+    browser=$1
+    local class
+    case "$browser" in
+    chromium) class='^Chromium$' ;;
+    firefox) class='^firefox-esr$' ;;
+    *) echo "unknown browser $browser"; exit 2 ;;
+    esac
+    log="$out/$browser-practice.log"
+    mkdir -p "$out/$browser/program"
+
+    "$practice" --serve 0 --seed 5 --pairs 4 --flip-ms 300 --memorize-ms 1500 >"$log" \
+        2>"$out/$browser-server.err" &
+    pids+=($!)
+    wait_for 10 grep -q '"event":"serving"' "$log" || fail "the game was not served"
+    local url
+    url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
+    "$opener" "$browser" "$url" "$profiles/$browser" >"$out/$browser-browser.log" 2>&1 &
+    pids+=($!)
+    # At 100 % zoom the scaled page reports a device pixel ratio of 2.
+    wait_for 60 zoom_is 200 || fail "the page did not open at a device pixel ratio of 2"
+    local page=
+    find_page() { page=$(xdotool search --onlyvisible --class "$class" | tail -1); [ -n "$page" ]; }
+    wait_for 10 find_page || fail "no window of class $class"
+    # The window spans 1040 x 960 screen pixels, as in the unscaled test: the game area is
+    # searched in quarters of the window, so the game must stand where it does there.
+    xdotool windowsize --sync "$page" 1040 960
+    xdotool windowmove --sync "$page" 0 0
+
+    # The page zoomed in two steps by keyboard: 110 %, then 120 % (Firefox) or 125 % (Chromium).
+    xdotool windowactivate --sync "$page"
+    xdotool key --clearmodifiers ctrl+plus
+    zoomed_in() { [ "$(zoom)" -ge 218 ]; }
+    wait_for 10 zoomed_in || fail "the page did not zoom to 110 %"
+    xdotool key --clearmodifiers ctrl+plus
+    zoomed_more() { [ "$(zoom)" -ge 240 ]; }
+    wait_for 10 zoomed_more || fail "the page did not zoom to 120 or 125 %"
+    echo "ok ($browser): the page zoomed to $(zoom) % of the screen's pixels"
+
+    cp "$program" "$out/$browser/program/brisquel"
+    cat >"$out/$browser/program/Zentorra.ini" <<INI
+[SPEED]
+PlaySpeed:=1
+[GENERAL]
+AlwaysHint:=0
+AlwaysOnTop:=1
+[AUTO-PLAY]
+AlwaysPlayAgain:=1
+PlayTime:=6
+[NEWS]
+TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
+INI
+    "$out/$browser/program/brisquel" >"$out/$browser-brisquel.out" 2>/dev/null &
+    pids+=($!)
+    local win=
+    find_brisquel() {
+        win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+        [ -n "$win" ]
+    }
+    wait_for 20 find_brisquel || fail "Brisquel did not open"
+    local X Y W H
+    read -r X Y W H <<<"$(client_geometry "$win")"
+    xdotool windowmove --sync "$win" $((screen_w - W - 20)) 80
+
+    # The user clicks beside the game in the page: with the browser in front, Brisquel resets
+    # the zoom and zooms out to one page pixel per screen pixel.
+    local px py pw ph
+    read -r px py pw ph <<<"$(client_geometry "$page")"
+    xdotool mousemove $((px + 120)) $((py + ph - 60)) click 1
+    xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
+    wait_for 20 zoom_is 100 || fail "Brisquel did not bring the page to one to one"
+    echo "ok ($browser): the page was brought to one page pixel per screen pixel"
+
+    # AutoPlay, at its place in Brisquel's window scaled as Qt scales it for the screen; pressed
+    # again until the game answers, since it acts only once Brisquel has found the game.
+    read -r X Y W H <<<"$(client_geometry "$win")"
+    local k
+    k=$(python3 -c "print($W / 227)")
+    autoplay_x=$(python3 -c "print(round($X + 165 * $k))")
+    autoplay_y=$(python3 -c "print(round($Y + $H - 80 * $k))")
+    actions() { count '"event":"button"\|"event":"turn"'; }
+    local started= before
+    for _ in 1 2 3; do
+        before=$(actions)
+        xdotool mousemove "$autoplay_x" "$autoplay_y" click 1
+        xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
+        acted() { [ "$(actions)" != "$before" ]; }
+        wait_for 10 acted && started=1 && break
+    done
+    [ -n "$started" ] || fail "AutoPlay did not start"
+    wait_for 150 game_over || fail "the first game did not end"
+    wait_for 60 second_game || fail "no second game started"
+    local miss
+    miss=$(stray_click) && fail "a click hit nothing: $miss"
+    echo "ok ($browser): a whole game played at Xft.dpi 192, the next one started, no stray click"
+    stop_clients
+}
+
+for b in "${browsers[@]}"; do play_in "$b"; done
