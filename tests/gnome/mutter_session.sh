@@ -39,11 +39,23 @@ start_mutter() {
     wait_for 20 bus_has org.freedesktop.portal.Desktop
 }
 
+# The services that the bus started on demand (the portal's back ends, its permission store and
+# document store), by the process ids the bus knows for them.
+bus_services() {
+    as_user busctl --user list --no-legend 2>/dev/null | awk '$1 ~ /^:/ && $2 ~ /^[0-9]+$/ { print $2 }' |
+        sort -u | grep -vxF -f <(printf '%s\n' "${pids[@]}" $$)
+}
+
 stop_mutter() {
+    local services
+    services=$(bus_services)
+    for pid in $services; do kill "$pid" 2>/dev/null; done
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null
         wait "${pids[i]}" 2>/dev/null
     done
     pids=()
+    for pid in $services; do wait_for 5 bash -c "! kill -0 $pid"; done
+    wait_for 5 bash -c "! mountpoint -q '$tmp/run/doc'"
     rm -rf "$tmp"
 }
