@@ -13,7 +13,7 @@ namespace brisquel::platform {
 
 namespace {
 
-constexpr WindowHandle kRootWindow = 2;
+constexpr WindowHandle kRootWindow = PortalDesktop::kMonitorWindow + 1;
 constexpr const char* kMonitorTitle = "Monitor";
 constexpr auto kFirstFrameWait = std::chrono::seconds(5);
 

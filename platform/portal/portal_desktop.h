@@ -36,8 +36,9 @@ class PortalDesktop final : public Desktop {
     PortalDesktop(const PortalDesktop&) = delete;
     PortalDesktop& operator=(const PortalDesktop&) = delete;
 
-    // The handle of the monitor's window.
-    static constexpr WindowHandle kMonitorWindow = 1;
+    // The handle of the monitor's window: far from the small numbers that toolkits give as
+    // window ids where the window system has none (Qt gives 1 to every window on Wayland).
+    static constexpr WindowHandle kMonitorWindow = WindowHandle{1} << 40;
 
     enum class State { Waiting, Ready, Refused, NoPortal };
     State state();

@@ -39,10 +39,20 @@ cleanup() {
     stop_mutter
 }
 trap cleanup EXIT
-desk() { as_user "$desk" "$@"; }
+# The user's screen, mouse and keyboard: one gnome_desk for the whole test, a command line each;
+# what the commands print goes to $said. (Called in this shell only: a coprocess's descriptors
+# do not reach subshells.)
+desk() {
+    echo "$*" >&"${DESK[1]}" || return 1
+    local reply
+    read -r reply <&"${DESK[0]}" || return 1
+    said=${reply#ok}
+    said=${said# }
+    [ "${reply%% *}" = ok ]
+}
 fail() {
     echo "FAIL ($client): $*"
-    desk shot "$out/failure.bmp"
+    [ -n "${DESK_PID:-}" ] && desk shot "$out/failure.bmp"
     tail -5 "$log"
     exit 1
 }
@@ -54,37 +64,23 @@ zoom_is() { [ "$(zoom)" = "$1" ]; }
 pointer_away() { desk move 1279 1023; }
 
 start_mutter || fail "the GNOME session did not start"
+# Starts the test's own session; a session made before the portal's starts no longer takes
+# effect after it, so the test starts a fresh one once the portal's session runs.
+start_desk() {
+    if [ -n "${DESK_PID:-}" ]; then
+        local old=$DESK_PID
+        eval "exec ${DESK[1]}>&-"
+        wait "$old"
+    fi
+    coproc DESK { "${session[@]}" "$desk" 2>>"$tmp/desk.err"; }
+    pids+=($DESK_PID)
+    desk move 1279 1023
+}
+start_desk || fail "no session of the compositor for the test's own input"
 
-# --- the game: it writes one JSON line per game event to $log ---
-if [ -n "$browser" ]; then
-    "${session[@]}" "$practice" --serve 0 --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 \
-        >"$log" 2>"$tmp/practice.err" &
-    pids+=($!)
-    wait_for 10 grep -q '"event":"serving"' "$log" || fail "the game was not served"
-    url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
-    "${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$opener" "$client" "$url" "$tmp/home/$client" \
-        >"$tmp/$client.err" 2>&1 &
-    pids+=($!)
-    wait_for 60 zoom_is 100 || fail "the page did not open"
-    # The page zoomed in two steps by keyboard, as a user might have left it (110 %, then 120 %
-    # in Firefox, 125 % in Chromium) with Ctrl+=; a press the browser missed is repeated.
-    for _ in 1 2 3 4 5 6; do
-        [ "$(zoom)" -ge 120 ] && break
-        before=$(zoom)
-        desk keys 29 13
-        zoom_changed() { [ "$(zoom)" != "$before" ]; }
-        wait_for 3 zoom_changed
-    done
-    [ "$(zoom)" -ge 120 ] || fail "the page did not zoom to 120 %"
-    echo "ok ($client): the page zoomed to $(zoom) %"
-else
-    "${session[@]}" QT_QPA_PLATFORM=wayland "$practice" --seed 5 --pairs 8 --flip-ms 500 \
-        --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
-    pids+=($!)
-    wait_for 20 grep -q '"event":"screen"' "$log" || fail "the game window did not open"
-fi
-
-# --- Brisquel, with its settings file beside it ---
+# --- Brisquel first, with its settings file beside it: it asks the desktop for the screen and
+# the input, and the user answers the portal's dialog, then drags Brisquel's window to the
+# right edge of the screen ---
 cp "$program" "$tmp/program/brisquel"
 cat >"$tmp/program/Zentorra.ini" <<INI
 [SPEED]
@@ -98,33 +94,91 @@ PlayTime:=6
 [NEWS]
 TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
 INI
-desk shot "$tmp/before.bmp" || fail "the screen could not be read"
+desk shot "$tmp/empty.bmp" || fail "the screen could not be read"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>"$tmp/brisquel.err" &
 pids+=($!)
 desk pass-dialog || fail "the portal's dialog did not show or was not passed"
+start_desk || fail "no session of the compositor for the test's own input"
 echo "ok ($client): the portal's dialog was answered"
 pointer_away
-# Brisquel's window: what changed on the screen since before it started.
+# Brisquel's window: what differs from the empty screen (x y width height), the same in two
+# pictures in a row (the dialog fades out) and no wider than a small window.
+# Sets bx by bw bh.
 brisquel_rect() {
-    desk shot "$tmp/after.bmp" &&
-        python3 "$(dirname "$0")/changed_box.py" "$tmp/before.bmp" "$tmp/after.bmp"
+    local first
+    desk changed "$tmp/empty.bmp" && first=$said && desk changed "$tmp/empty.bmp" &&
+        [ "$first" = "$said" ] && read -r bx by bw bh <<<"$said" && [ "$bw" -lt 600 ]
 }
 wait_for 20 brisquel_rect || fail "Brisquel's window did not show"
-read -r bx by bw bh <<<"$(brisquel_rect)"
+# Dragged by its display panel, the whole window onto the screen's right edge; a drag the
+# compositor missed (a new session may lose its first events) is repeated.
+at_right_edge() { brisquel_rect && [ "$bx" -ge $((1280 - bw - 8)) ]; }
+for _ in 1 2 3; do
+    desk drag $((bx + bw / 2)) $((by + bh / 3)) $((1280 - bw + bw / 2)) $((by + bh / 3))
+    wait_for 5 at_right_edge && break
+done
+at_right_edge || fail "Brisquel's window did not move to the right edge"
 echo "ok ($client): Brisquel's window is at $bx,$by, $bw x $bh"
 
+# --- the game, left of Brisquel's window: it writes one JSON line per game event to $log ---
+# GNOME places a new window where it finds room; the user drags it to the left edge.
+# What differs from the empty screen now starts at its left edge.
+at_left_edge() { desk changed "$tmp/empty.bmp" && [ "${said%% *}" -le 2 ]; }
+# The game's window is the leftmost of what differs from the empty screen: it is dragged by as
+# much as its left edge is away from the screen's.
+drag_to_left_edge() {
+    for _ in 1 2 3; do
+        desk changed "$tmp/empty.bmp" || return 1
+        local left=${said%% *}
+        [ "$left" -le 2 ] && return 0
+        desk drag 500 500 $((500 - left)) 500
+        wait_for 5 at_left_edge && return 0
+    done
+    return 1
+}
 if [ -n "$browser" ]; then
+    "${session[@]}" "$practice" --serve 0 --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 \
+        >"$log" 2>"$tmp/practice.err" &
+    pids+=($!)
+    wait_for 10 grep -q '"event":"serving"' "$log" || fail "the game was not served"
+    url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
+    "${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$opener" "$client" "$url" "$tmp/home/$client" \
+        >"$tmp/$client.err" 2>&1 &
+    pids+=($!)
+    wait_for 60 zoom_is 100 || fail "the page did not open"
+    drag_to_left_edge || fail "the browser's window was not moved"
+    # The page zoomed in two steps by keyboard, as a user might have left it (110 %, then 120 %
+    # in Firefox, 125 % in Chromium) with Ctrl+=, after a click in the page beside the game; a
+    # press the browser missed is repeated.
+    desk click 60 700
+    for _ in 1 2 3 4 5 6; do
+        [ "$(zoom)" -ge 120 ] && break
+        before=$(zoom)
+        desk keys 29 13
+        zoom_changed() { [ "$(zoom)" != "$before" ]; }
+        wait_for 3 zoom_changed
+    done
+    [ "$(zoom)" -ge 120 ] || fail "the page did not zoom to 120 %"
+    echo "ok ($client): the page zoomed to $(zoom) %"
+    # Brisquel has watched the page since it opened; it cannot tell that a browser is in
+    # front, so it leaves the zoom alone. The user resets it (Ctrl+0), as the user guide asks.
     [ "$(zoom)" -ge 120 ] || fail "the zoom changed while nobody asked"
-    # The user resets the zoom, as the user guide asks on GNOME, in the page (Ctrl+0).
     for _ in 1 2 3 4 5 6; do
         zoom_is 100 && break
-        desk click 60 990 keys 29 11
+        desk click 60 700 keys 29 11
         wait_for 3 zoom_is 100
     done
     zoom_is 100 || fail "the zoom was not reset"
-    echo "ok ($client): the page zoom was reset to 100 % by the user"
+    echo "ok ($client): Brisquel left the zoom alone; the user reset it to 100 %"
+else
+    "${session[@]}" QT_QPA_PLATFORM=wayland "$practice" --seed 5 --pairs 8 --flip-ms 500 \
+        --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
+    pids+=($!)
+    wait_for 20 grep -q '"event":"screen"' "$log" || fail "the game window did not open"
+    drag_to_left_edge || fail "the game's window was not moved"
 fi
+pointer_away
 
 press_autoplay() {
     desk click $((bx + 166)) $((by + bh - 79))

@@ -13,6 +13,7 @@ using platform::Rect;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kButtonLeft = 0x110;
+constexpr int kKeySuper = 125;
 constexpr auto kDialogWait = std::chrono::seconds(20);
 constexpr auto kPoll = std::chrono::milliseconds(100);
 
@@ -25,16 +26,17 @@ int green(std::uint32_t p) {
 int blue(std::uint32_t p) {
     return static_cast<int>(p & 0xFF);
 }
-// The dialog's light greys and white, on the desktop's dark background.
-bool light(std::uint32_t p) {
-    return red(p) >= 230 && green(p) >= 230 && blue(p) >= 230;
+// The dialog's body: a grey that neither the desktop nor the browsers paint.
+bool body(std::uint32_t p) {
+    return (p & 0xFFFFFF) == 0xFAFAFA;
 }
 bool white(std::uint32_t p) {
     return (p & 0xFFFFFF) == 0xFFFFFF;
 }
-// The theme's accent: the Share button, and a switch that is on.
+// The theme's accent, bright while the dialog has the focus and pale while it has not: the
+// Share button, and the switch once it is on.
 bool accent(std::uint32_t p) {
-    return blue(p) > 180 && blue(p) - red(p) > 120 && green(p) > 90;
+    return blue(p) > 200 && blue(p) - red(p) > 80 && green(p) > 90;
 }
 
 Bitmap screen(platform::Desktop& desktop) {
@@ -42,27 +44,23 @@ Bitmap screen(platform::Desktop& desktop) {
     return desktop.captureScreen({0, 0, size.width - 1, size.height - 1});
 }
 
-// The box of the dialog: rows and columns with a run of light pixels; nothing when too small.
+// The box of the dialog's body: the rows with a long run of its grey; nothing when too small.
 std::optional<Rect> findDialog(const Bitmap& shot) {
     Rect box{shot.width(), shot.height(), 0, 0};
     for (int y = 0; y < shot.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < shot.width(); ++x) {
-            run = light(shot.row(y)[x]) ? run + 1 : 0;
-            if (run < 200) continue;
-            box.left = std::min(box.left, x - run + 1);
-            box.top = std::min(box.top, y);
-            box.bottom = std::max(box.bottom, y + 1);
-        }
-        for (int x = shot.width() - 1, r = 0; x >= 0 && box.bottom == y + 1; --x) {
-            r = light(shot.row(y)[x]) ? r + 1 : 0;
-            if (r >= 200) {
-                box.right = std::max(box.right, x + r);
-                break;
+        for (int x = 0, run = 0; x <= shot.width(); ++x) {
+            if (x < shot.width() && body(shot.row(y)[x])) {
+                ++run;
+                continue;
             }
+            if (run >= 400) {
+                box = {std::min(box.left, x - run), std::min(box.top, y), std::max(box.right, x),
+                       std::max(box.bottom, y + 1)};
+            }
+            run = 0;
         }
     }
-    if (box.right - box.left < 300 || box.bottom - box.top < 200) return std::nullopt;
+    if (box.right - box.left < 400 || box.bottom - box.top < 100) return std::nullopt;
     return box;
 }
 
@@ -118,6 +116,17 @@ void RemoteInput::click(int x, int y) {
     session_.pointerButton(kButtonLeft, false);
 }
 
+void RemoteInput::drag(int x, int y, int toX, int toY) {
+    session_.key(kKeySuper, true);
+    session_.movePointer(x, y);
+    session_.pointerButton(kButtonLeft, true);
+    constexpr int kSteps = 10;
+    for (int step = 1; step <= kSteps; ++step)
+        session_.movePointer(x + (toX - x) * step / kSteps, y + (toY - y) * step / kSteps);
+    session_.pointerButton(kButtonLeft, false);
+    session_.key(kKeySuper, false);
+}
+
 void RemoteInput::keys(const std::vector<int>& codes) {
     for (int code : codes) session_.key(code, true);
     for (auto it = codes.rbegin(); it != codes.rend(); ++it) session_.key(*it, false);
@@ -130,6 +139,8 @@ bool passPortalDialog(platform::Desktop& desktop, RemoteInput& input) {
         return box && findSwitch(shot, *box) ? box : std::nullopt;
     });
     if (!dialog) return false;
+    // A click on the dialog's body gives it the focus.
+    input.click(dialog->left + 20, dialog->bottom - 20);
     const auto toggle = findSwitch(screen(desktop), *dialog);
     if (!toggle) return false;
     // The switch turns the accent colour once it is on; a click lost while the dialog settles
@@ -142,7 +153,7 @@ bool passPortalDialog(platform::Desktop& desktop, RemoteInput& input) {
                      [&](const Bitmap& shot) { return accentCentre(shot, around); });
     }
     if (!on) return false;
-    const Rect header{dialog->left, dialog->top, dialog->right, dialog->top + 50};
+    const Rect header{dialog->left, dialog->top - 60, dialog->right, dialog->top + 60};
     const auto share = accentCentre(screen(desktop), header);
     if (!share) return false;
     input.click(share->x, share->y);

@@ -14,6 +14,8 @@ class RemoteInput {
     explicit RemoteInput(platform::RemoteSession& session) : session_(session) {}
     void move(int x, int y);
     void click(int x, int y);
+    // Holds Super, presses the left button at (x, y), moves to (toX, toY) and releases.
+    void drag(int x, int y, int toX, int toY);
     void keys(const std::vector<int>& codes);
 
   private:
