@@ -123,19 +123,21 @@ echo "ok ($client): Brisquel's window is at $bx,$by, $bw x $bh"
 
 # --- the game, left of Brisquel's window: it writes one JSON line per game event to $log ---
 # GNOME places a new window where it finds room; the user drags it to the left edge.
-# What differs from the empty screen now starts at its left edge.
-at_left_edge() { desk changed "$tmp/empty.bmp" && [ "${said%% *}" -le 2 ]; }
-# The game's window is the leftmost of what differs from the empty screen: it is dragged by as
-# much as its left edge is away from the screen's.
+# The game's window is what differs from the screen with Brisquel's window alone: it is dragged
+# by as much as its left edge is away from the screen's, until it is there whole.
+desk shot "$tmp/brisquel.bmp" || fail "the screen could not be read"
+game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
 drag_to_left_edge() {
+    wait_for 10 game_rect || return 1
+    local width=$gw
     for _ in 1 2 3; do
-        desk changed "$tmp/empty.bmp" || return 1
-        local left=${said%% *}
-        [ "$left" -le 2 ] && return 0
-        desk drag 500 500 $((500 - left)) 500
-        wait_for 5 at_left_edge && return 0
+        [ "$gx" -le 2 ] && [ "$gw" -ge $((width - 4)) ] && return 0
+        local before=$gx
+        desk drag 500 500 $((500 - gx)) 500
+        moved() { game_rect && [ "$gx" != "$before" ]; }
+        wait_for 5 moved
     done
-    return 1
+    [ "$gx" -le 2 ] && [ "$gw" -ge $((width - 4)) ]
 }
 if [ -n "$browser" ]; then
     "${session[@]}" "$practice" --serve 0 --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 \
