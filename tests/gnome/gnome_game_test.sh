@@ -124,20 +124,21 @@ echo "ok ($client): Brisquel's window is at $bx,$by, $bw x $bh"
 # --- the game, left of Brisquel's window: it writes one JSON line per game event to $log ---
 # GNOME places a new window where it finds room; the user drags it to the left edge.
 # The game's window is what differs from the screen with Brisquel's window alone: it is dragged
-# by as much as its left edge is away from the screen's, until it is there whole.
+# until its left edge is at the given x (the screen's left edge by default) and it shows whole.
 desk shot "$tmp/brisquel.bmp" || fail "the screen could not be read"
 game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
-drag_to_left_edge() {
+drag_to_left_edge() { # [x]
     wait_for 10 game_rect || return 1
-    local width=$gw
+    local width=$gw target=${1:-0}
+    there() { [ "$gx" -ge $((target - 2)) ] && [ "$gx" -le $((target + 2)) ] && [ "$gw" -ge $((width - 4)) ]; }
     for _ in 1 2 3; do
-        [ "$gx" -le 2 ] && [ "$gw" -ge $((width - 4)) ] && return 0
+        there && return 0
         local before=$gx
-        desk drag 500 500 $((500 - gx)) 500
+        desk drag 500 500 $((500 + target - gx)) 500
         moved() { game_rect && [ "$gx" != "$before" ]; }
         wait_for 5 moved
     done
-    [ "$gx" -le 2 ] && [ "$gw" -ge $((width - 4)) ]
+    there
 }
 if [ -n "$browser" ]; then
     "${session[@]}" "$practice" --serve 0 --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 \
@@ -178,7 +179,10 @@ else
         --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
     pids+=($!)
     wait_for 20 grep -q '"event":"screen"' "$log" || fail "the game window did not open"
-    drag_to_left_edge || fail "the game's window was not moved"
+    # The whole monitor is searched in quarters: the window goes right beside Brisquel's, where
+    # its welcome screen's marks fall within one quarter, as they do in the browsers' pages.
+    wait_for 10 game_rect || fail "the game's window did not show"
+    drag_to_left_edge $((bx - gw)) || fail "the game's window was not moved"
 fi
 pointer_away
 
