@@ -15,6 +15,7 @@ constexpr const char* kRemoteDesktop = "org.freedesktop.portal.RemoteDesktop";
 constexpr const char* kScreenCast = "org.freedesktop.portal.ScreenCast";
 constexpr auto kCallTimeout = std::chrono::seconds(30);
 constexpr auto kAnswerTimeout = std::chrono::minutes(10);
+constexpr auto kInputTimeout = std::chrono::seconds(2);
 
 // Device and source types, cursor and persistence modes of the portal's interfaces.
 constexpr std::uint32_t kKeyboard = 1;
@@ -152,6 +153,13 @@ class Requests {
     int count_ = 0;
 };
 
+// The portal handles each call on a thread of its own, so two calls in flight may reach the
+// desktop in either order (a press before the move to the card): each input call waits for
+// its answer, which the portal gives once it has passed the event on.
+void inputCall(sd_bus* bus, sd_bus_message* m) {
+    bus::call(bus, m, kInputTimeout);
+}
+
 std::optional<std::uint32_t> portalVersion(sd_bus* bus, const char* interface) {
     sd_bus_error error = SD_BUS_ERROR_NULL;
     std::uint32_t version = 0;
@@ -262,19 +270,19 @@ int PortalSession::openPipeWire() {
 void PortalSession::movePointer(double x, double y) {
     bus::Message m = newCall(kRemoteDesktop, "NotifyPointerMotionAbsolute");
     if (m && sd_bus_message_append(m.get(), "udd", node_, x, y) >= 0)
-        bus::send(bus_.get(), m.get());
+        inputCall(bus_.get(), m.get());
 }
 
 void PortalSession::pointerButton(std::int32_t code, bool down) {
     bus::Message m = newCall(kRemoteDesktop, "NotifyPointerButton");
     if (m && sd_bus_message_append(m.get(), "iu", code, down ? 1u : 0u) >= 0)
-        bus::send(bus_.get(), m.get());
+        inputCall(bus_.get(), m.get());
 }
 
 void PortalSession::key(std::int32_t code, bool down) {
     bus::Message m = newCall(kRemoteDesktop, "NotifyKeyboardKeycode");
     if (m && sd_bus_message_append(m.get(), "iu", code, down ? 1u : 0u) >= 0)
-        bus::send(bus_.get(), m.get());
+        inputCall(bus_.get(), m.get());
 }
 
 }  // namespace brisquel::platform
