@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
-#include "settings/config.h"
 #include "platform/session.h"
+#include "settings/config.h"
 
 namespace brisquel {
 
@@ -19,7 +19,9 @@ const char* const kText =
     "- Start the browser as an X11 program: Chromium with --ozone-platform=x11, Firefox with "
     "MOZ_ENABLE_WAYLAND=0 in its environment.\n"
     "- On a wlroots desktop such as sway, start Brisquel from inside the session: it then uses "
-    "its Wayland backend and sees every window.\n\n"
+    "its Wayland backend and sees every window.\n"
+    "- On GNOME or KDE, start Brisquel again and answer the desktop's \"Remote desktop\" "
+    "dialog: switch on \"Allow remote interaction\", then press Share.\n\n"
     "The user guide's section \"Wayland sessions\" tells more.";
 
 }  // namespace
@@ -34,8 +36,12 @@ void WaylandNotice::gameNotFound(QWidget* parent) {
     shown_ = true;
     if (CConfig().GetInt(kSection, kKey, 1) == 0) return;
 
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kTitle),
-                                QString::fromUtf8(kText), QMessageBox::Ok, parent);
+    // Why the desktop in use cannot see the game comes first, when the start-up knows it.
+    QString text = QString::fromUtf8(kText);
+    const std::string reason = platform::desktopNotice();
+    if (!reason.empty()) text = QString::fromStdString(reason) + QStringLiteral("\n\n") + text;
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kTitle), text,
+                                QMessageBox::Ok, parent);
     box->setCheckBox(new QCheckBox(QStringLiteral("Do not show this again"), box));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -5,17 +5,31 @@
 #ifdef BRISQUEL_HAVE_WLROOTS
 #include "platform/wayland/wlroots_desktop.h"
 #endif
+#ifdef BRISQUEL_HAVE_PORTAL
+#include "platform/paths.h"
+#include "platform/portal/portal_desktop.h"
+#endif
 
 namespace brisquel::platform {
 
 std::unique_ptr<Desktop> openDesktop() {
     setDesktopSeesWaylandWindows(false);
+    setDesktopNotice({});
 #ifdef BRISQUEL_HAVE_WLROOTS
     if (waylandSession()) {
         if (auto desktop = WlrootsDesktop::create()) {
             setDesktopSeesWaylandWindows(true);
             return desktop;
         }
+    }
+#endif
+#ifdef BRISQUEL_HAVE_PORTAL
+    // Other Wayland desktops (GNOME, KDE) through the desktop portal. The user answers the
+    // desktop's dialog while the program runs; a refusal hands over to the X11 desktop.
+    if (waylandSession()) {
+        setDesktopSeesWaylandWindows(true);
+        return PortalDesktop::start(executableFolder() + "portal-restore-token",
+                                    [] { return openNativeDesktop(); });
     }
 #endif
     return openNativeDesktop();

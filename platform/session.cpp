@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace brisquel::platform {
 
 namespace {
 bool seesWaylandWindows = false;
-}
+std::string noticeText;
+}  // namespace
 
 bool waylandSession() {
     const char* display = std::getenv("WAYLAND_DISPLAY");
@@ -22,6 +24,14 @@ bool desktopSeesWaylandWindows() {
 
 void setDesktopSeesWaylandWindows(bool sees) {
     seesWaylandWindows = sees;
+}
+
+std::string desktopNotice() {
+    return noticeText;
+}
+
+void setDesktopNotice(std::string notice) {
+    noticeText = std::move(notice);
 }
 
 }  // namespace brisquel::platform

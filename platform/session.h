@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace brisquel::platform {
 
 // True when the process runs inside a Wayland session: $WAYLAND_DISPLAY is set, or
@@ -11,5 +13,10 @@ bool waylandSession();
 // Wayland program is out of its sight. The start-up sets this when it picks a Wayland desktop.
 bool desktopSeesWaylandWindows();
 void setDesktopSeesWaylandWindows(bool sees);
+
+// Why the start-up fell back to a desktop that may not see the game, in plain words for the
+// user (the desktop refused its permission, no portal answered); empty when it did not.
+std::string desktopNotice();
+void setDesktopNotice(std::string notice);
 
 }  // namespace brisquel::platform

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "settings/config.h"
 #include "app/wayland_notice.h"
 #include "platform/session.h"
+#include "settings/config.h"
 #include "tests/program/main_window_fixture.h"
 
 namespace brisquel::testing {
@@ -139,6 +139,21 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         EXPECT_EQ(noticesOpen(), 0);
     }
+}
+
+// When the start-up fell back from the portal (the user refused the desktop's dialog), the
+// notice says so first, then what to do.
+TEST(WaylandNotice, TellsWhyTheDesktopFellBackFirst) {
+    ScopedEnv display("WAYLAND_DISPLAY", "wayland-1");
+    platform::setDesktopNotice("The desktop's dialog was refused.");
+    MainWindowRun run(quickGame(), fastIni());
+    ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
+    QMessageBox* box = run.dialog->m_waylandNotice.box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("The desktop's dialog was refused.\n\n")));
+    EXPECT_NE(box->text().indexOf(QStringLiteral("Allow remote interaction")), -1);
+    box->close();
+    platform::setDesktopNotice({});
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# ./brisquel demo --desktop gnome: Brisquel plays two whole practice games in Firefox ESR (a
+# native Wayland client) inside a headless GNOME session (mutter), reaching the screen and the
+# input through the desktop portal. The portal's "Remote desktop" dialog is answered by
+# gnome_desk, as a user would answer it. Run from the top of the tree after a build; screens go
+# to demo-out/screens (BMP), the game's events to demo-out/practice.log.
+set -uo pipefail
+top=$(pwd)
+out="$top/demo-out"
+desk_tool="$top/build/tests/gnome/gnome_desk"
+for need in mutter pipewire wireplumber firefox-esr /usr/libexec/xdg-desktop-portal "$desk_tool"; do
+    command -v "$need" >/dev/null || { echo "demo: $need is missing" >&2; exit 1; }
+done
+rm -rf "$out"
+mkdir -p "$out/screens"
+source "$top/tests/gnome/mutter_session.sh"
+trap stop_mutter EXIT
+# The user's screen, mouse and keyboard: gnome_desk reads command lines and answers "ok" with
+# what the commands print, which goes to $said.
+desk() {
+    echo "$*" >&"${DESK[1]}" || return 1
+    local reply
+    read -r reply <&"${DESK[0]}" || return 1
+    said=${reply#ok}
+    said=${said# }
+    [ "${reply%% *}" = ok ]
+}
+# A session of the compositor made before the portal's stops taking effect once the portal's
+# starts: a fresh one follows the dialog.
+start_desk() {
+    if [ -n "${DESK_PID:-}" ]; then
+        local old=$DESK_PID
+        eval "exec ${DESK[1]}>&-"
+        wait "$old"
+    fi
+    coproc DESK { "${session[@]}" "$desk_tool" 2>>"$tmp/desk.err"; }
+    pids+=($DESK_PID)
+    desk move 1279 1023
+}
+games_over() { grep -c '"event":"game-over"' "$out/practice.log" 2>/dev/null || true; }
+
+start_mutter || { echo "demo: the GNOME session did not start" >&2; exit 1; }
+start_desk || { echo "demo: no session of the compositor" >&2; exit 1; }
+echo "demo: headless GNOME session on a 1280 x 1024 virtual monitor"
+cp "$top/build/app/brisquel" "$tmp/program/brisquel"
+cat >"$tmp/program/Zentorra.ini" <<INI
+[SPEED]
+PlaySpeed:=1
+[GENERAL]
+AlwaysHint:=1
+[AUTO-PLAY]
+AlwaysPlayAgain:=1
+PlayTime:=6
+[SOUND]
+PlaySoundOnStart2:=0
+[NEWS]
+TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
+INI
+desk shot "$tmp/empty.bmp"
+"${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
+brisquel_pid=$!
+pids+=($brisquel_pid)
+echo "demo: Brisquel asks the desktop for the screen and input; answering the dialog"
+desk pass-dialog || { echo "demo: the portal's dialog was not answered" >&2; exit 1; }
+start_desk
+brisquel_rect() {
+    local first
+    desk changed "$tmp/empty.bmp" && first=$said && desk changed "$tmp/empty.bmp" &&
+        [ "$first" = "$said" ] && read -r bx by bw bh <<<"$said" && [ "$bw" -lt 600 ]
+}
+wait_for 20 brisquel_rect || { echo "demo: Brisquel's window did not show" >&2; exit 1; }
+at_right_edge() { brisquel_rect && [ "$bx" -ge $((1280 - bw - 8)) ]; }
+for _ in 1 2 3; do
+    desk drag $((bx + bw / 2)) $((by + bh / 3)) $((1280 - bw + bw / 2)) $((by + bh / 3))
+    wait_for 5 at_right_edge && break
+done
+desk shot "$tmp/brisquel.bmp"
+
+"${session[@]}" "$top/build/practice/brisquel-practice" --seed "${DEMO_SEED:-7}" --serve 0 \
+    >"$out/practice.log" 2>/dev/null &
+pids+=($!)
+wait_for 10 grep -q '"event":"serving"' "$out/practice.log" || { echo "demo: the game was not served" >&2; exit 1; }
+url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$out/practice.log" | head -1)
+echo "demo: the practice game is served at $url; opening it in Firefox ESR (Wayland)"
+"${session[@]}" MOZ_ENABLE_WAYLAND=1 bash "$top/tools/browser/open-browser.sh" firefox "$url" \
+    "$tmp/home/firefox" >"$out/browser.log" 2>&1 &
+pids+=($!)
+wait_for 60 grep -q '"event":"page-zoom"' "$out/practice.log" || { echo "demo: the page did not open" >&2; exit 1; }
+# The browser's window to the left edge, beside Brisquel's.
+game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
+wait_for 10 game_rect
+for _ in 1 2 3; do
+    [ "$gx" -le 2 ] && break
+    before=$gx
+    desk drag 500 500 $((500 - gx)) 500
+    moved() { game_rect && [ "$gx" != "$before" ]; }
+    wait_for 5 moved
+done
+desk move 1279 1023
+desk shot "$out/screens/00-start.bmp"
+
+# AutoPlay is pressed until the game answers: Brisquel starts it once it has found the game.
+actions() { grep -c '"event":"button"\|"event":"turn"' "$out/practice.log" || true; }
+for _ in 1 2 3; do
+    before=$(actions)
+    desk click $((bx + 166)) $((by + bh - 79)) move 1279 1023
+    acted() { [ "$(actions)" != "$before" ]; }
+    wait_for 10 acted && break
+done
+echo "demo: AutoPlay pressed; Brisquel plays two games"
+started=$SECONDS
+shots=0
+while [ "$(games_over)" -lt 2 ]; do
+    [ $((SECONDS - started)) -ge "${DEMO_LIMIT:-900}" ] && { echo "demo: time is up before two games ended" >&2; break; }
+    kill -0 "$brisquel_pid" 2>/dev/null || { echo "demo: Brisquel ended early" >&2; break; }
+    if [ $((SECONDS - started)) -ge $((shots * 20)) ]; then
+        shots=$((shots + 1))
+        desk shot "$out/screens/$(printf '%02d' $shots).bmp"
+    fi
+    sleep 1
+done
+desk shot "$out/screens/final.bmp"
+echo
+echo "== Brisquel demo summary (GNOME, Firefox ESR on Wayland, through the desktop portal)"
+python3 - "$out/practice.log" <<'PY'
+import json, sys
+games, turns, pairs = [], 0, 0
+for line in open(sys.argv[1]):
+    try:
+        e = json.loads(line)
+    except ValueError:
+        continue
+    if e.get("event") == "turn" and e.get("screen") == "main-board":
+        turns += 1
+    if e.get("event") == "match" and e.get("screen") == "main-board":
+        pairs += 1
+    if e.get("event") == "game-over":
+        games.append((e.get("score", 0), e.get("tokens", 0)))
+print("practice game: %d games finished" % len(games))
+for i, (score, tokens) in enumerate(games, 1):
+    print("  game %d: score %d, tokens %d" % (i, score, tokens))
+if pairs:
+    print("main boards: %d moves for %d pairs, %.2f moves per pair" % (turns // 2, pairs, turns / 2 / pairs))
+misses = sum(1 for l in open(sys.argv[1]) if '"event":"miss"' in l)
+print("clicks that hit nothing of the game: %d" % misses)
+PY
+echo "wall time: $((SECONDS - started)) s of play; screens in demo-out/screens/"
+[ "$(games_over)" -ge 2 ]
