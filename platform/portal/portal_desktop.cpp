@@ -280,4 +280,14 @@ Size PortalDesktop::screenSize() {
     return {std::max(monitor_.right, 0), std::max(monitor_.bottom, 0)};
 }
 
+// The stream's frames are in the monitor's pixels and its rectangle in the desktop's logical
+// coordinates: on a scaled monitor the first is the second times the scale.
+double PortalDesktop::displayScale(WindowHandle w) {
+    if (Desktop* other = settle()) return other->displayScale(w);
+    const std::int32_t logical = monitor_.right - monitor_.left;
+    const Size frame = ready() && stream_ ? stream_->frameSize() : Size{};
+    if (logical <= 0 || frame.width <= 0) return 1.0;
+    return static_cast<double>(frame.width) / logical;
+}
+
 }  // namespace brisquel::platform

@@ -66,6 +66,7 @@ class PortalDesktop final : public Desktop {
     bool isControlDown() override;
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
+    double displayScale(WindowHandle w) override;
 
   private:
     PortalDesktop() = default;
