@@ -26,7 +26,7 @@ set(checked_folders platform engine imaging settings practice resources screen u
 # Qt belongs to the application, the interface and the practice game's window program and web
 # server; every other file and library of the checked folders is free of it.
 set(qt_folders app ui)
-set(qt_files "^practice/window/" "^practice/web/game_server\\.")
+set(qt_files "^practice/window/" "^practice/web/(game_server|request_gate)\\.")
 # Targets by name; Qt's resource step adds targets named after the server's.
 set(qt_targets "^brisquel_practice_server" "^brisquel-practice$")
 
