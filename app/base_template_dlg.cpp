@@ -8,14 +8,11 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/play_state.h"
 #include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
 #include "platform/random.h"
 #include "platform/sound/sound.h"
-#include "screen/screen_pictures.h"
-#include "screen/window_discovery.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
 #include "ui/dialogs/icon_pixmap.h"
@@ -68,17 +65,16 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
                    IDT_CLOCK_ENABLE, IDT_FOREGROUND, IDT_HINT_WAIT, IDT_STEP_WAIT})
         kill(id);
     removeTrayIcon();
-    if (screen::mainWindowHandle == static_cast<platform::WindowHandle>(winId()))
-        screen::mainWindowHandle = platform::kNoWindow;
 }
 
 bool CBaseTemplateDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
     setWindowIcon(m_hIcon);
+    const screen::ScreenPictures& pictures = m_gameScreen.pictures;
     m_display.SetSources(DisplaySources{
-        &screen::boardPicture, &screen::boardPictureRect,
-        std::span<const CTransBmp>(screen::regionPictures.data(), screen::regionPictures.size()),
-        [] { return chosenCard.load(); }, [] { return settings.AlwaysHint; }});
+        &pictures.board, &pictures.boardRect,
+        std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
+        [this] { return m_engine.chosenCard(); }, [] { return settings.AlwaysHint; }});
     LoadSoundIcons();
     platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
     LoadSettings();
@@ -89,7 +85,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     m_bClockEnabled = false;
     m_bStepReady = true;
     SetSlotText(2, "Games: 0", true);
-    screen::mainWindowHandle = static_cast<platform::WindowHandle>(winId());
+    m_gameScreen.ownWindow = static_cast<platform::WindowHandle>(winId());
     layoutControls();
     startTicker();
     arm(IDT_WATCH, 500);

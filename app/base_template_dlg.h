@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/play_state.h"
 #include "app/wayland_notice.h"
 #include "engine/engine.h"
 #include "platform/timers.h"
@@ -71,8 +72,11 @@ class CBaseTemplateDlg : public CSkinDialog {
     void OnTrayDoubleClick();
     void OnTrayContextMenu(QPoint cursor);
 
-    Engine m_engine;
-    screen::GameScreen m_gameScreen;
+    // The game this window reads and plays; the solver and the screen reading work on it.
+    GameState m_game;
+    Engine m_engine{m_game};
+    screen::GameScreen m_gameScreen{m_game};
+    PlayState m_play;
     TovinDisplay m_display;
     WaylandNotice m_waylandNotice;
     QIcon m_hIcon;

@@ -5,7 +5,6 @@
 #include "app/play_state.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
@@ -15,21 +14,21 @@
 namespace brisquel {
 
 void CBaseTemplateDlg::OnShowHint() {
-    if (!m_gameScreen.isReady() || autoPlayRunning || !m_bStepReady) return;
+    if (!m_gameScreen.isReady() || m_play.flags.autoPlayRunning || !m_bStepReady) return;
     const std::string status = m_gameScreen.readScreenStatus();
     m_display.SetStatus(status);
     UpdateStats(status);
     const std::vector<int> codes = m_engine.decideActions(status);
-    if (thinking.load(std::memory_order_acquire))
+    if (m_engine.thinking())
         arm(IDT_HINT_WAIT, 20);
     else
         m_display.SetHint(codes);
 }
 
 void CBaseTemplateDlg::OnPlayHint() {
-    if (!m_gameScreen.isReady() || autoPlayRunning || !m_bStepReady) return;
-    playHintTick = platform::currentClock().tickCount();
-    playHintMode = true;
+    if (!m_gameScreen.isReady() || m_play.flags.autoPlayRunning || !m_bStepReady) return;
+    m_play.playHintTick = platform::currentClock().tickCount();
+    m_play.flags.playHintMode = true;
     ToggleAutoPlay();
 }
 
@@ -46,7 +45,7 @@ void CBaseTemplateDlg::OnCollapse() {
         m_bExpanded = false;
     } else {
         m_display.show();
-        m_btnShowHint.setEnabled(!autoPlayRunning);
+        m_btnShowHint.setEnabled(!m_play.flags.autoPlayRunning);
         m_btnCollapse.setText(QStringLiteral("Collapse"));
         m_bExpanded = true;
     }
@@ -59,7 +58,7 @@ void CBaseTemplateDlg::OnOptions() {
     if (options.exec() != QDialog::Accepted) return;
     LoadSettings();
     m_engine.setPlayFromMemory(settings.SmartPlay);
-    rethinkRequested = true;
+    m_engine.requestRethink();
     applyTopmost();
 }
 

@@ -7,7 +7,6 @@
 #include "app/support/support_library.h"
 #include "platform/context.h"
 #include "screen/mouse.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 
 namespace brisquel {
@@ -27,8 +26,7 @@ std::uint32_t stepPeriod() {
     return static_cast<std::uint32_t>(settings.PlaySpeed) * 301u;
 }
 
-bool cardChosen() {
-    const platform::Point p = chosenCard.load();
+bool hasCard(platform::Point p) {
     return p.x > -1 && p.y > -1;
 }
 
@@ -98,30 +96,30 @@ void CBaseTemplateDlg::WatchTick() {
 }
 
 void CBaseTemplateDlg::MonitorStep() {
-    if (!autoPlayRunning) {
+    if (!m_play.flags.autoPlayRunning) {
         const std::string status = m_gameScreen.readScreenStatus();
         UpdateStats(status);
         m_display.SetStatus(status);
         if (settings.AlwaysHint) m_display.SetHint(m_engine.decideActions(status));
     }
-    if (thinking.load(std::memory_order_acquire))
+    if (m_engine.thinking())
         setStatusLine("Thinking...");
-    else if (autoPlayRunning)
+    else if (m_play.flags.autoPlayRunning)
         setStatusLine("Playing...");
     else
         setStatusLine("Monitoring game...");
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay() {
-    if (!autoPlayRunning && !m_gameScreen.locateGameArea()) return;
-    autoPlayRunning = !autoPlayRunning;
-    if (autoPlayRunning && !playHintMode) {
+    if (!m_play.flags.autoPlayRunning && !m_gameScreen.locateGameArea()) return;
+    m_play.flags.autoPlayRunning = !m_play.flags.autoPlayRunning;
+    if (m_play.flags.autoPlayRunning && !m_play.flags.playHintMode) {
         const platform::Point p = platform::currentDesktop().cursorPos();
         screen::moveMouseTo(p.x, p.y - 25);
     }
-    if (!autoPlayRunning) playHintMode = false;
-    if (autoPlayRunning) {
-        guardRunStart = true;
+    if (!m_play.flags.autoPlayRunning) m_play.flags.playHintMode = false;
+    if (m_play.flags.autoPlayRunning) {
+        m_play.guardRunStart = true;
         arm(IDT_AUTOPLAY, 500);
         ArmPlayTimeTimer();
         m_timeAutoPlayStart = platform::currentClock().calendarTime();
@@ -132,13 +130,13 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
         kill(IDT_CLOCK);
     }
     if (settings.PlayTime < 6 && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
-    if (autoPlayRunning) {
+    if (m_play.flags.autoPlayRunning) {
         if (!m_gameScreen.isGameForeground()) m_gameScreen.bringGameToFront();
         arm(IDT_FOREGROUND, 500);
     } else {
         kill(IDT_FOREGROUND);
     }
-    ShowAutoPlayState(autoPlayRunning);
+    ShowAutoPlayState(m_play.flags.autoPlayRunning);
 }
 
 void CBaseTemplateDlg::ArmPlayTimeTimer() {
@@ -152,19 +150,20 @@ void CBaseTemplateDlg::ArmPlayTimeTimer() {
 void CBaseTemplateDlg::AutoPlayTick() {
     kill(IDT_AUTOPLAY);
     if (m_bStepReady) AutoPlayStep();
-    if (!m_gameScreen.hasGameWindow() && autoPlayRunning) ToggleAutoPlay();
-    if (std::exchange(guardRunStart, false)) guardTick = now();
-    if (screen::isPrimaryButtonDown() && autoPlayRunning) {
+    if (!m_gameScreen.hasGameWindow() && m_play.flags.autoPlayRunning) ToggleAutoPlay();
+    if (std::exchange(m_play.guardRunStart, false)) m_play.guardTick = now();
+    if (screen::isPrimaryButtonDown() && m_play.flags.autoPlayRunning) {
         const platform::Point p = platform::currentDesktop().cursorPos();
-        if (screen::pointDistance(guardAnchor.x, guardAnchor.y, p.x, p.y) > kGuardMoveLimit) {
-            guardAnchor = p;
-            guardTick = now();
+        if (screen::pointDistance(m_play.guardAnchor.x, m_play.guardAnchor.y, p.x, p.y) >
+            kGuardMoveLimit) {
+            m_play.guardAnchor = p;
+            m_play.guardTick = now();
         }
-        if (now() - guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
+        if (now() - m_play.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
     } else {
-        guardTick = now();
+        m_play.guardTick = now();
     }
-    if (autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+    if (m_play.flags.autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
 }
 
 void CBaseTemplateDlg::AutoPlayStep() {
@@ -177,37 +176,39 @@ void CBaseTemplateDlg::AutoPlayStep() {
     }
     m_bStepReady = false;
     const std::vector<int> codes = m_engine.decideActions(status);
-    if (thinking.load(std::memory_order_acquire)) {
+    if (m_engine.thinking()) {
         arm(IDT_STEP_WAIT, 20);
         return;
     }
-    m_gameScreen.executeActions(codes);
+    m_gameScreen.executeActions(codes, m_engine.state().chosenCard, m_play.flags);
     m_bStepReady = true;
-    if (playHintMode) {
+    if (m_play.flags.playHintMode) {
         if (!codes.empty())
             ToggleAutoPlay();
-        else if (now() - playHintTick >= kPlayHintLimitMs)
+        else if (now() - m_play.playHintTick >= kPlayHintLimitMs)
             ToggleAutoPlay();
     }
 }
 
 void CBaseTemplateDlg::StepWaitTick() {
-    if (thinking.load(std::memory_order_acquire)) return;
+    if (m_engine.thinking()) return;
     kill(IDT_STEP_WAIT);
     m_gameScreen.readScreenStatus();
-    if (cardChosen()) {
-        if (autoPlayRunning) m_gameScreen.executeActions({kTurnChosenCard});
-        if (playHintMode) ToggleAutoPlay();
+    if (hasCard(m_engine.chosenCard())) {
+        if (m_play.flags.autoPlayRunning)
+            m_gameScreen.executeActions({kTurnChosenCard}, m_engine.state().chosenCard,
+                                        m_play.flags);
+        if (m_play.flags.playHintMode) ToggleAutoPlay();
     }
     m_bStepReady = true;
-    if (autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+    if (m_play.flags.autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
 }
 
 void CBaseTemplateDlg::HintWaitTick() {
-    if (thinking.load(std::memory_order_acquire)) return;
+    if (m_engine.thinking()) return;
     kill(IDT_HINT_WAIT);
     const std::string status = m_gameScreen.readScreenStatus();
-    if (cardChosen()) {
+    if (hasCard(m_engine.chosenCard())) {
         m_display.SetStatus(status);
         m_display.SetHint({kTurnChosenCard});
     }
@@ -217,12 +218,12 @@ void CBaseTemplateDlg::ForegroundTick() {
     kill(IDT_FOREGROUND);
     if (m_gameScreen.isGameForeground() || screen::isPrimaryButtonDown()) {
         arm(IDT_FOREGROUND, 500);
-    } else if (foregroundGrace) {
+    } else if (m_play.foregroundGrace) {
         m_gameScreen.bringGameToFront();
-        foregroundGrace = false;
+        m_play.foregroundGrace = false;
         arm(IDT_FOREGROUND, 500);
     } else {
-        foregroundGrace = true;
+        m_play.foregroundGrace = true;
         arm(IDT_FOREGROUND, kForegroundGraceMs);
     }
 }

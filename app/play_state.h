@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
+#include "screen/game_screen.h"
 
 namespace brisquel {
 
@@ -19,22 +20,21 @@ enum TimerId : int {
     IDT_STEP_WAIT = 112,
 };
 
-// State of the play loop that lives beside the flags autoPlayRunning and playHintMode; all of
-// it is touched on the user-interface thread only.
-extern std::uint32_t playHintTick;
-extern platform::Point guardAnchor;
-extern std::uint32_t guardTick;
-// Set when an auto-play run starts: its first tick starts the guard's first still-held period.
-extern bool guardRunStart;
-extern bool foregroundGrace;
+// The play loop's state and the statistics of one main window; user-interface thread only.
+struct PlayState {
+    screen::PlayFlags flags;
+    std::uint32_t playHintTick = 0;
+    platform::Point guardAnchor{0, 0};
+    std::uint32_t guardTick = 0;
+    // Set when an auto-play run starts: its first tick starts the guard's first still-held period.
+    bool guardRunStart = true;
+    bool foregroundGrace = false;
 
-// The statistics of this run.
-extern int gamesPlayed;
-extern int tokensTotal;
-extern int highScore;
-extern bool gameEndArmed;
-
-// Puts every value above back to its start value (for a fresh main window in the same process).
-void resetPlayState();
+    // The statistics of this run.
+    int gamesPlayed = 0;
+    int tokensTotal = 0;
+    int highScore = 0;
+    bool gameEndArmed = true;
+};
 
 }  // namespace brisquel

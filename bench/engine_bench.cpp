@@ -4,7 +4,7 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 
 namespace {
 
@@ -12,55 +12,58 @@ using namespace brisquel;
 
 // A main board in mid-game: two cards turned up that pair with nothing showing, half the
 // cells face down with remembered faces, the rest showing faces, wildcards and specials.
-void setUpMidGame() {
-    mainBoard.assign(kMainCells, mainType{});
-    resetMainMemory();
-    resetLetterMemory();
-    letterBoard.clear();
+void setUpMidGame(GameState& game) {
+    CardBoards& boards = game.boards;
+    boards.mainBoard.assign(kMainCells, mainType{});
+    boards.resetMainMemory();
+    boards.resetLetterMemory();
+    boards.letterBoard.clear();
     for (int k = 0; k < kMainCells; ++k) {
-        mainType& cell = mainBoard[static_cast<std::size_t>(k)];
+        mainType& cell = boards.mainBoard[static_cast<std::size_t>(k)];
         cell.x = 20 + 48 * (k % kMainColumns);
         cell.y = 40 + 56 * (k / kMainColumns);
         const bool faceDown = k % 2 == 1;
         cell.symbol = faceDown ? '$' : '.';
         cell.faceId = faceDown ? -1 : 1000 + k;
-        rememberMainCell(k, {2000 + k, false, '.', cell.x, cell.y});
+        boards.rememberMainCell(k, {2000 + k, false, '.', cell.x, cell.y});
     }
-    mainBoard[0].highlighted = true;
-    mainBoard[2].highlighted = true;
-    mainBoard[10].symbol = '&';
-    rememberMainCell(10, mainBoard[10]);
-    screenType = 5;
+    boards.mainBoard[0].highlighted = true;
+    boards.mainBoard[2].highlighted = true;
+    boards.mainBoard[10].symbol = '&';
+    boards.rememberMainCell(10, boards.mainBoard[10]);
+    game.screenType = 5;
 }
 
 void BM_DecideActionsWithSearch(benchmark::State& state) {
-    setUpMidGame();
-    Engine engine;
+    GameState game;
+    setUpMidGame(game);
+    Engine engine(game);
     const std::string status = "............";
     for (auto _ : state) {
-        rethinkRequested = true;
+        engine.requestRethink();
         benchmark::DoNotOptimize(engine.decideActions(status));
-        while (thinking.load()) std::this_thread::yield();
+        while (engine.thinking()) std::this_thread::yield();
     }
-    benchmark::DoNotOptimize(chosenCard.load());
+    benchmark::DoNotOptimize(engine.chosenCard());
 }
 BENCHMARK(BM_DecideActionsWithSearch)->Unit(benchmark::kNanosecond);
 
 void BM_DecideActionsNothingChanged(benchmark::State& state) {
-    setUpMidGame();
-    Engine engine;
+    GameState game;
+    setUpMidGame(game);
+    Engine engine(game);
     const std::string status = "............";
     engine.decideActions(status);
-    while (thinking.load()) std::this_thread::yield();
+    while (engine.thinking()) std::this_thread::yield();
     for (auto _ : state) benchmark::DoNotOptimize(engine.decideActions(status));
 }
 BENCHMARK(BM_DecideActionsNothingChanged)->Unit(benchmark::kNanosecond);
 
 void BM_ChooseCard(benchmark::State& state) {
-    setUpMidGame();
-    copyList(mainBoard, solverMainBoard);
-    copyList(mainMemory, solverMainMemory);
-    for (auto _ : state) benchmark::DoNotOptimize(chooseCard());
+    GameState game;
+    setUpMidGame(game);
+    const CardBoards snapshot = game.boards;
+    for (auto _ : state) benchmark::DoNotOptimize(chooseCard(snapshot, game.screenType.load()));
 }
 BENCHMARK(BM_ChooseCard)->Unit(benchmark::kNanosecond);
 

@@ -55,19 +55,20 @@ std::vector<Cell> boardCells() {
 void BM_MainBoardRead(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(7);
+    WindowMatcher matcher;
     if (flat) {
-        windowCapture = Bitmap(800, 700);
-        windowCapture.fill(kCard);
+        matcher.capture = Bitmap(800, 700);
+        matcher.capture.fill(kCard);
     } else {
-        windowCapture = randomPicture(800, 700, random);
+        matcher.capture = randomPicture(800, 700, random);
     }
     constexpr int kFirstId = 91001;
     for (int k = 0; k < 5; ++k) overrideTemplate(kFirstId + k, symbol(k));
     const std::vector<Cell> cells = boardCells();
     for (const Cell& cell : cells) {
-        windowCapture.blit(symbol(4), cell.symbol.left + 8, cell.symbol.top + 9);
+        matcher.capture.blit(symbol(4), cell.symbol.left + 8, cell.symbol.top + 9);
     }
-    matchTolerance = 0;
+    matcher.tolerance = 0;
 
     for (auto _ : state) {
         int hits = 0;
@@ -76,18 +77,17 @@ void BM_MainBoardRead(benchmark::State& state) {
         for (const Cell& cell : cells) {
             for (int k = 0; k < 5; ++k) {
                 Point found;
-                hits += findTemplate(kGame, kFirstId + k, found, cell.symbol) ? 1 : 0;
+                hits += matcher.findTemplate(kGame, kFirstId + k, found, cell.symbol) ? 1 : 0;
             }
-            counted += countColourInRegion(kGame, 0x0F34A2, cell.edge, 5);
+            counted += matcher.countColourInRegion(kGame, 0x0F34A2, cell.edge, 5);
             std::uint32_t value = 0;
-            pixelChecksum(cutRegion(kGame, cell.face), value);
+            pixelChecksum(matcher.cutRegion(kGame, cell.face), value);
             faces ^= value;
         }
         if (hits != 60) state.SkipWithError("expected one hit per cell");
         benchmark::DoNotOptimize(counted);
         benchmark::DoNotOptimize(faces);
     }
-    windowCapture = Bitmap{};
 }
 BENCHMARK(BM_MainBoardRead)->ArgName("flat")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -96,8 +96,9 @@ BENCHMARK(BM_MainBoardRead)->ArgName("flat")->Arg(0)->Arg(1)->Unit(benchmark::kM
 void BM_LocationAttempt(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(11);
-    windowCapture = randomPicture(800, 700, random);
-    if (flat) windowCapture.fillRect({0, 0, 400, 350}, kCard);
+    WindowMatcher matcher;
+    matcher.capture = randomPicture(800, 700, random);
+    if (flat) matcher.capture.fillRect({0, 0, 400, 350}, kCard);
     struct Search {
         int id, width, height, tolerance, percent;  // percent < 0: exact search
     };
@@ -118,17 +119,17 @@ void BM_LocationAttempt(benchmark::State& state) {
     for (auto _ : state) {
         int hits = 0;
         for (const Search& s : searches) {
-            matchTolerance = s.tolerance;
+            matcher.tolerance = s.tolerance;
             Point found;
-            hits += (s.percent < 0 ? findTemplate(kGame, s.id, found, quarter)
-                                   : findTemplateFuzzy(kGame, s.id, found, quarter, s.percent))
-                        ? 1
-                        : 0;
+            hits +=
+                (s.percent < 0 ? matcher.findTemplate(kGame, s.id, found, quarter)
+                               : matcher.findTemplateFuzzy(kGame, s.id, found, quarter, s.percent))
+                    ? 1
+                    : 0;
         }
-        matchTolerance = 0;
+        matcher.tolerance = 0;
         if (hits != 0) state.SkipWithError("the quarter holds no template");
     }
-    windowCapture = Bitmap{};
 }
 BENCHMARK(BM_LocationAttempt)->ArgName("flat")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -17,7 +17,8 @@ void BM_EndBoxNumbers(benchmark::State& state) {
     platform::setDesktop(&desktop);
     platform::setClock(&clock);
     {
-        screen::GameScreen screen;
+        GameState game;
+        screen::GameScreen screen(game);
         for (int attempt = 0; attempt < 7 && !screen.isReady(); ++attempt)
             screen.readScreenStatus();
         if (!screen.isReady()) {

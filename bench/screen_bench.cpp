@@ -86,7 +86,8 @@ using bench::practiceFrame;
 // Repeated readings of a located board, each timed without its screen capture.
 void readLocatedBoard(benchmark::State& state, practice::Scene scene) {
     ShownPicture shown(practiceFrame(scene));
-    screen::GameScreen screen;
+    GameState game;
+    screen::GameScreen screen(game);
     for (int attempt = 0; attempt < 7 && !screen.isReady(); ++attempt) screen.readScreenStatus();
     if (!screen.isReady()) {
         state.SkipWithError("board not located");
@@ -123,7 +124,8 @@ void BM_FailedLocationAttempt(benchmark::State& state) {
         }
     }
     ShownPicture shown(noise);
-    screen::GameScreen screen;
+    GameState game;
+    screen::GameScreen screen(game);
     std::int64_t attempts = 0;
     for (auto _ : state) {
         const auto captured = shown.counting.captureTime;

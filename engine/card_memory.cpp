@@ -4,17 +4,6 @@
 
 namespace brisquel {
 
-CardList mainBoard;
-CardList mainMemory;
-CardList letterBoard;
-CardList letterMemory;
-CardList solverMainBoard;
-CardList solverMainMemory;
-CardList solverLetterBoard;
-CardList solverLetterMemory;
-CardList lastMainBoard;
-CardList lastLetterBoard;
-
 namespace {
 
 // The memory slot of a cell, or null for an index the memory does not hold.
@@ -29,19 +18,19 @@ bool showsFace(char symbol) {
 
 }  // namespace
 
-void resetMainMemory() {
+void CardBoards::resetMainMemory() {
     mainMemory.assign(kMainCells, mainType{});
 }
 
-void resetLetterMemory() {
+void CardBoards::resetLetterMemory() {
     letterMemory.assign(kLetterCells, mainType{});
 }
 
-void clearMainBoard() {
+void CardBoards::clearMainBoard() {
     mainBoard.clear();
 }
 
-void rememberMainCell(int index, const mainType& record) {
+void CardBoards::rememberMainCell(int index, const mainType& record) {
     mainType* slot = slotOf(mainMemory, index);
     if (!slot) return;
     if (showsFace(record.symbol)) {
@@ -55,7 +44,7 @@ void rememberMainCell(int index, const mainType& record) {
     slot->y = record.y;
 }
 
-void rememberLetterCell(int index, const mainType& record) {
+void CardBoards::rememberLetterCell(int index, const mainType& record) {
     mainType* slot = slotOf(letterMemory, index);
     if (!slot) return;
     const bool letter = showsFace(record.symbol);

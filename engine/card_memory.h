@@ -31,34 +31,26 @@ inline constexpr int kLetterColumns = 8;
 inline constexpr int kLetterRows = 4;
 inline constexpr int kLetterCells = kLetterColumns * kLetterRows;
 
-// The boards as last read (0 or all cells) and what was seen per cell during the game. The
-// board reader writes them on the user-interface thread.
-extern CardList mainBoard;
-extern CardList mainMemory;
-extern CardList letterBoard;
-extern CardList letterMemory;
+// The boards as last read (0 or all cells) and what was seen per cell during the game.
+struct CardBoards {
+    CardList mainBoard;
+    CardList mainMemory;
+    CardList letterBoard;
+    CardList letterMemory;
 
-// Copies the solver searches, written only while no search runs.
-extern CardList solverMainBoard;
-extern CardList solverMainMemory;
-extern CardList solverLetterBoard;
-extern CardList solverLetterMemory;
+    // Fill a memory with one fresh record per cell.
+    void resetMainMemory();
+    void resetLetterMemory();
+    void clearMainBoard();
 
-// The boards the last search was started on.
-extern CardList lastMainBoard;
-extern CardList lastLetterBoard;
-
-// Fill a memory with one fresh record per cell.
-void resetMainMemory();
-void resetLetterMemory();
-void clearMainBoard();
-
-// Learn what cell `index` shows now. A wildcard or special face is kept until the next reset;
-// otherwise a known faceId replaces the older one. Indices outside the memory are ignored.
-void rememberMainCell(int index, const mainType& record);
-// A cell goes from never seen ('.') to face down ('$') to a letter; a letter is replaced only
-// by another letter. Indices outside the memory are ignored.
-void rememberLetterCell(int index, const mainType& record);
+    // Learn what cell `index` shows now. A wildcard or special face is kept until the next
+    // reset; otherwise a known faceId replaces the older one. Indices outside the memory are
+    // ignored.
+    void rememberMainCell(int index, const mainType& record);
+    // A cell goes from never seen ('.') to face down ('$') to a letter; a letter is replaced
+    // only by another letter. Indices outside the memory are ignored.
+    void rememberLetterCell(int index, const mainType& record);
+};
 
 void copyList(const CardList& source, CardList& destination);
 // Lengths differ, or some record differs in symbol, highlight or faceId (positions ignored).

@@ -2,7 +2,6 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "platform/random.h"
 
 namespace brisquel {
@@ -130,11 +129,11 @@ Point mainCard(const CardList& board, const CardList& memory) {
 
 }  // namespace
 
-Point chooseCard() {
-    if (screenType.load() == kLetterBoardScreen) {
-        return letterCard(solverLetterBoard, solverLetterMemory);
+Point chooseCard(const CardBoards& snapshot, int screenType) {
+    if (screenType == kLetterBoardScreen) {
+        return letterCard(snapshot.letterBoard, snapshot.letterMemory);
     }
-    return mainCard(solverMainBoard, solverMainMemory);
+    return mainCard(snapshot.mainBoard, snapshot.mainMemory);
 }
 
 }  // namespace brisquel

@@ -8,12 +8,6 @@
 
 namespace brisquel {
 
-AtomicPoint chosenCard;
-std::atomic<bool> thinking{false};
-bool rethinkRequested = false;
-std::string solverStatus;
-std::string lastStatus;
-
 namespace {
 
 constexpr int kButtonPositions = 8;
@@ -29,9 +23,7 @@ bool hasCard(platform::Point p) {
 
 }  // namespace
 
-Engine::Engine() {
-    chosenCard.store(kNoCard);
-}
+Engine::Engine(const GameState& game) : game_(game) {}
 
 Engine::~Engine() {
     if (worker_.joinable()) worker_.join();
@@ -39,53 +31,51 @@ Engine::~Engine() {
 
 std::vector<int> Engine::decideActions(std::string status) {
     // The snapshots belong to the worker while a search runs.
-    if (!thinking.load(std::memory_order_acquire)) {
-        copyList(mainBoard, solverMainBoard);
-        copyList(mainMemory, solverMainMemory);
-        copyList(letterBoard, solverLetterBoard);
-        copyList(letterMemory, solverLetterMemory);
-        solverStatus = status;
+    SolverState& s = state_;
+    if (!thinking()) {
+        s.snapshot = game_.boards;
+        s.solverStatus = status;
     }
 
     // Every test is made, so a pending rethink is always used up here.
-    bool changed = lastStatus != solverStatus;
-    changed = listsDiffer(solverMainBoard, lastMainBoard) || changed;
-    changed = listsDiffer(solverLetterBoard, lastLetterBoard) || changed;
-    if (rethinkRequested) {
-        rethinkRequested = false;
+    bool changed = s.lastStatus != s.solverStatus;
+    changed = listsDiffer(s.snapshot.mainBoard, s.lastMainBoard) || changed;
+    changed = listsDiffer(s.snapshot.letterBoard, s.lastLetterBoard) || changed;
+    if (s.rethinkRequested) {
+        s.rethinkRequested = false;
         changed = true;
     }
 
     for (int i = 0; i < kButtonPositions; ++i) {
         if (shows(status, static_cast<std::size_t>(i))) {
-            lastStatus.clear();
-            chosenCard.store(kNoCard);
+            s.lastStatus.clear();
+            s.chosenCard.store(kNoCard);
             return {i};
         }
     }
 
-    if (countSymbol(solverMainMemory, '&') == 2 && !thinking.load(std::memory_order_acquire) &&
-        shows(status, kCardButton)) {
+    if (countSymbol(s.snapshot.mainMemory, '&') == 2 && !thinking() && shows(status, kCardButton)) {
         return {static_cast<int>(kCardButton)};
     }
 
-    if (changed && !thinking.load(std::memory_order_acquire)) startSearch();
+    if (changed && !thinking()) startSearch();
 
-    if (hasCard(chosenCard.load())) return {kTurnChosenCard};
-    if (!thinking.load(std::memory_order_acquire) && shows(status, kCardButton)) {
+    if (hasCard(s.chosenCard.load())) return {kTurnChosenCard};
+    if (!thinking() && shows(status, kCardButton)) {
         return {static_cast<int>(kCardButton)};
     }
     return {};
 }
 
 void Engine::startSearch() {
-    // The previous worker has already cleared `thinking`, so this only collects its exit.
+    // The previous worker has already cleared thinking, so this only collects its exit.
     if (worker_.joinable()) worker_.join();
-    lastStatus = solverStatus;
-    copyList(solverMainBoard, lastMainBoard);
-    copyList(solverLetterBoard, lastLetterBoard);
-    chosenCard.store(kNoCard);
-    thinking.store(true, std::memory_order_release);
+    SolverState& s = state_;
+    s.lastStatus = s.solverStatus;
+    copyList(s.snapshot.mainBoard, s.lastMainBoard);
+    copyList(s.snapshot.letterBoard, s.lastLetterBoard);
+    s.chosenCard.store(kNoCard);
+    s.thinking.store(true, std::memory_order_release);
 
     // The clock is read here, not on the worker: the installed clock belongs to this thread.
     // Seeding once matters: the generator's first value barely moves between nearby seeds, so
@@ -96,14 +86,16 @@ void Engine::startSearch() {
     try {
         worker_ = std::thread([this, fromMemory = playFromMemory_] {
             platform::crtSrand(*randomState_);
-            const platform::Point card = fromMemory ? chooseCardFromMemory() : chooseCard();
+            const int type = game_.screenType.load();
+            const platform::Point card = fromMemory ? chooseCardFromMemory(state_.snapshot, type)
+                                                    : chooseCard(state_.snapshot, type);
             // Read by the next search only after it has joined this thread.
             randomState_ = platform::crtRandState();
-            chosenCard.store(card, std::memory_order_release);
-            thinking.store(false, std::memory_order_release);
+            state_.chosenCard.store(card, std::memory_order_release);
+            state_.thinking.store(false, std::memory_order_release);
         });
     } catch (const std::system_error&) {
-        thinking.store(false, std::memory_order_release);
+        s.thinking.store(false, std::memory_order_release);
     }
 }
 

@@ -7,11 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/card_memory.h"
+#include "engine/game_state.h"
 #include "platform/geometry.h"
 
 namespace brisquel {
 
-// Action code: turn the card at chosenCard. Codes 0 to 8 press the element of that position
+// Action code: turn the card the last search chose. Codes 0 to 8 press the element of that position
 // of the screen status string.
 inline constexpr int kTurnChosenCard = 11;
 inline constexpr platform::Point kNoCard{-1, -1};
@@ -40,37 +42,54 @@ class AtomicPoint {
     std::atomic<std::uint64_t> bits_;
 };
 
-// The card the last search chose, kNoCard when none. Read it once `thinking` is clear.
-extern AtomicPoint chosenCard;
-// A search runs on the worker thread. The worker clears it as its last act.
-extern std::atomic<bool> thinking;
-// Start a new search at the next call even if nothing changed (user-interface thread only).
-extern bool rethinkRequested;
-// The status of the call that last took snapshots, and the status the last search started on.
-extern std::string solverStatus;
-extern std::string lastStatus;
+// What one solver keeps from call to call.
+struct SolverState {
+    // Copies of the game's boards and of the status that the worker searches; written only
+    // while no search runs.
+    CardBoards snapshot;
+    std::string solverStatus;
+    // The boards and the status the last search started on.
+    CardList lastMainBoard;
+    CardList lastLetterBoard;
+    std::string lastStatus;
+    // Start a new search at the next call even if nothing changed (user-interface thread only).
+    bool rethinkRequested = false;
+    // The worker's hand-over: the card the last search chose (kNoCard when none), stored before
+    // the worker clears `thinking` as its last act. Read the card once `thinking` is clear.
+    AtomicPoint chosenCard;
+    std::atomic<bool> thinking{false};
+};
 
-// The search over the solver's snapshots and the current screen type: the window position of
+// The search over a snapshot of the boards and the current screen type: the window position of
 // the card to turn, kNoCard when there is none. A guess draws from the calling thread's runtime
 // generator.
-platform::Point chooseCard();
+platform::Point chooseCard(const CardBoards& snapshot, int screenType);
 // The same search played the way a player with perfect memory plays the main board: remembered
 // pairs first, then cards never seen; the letter board as chooseCard.
-platform::Point chooseCardFromMemory();
+platform::Point chooseCardFromMemory(const CardBoards& snapshot, int screenType);
 
 // Decides the next action from the screen status string. Button codes are answered at once;
 // a card is chosen by a search on a worker thread, at most one at a time.
 class Engine {
   public:
-    Engine();
+    // Reads the boards and the screen type of `game`, which outlives the engine.
+    explicit Engine(const GameState& game);
     // Waits for a search still running.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     // Returns at most one action code; empty when nothing is to be done yet. Call on the
-    // user-interface thread; while `thinking` is set afterwards, ask again a little later.
+    // user-interface thread; while thinking() is true afterwards, ask again a little later.
     std::vector<int> decideActions(std::string status);
+
+    // A search runs on the worker thread.
+    bool thinking() const { return state_.thinking.load(std::memory_order_acquire); }
+    // The card the last search chose, kNoCard when none; read it once thinking() is false.
+    platform::Point chosenCard() const { return state_.chosenCard.load(); }
+    // The next call starts a new search even if nothing changed.
+    void requestRethink() { state_.rethinkRequested = true; }
+    SolverState& state() { return state_; }
 
     // Searches started from now on play the main board from memory (chooseCardFromMemory)
     // instead of guessing (chooseCard). User-interface thread only.
@@ -79,6 +98,8 @@ class Engine {
   private:
     void startSearch();
 
+    const GameState& game_;
+    SolverState state_;
     std::thread worker_;
     bool playFromMemory_ = false;
     // The runtime generator's state carried from one search's thread to the next, so guesses

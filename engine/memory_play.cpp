@@ -3,7 +3,6 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "platform/random.h"
 
 namespace brisquel {
@@ -250,9 +249,9 @@ Point mainCardFromMemory(const CardList& board, const CardList& memory) {
 
 }  // namespace
 
-Point chooseCardFromMemory() {
-    if (screenType.load() == kLetterBoardScreen) return chooseCard();
-    return mainCardFromMemory(solverMainBoard, solverMainMemory);
+Point chooseCardFromMemory(const CardBoards& snapshot, int screenType) {
+    if (screenType == kLetterBoardScreen) return chooseCard(snapshot, screenType);
+    return mainCardFromMemory(snapshot.mainBoard, snapshot.mainMemory);
 }
 
 }  // namespace brisquel

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/card_memory.h"
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "fuzz/fuzz_check.h"
 #include "practice/layout.h"
 #include "practice/renderer.h"
@@ -50,19 +50,21 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
+// Each reading starts from a fresh game state, as a newly started program does.
 Reading read() {
-    brisquel::screen::GameScreen screen;
+    brisquel::GameState game;
+    brisquel::screen::GameScreen screen(game);
     Reading r;
     for (int attempt = 0; attempt < 8; ++attempt) {
         r.status = screen.readScreenStatus();
-        if (brisquel::screenType.load() != 0) break;
+        if (game.screenType.load() != 0) break;
     }
-    r.type = brisquel::screenType.load();
+    r.type = game.screenType.load();
     r.originX = screen.originX;
     r.originY = screen.originY;
     if (r.type != 0) {
-        for (const auto& card : brisquel::mainBoard) r.mainSymbols += card.symbol;
-        for (const auto& card : brisquel::letterBoard) r.letterSymbols += card.symbol;
+        for (const auto& card : game.boards.mainBoard) r.mainSymbols += card.symbol;
+        for (const auto& card : game.boards.letterBoard) r.letterSymbols += card.symbol;
         screen.readScore();
         screen.readTokensWon();
     }
@@ -94,8 +96,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         canvas.fill(0x00505050);
         canvas.blit(area, PracticeDesktop::kAreaOffset.x, PracticeDesktop::kAreaOffset.y);
     };
-    brisquel::mainBoard.clear();
-    brisquel::letterBoard.clear();
 
     const Reading first = read();
     FUZZ_CHECK(first.status.size() == 12);
@@ -113,8 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A located screen reads the same again; an unlocated one (the slowest case) is read once.
     if (first.type == 0) return 0;
-    brisquel::mainBoard.clear();
-    brisquel::letterBoard.clear();
     FUZZ_CHECK(read() == first);
     return 0;
 }

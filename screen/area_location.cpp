@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/screen_type.h"
 #include "platform/bitmap.h"
 #include "platform/context.h"
 #include "screen/end_box.h"
@@ -129,14 +128,14 @@ void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
 }
 
 bool GameScreen::locateGameArea() {
-    screenType.store(0);
+    game_.screenType.store(0);
     if (isPrimaryButtonDown()) return areaLocated;
 
     const auto fail = [this] {
         originX = 0;
         originY = 0;
         areaLocated = false;
-        matchTolerance = 0;
+        matcher.tolerance = 0;
         return false;
     };
     if (!findGameWindow()) return fail();
@@ -166,7 +165,7 @@ bool GameScreen::locateGameArea() {
     std::int32_t w = 0;
     std::int32_t h = 0;
     if (!usableSize(rect, w, h)) return fail();
-    captureWindow(gameWindow, windowCapture);
+    matcher.captureFrom(gameWindow);
     endBoxLeft = false;
 
     const int type = classifyScreen(w, h);
@@ -174,9 +173,9 @@ bool GameScreen::locateGameArea() {
     originX = lastHit.x;
     originY = lastHit.y;
     computeRegions();
-    screenType.store(type);
+    game_.screenType.store(type);
     areaLocated = true;
-    matchTolerance = 0;
+    matcher.tolerance = 0;
     return true;
 }
 
@@ -184,31 +183,31 @@ int GameScreen::classifyScreen(std::int32_t w, std::int32_t h) {
     const Rect region = searchRegion(scanStep, w, h, lastHit);
     Point hit;
     const auto find = [&](int id) {
-        if (!findTemplate(gameWindow, id, hit, region)) return false;
+        if (!matcher.findTemplate(gameWindow, id, hit, region)) return false;
         lastHit = hit;
         return true;
     };
 
-    matchTolerance = 35;
+    matcher.tolerance = 35;
     for (int bar : pictures::kEndBoxBars) {
         if (!find(bar)) continue;
-        if (passesEndBoxChecks(gameWindow, hit)) {
+        if (passesEndBoxChecks(matcher, gameWindow, hit, matcher.tolerance)) {
             endBoxLeft = hit.x < w / 3;
             return 6;
         }
         break;
     }
 
-    matchTolerance = 70;
+    matcher.tolerance = 70;
     if (scanStep == 2 || scanStep == 7) {
-        if (findTemplateFuzzy(gameWindow, pictures::kGlossyFragment, hit, region, 10) ||
-            findTemplateFuzzy(gameWindow, pictures::kGlossyFragmentAlt, hit, region, 15)) {
+        if (matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragment, hit, region, 10) ||
+            matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragmentAlt, hit, region, 15)) {
             lastHit = hit;
             return 1;
         }
     }
 
-    matchTolerance = 25;
+    matcher.tolerance = 25;
     if (find(pictures::kGoldSquare)) {
         // The gold square of the second welcome look comes with three companions, and not a
         // fourth.
@@ -216,7 +215,7 @@ int GameScreen::classifyScreen(std::int32_t w, std::int32_t h) {
         const int y = hit.y;
         Point companion;
         const auto seen = [&](const Rect& r) {
-            return findTemplate(gameWindow, pictures::kGoldSquare, companion, r);
+            return matcher.findTemplate(gameWindow, pictures::kGoldSquare, companion, r);
         };
         if (seen({x + 244, y - 11, x + 267, y + 11}) && seen({x + 241, y + 17, x + 267, y + 41}) &&
             seen({x + 68, y + 6, x + 93, y + 28}) && !seen({x + 93, y + 3, x + 116, y + 30})) {

@@ -22,7 +22,7 @@ constexpr int kHighlightPixels = 2;
 char GameScreen::classifyMainCell(const Rect& symbolRect) {
     Point hit;
     for (const pictures::SymbolPicture& face : pictures::kMainFaces) {
-        if (findTemplate(gameWindow, face.id, hit, symbolRect)) return face.symbol;
+        if (matcher.findTemplate(gameWindow, face.id, hit, symbolRect)) return face.symbol;
     }
     return '.';
 }
@@ -30,18 +30,19 @@ char GameScreen::classifyMainCell(const Rect& symbolRect) {
 char GameScreen::classifyLetterCell(const Rect& cellRect) {
     Point hit;
     for (const pictures::SymbolPicture& face : pictures::kLetterFaces) {
-        if (findTemplate(gameWindow, face.id, hit, cellRect)) return face.symbol;
+        if (matcher.findTemplate(gameWindow, face.id, hit, cellRect)) return face.symbol;
     }
     return '.';
 }
 
 bool GameScreen::hasEdgeMark(const Rect& edgeRect) {
     Point hit;
-    return findTemplate(gameWindow, pictures::kEdgeMark, hit, edgeRect);
+    return matcher.findTemplate(gameWindow, pictures::kEdgeMark, hit, edgeRect);
 }
 
 void GameScreen::readMainBoard() {
-    mainBoard.clear();
+    CardBoards& boards = game_.boards;
+    boards.mainBoard.clear();
     for (int index = 0; index < kMainCells; ++index) {
         const MainCellRects cell = mainCellRects({originX, originY}, index);
         mainType record;
@@ -49,23 +50,24 @@ void GameScreen::readMainBoard() {
         record.x = centre.x;
         record.y = centre.y;
         record.symbol = classifyMainCell(cell.symbol);
-        record.highlighted = countColourInRegion(gameWindow, kHighlight, cell.edge,
-                                                 kHighlightTolerance) >= kHighlightPixels;
+        record.highlighted = matcher.countColourInRegion(gameWindow, kHighlight, cell.edge,
+                                                         kHighlightTolerance) >= kHighlightPixels;
         // Ordinary faces are told apart by their pixels, but only while the card is turned up
         // in this turn (highlight) or left up after a miss (edge mark).
         if (record.symbol == '.' && (record.highlighted || hasEdgeMark(cell.edge))) {
             std::uint32_t checksum = 0;
-            if (pixelChecksum(cutRegion(gameWindow, cell.face), checksum)) {
+            if (pixelChecksum(matcher.cutRegion(gameWindow, cell.face), checksum)) {
                 record.faceId = static_cast<std::int32_t>(checksum);
             }
         }
-        rememberMainCell(index, record);
-        mainBoard.push_back(record);
+        boards.rememberMainCell(index, record);
+        boards.mainBoard.push_back(record);
     }
 }
 
 void GameScreen::readLetterBoard() {
-    letterBoard.clear();
+    CardBoards& boards = game_.boards;
+    boards.letterBoard.clear();
     for (int index = 0; index < kLetterCells; ++index) {
         const Rect cell = letterCellRect({originX, originY}, index);
         mainType record;
@@ -73,8 +75,8 @@ void GameScreen::readLetterBoard() {
         record.x = centre.x;
         record.y = centre.y;
         record.symbol = classifyLetterCell(cell);
-        rememberLetterCell(index, record);
-        letterBoard.push_back(record);
+        boards.rememberLetterCell(index, record);
+        boards.letterBoard.push_back(record);
     }
 }
 

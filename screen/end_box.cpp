@@ -15,18 +15,19 @@ constexpr int kOrangePixels = 10;
 
 }  // namespace
 
-bool passesEndBoxChecks(WindowHandle window, Point bar) {
+bool passesEndBoxChecks(const WindowMatcher& matcher, WindowHandle window, Point bar,
+                        int orangeTolerance) {
     const int x = bar.x;
     const int y = bar.y;
     const Rect band{x + 35, y - 8, x + 140, y + 10};
-    if (countColourInRegion(window, kBandGrey, band, kBandTolerance) < kBandPixels &&
-        countColourInRegion(window, kBandBlack, band, kBandTolerance) < kBandPixels) {
+    if (matcher.countColourInRegion(window, kBandGrey, band, kBandTolerance) < kBandPixels &&
+        matcher.countColourInRegion(window, kBandBlack, band, kBandTolerance) < kBandPixels) {
         return false;
     }
     const Rect below{x + 20, y + 12, x + 30, y + 28};
     const Rect above{x + 20, y - 23, x + 30, y - 7};
-    return countColourInRegion(window, kOrange, below, matchTolerance) >= kOrangePixels ||
-           countColourInRegion(window, kOrange, above, matchTolerance) >= kOrangePixels;
+    return matcher.countColourInRegion(window, kOrange, below, orangeTolerance) >= kOrangePixels ||
+           matcher.countColourInRegion(window, kOrange, above, orangeTolerance) >= kOrangePixels;
 }
 
 }  // namespace brisquel::screen

@@ -1,21 +1,21 @@
 #include "screen/game_screen.h"
 
-#include "engine/card_memory.h"
 #include "platform/context.h"
 #include "screen/matching.h"
 #include "screen/window_discovery.h"
 
 namespace brisquel::screen {
 
-GameScreen::GameScreen()
-    : recog([](WindowHandle window, const Rect& rect) { return cutRegion(window, rect); }) {
-    resetMainMemory();
-    resetLetterMemory();
+GameScreen::GameScreen(GameState& game)
+    : recog([this](WindowHandle window, const Rect& rect) {
+          return matcher.cutRegion(window, rect);
+      }),
+      game_(game) {
+    game_.boards.resetMainMemory();
+    game_.boards.resetLetterMemory();
 }
 
-GameScreen::~GameScreen() {
-    windowCapture = Bitmap();
-}
+GameScreen::~GameScreen() = default;
 
 bool GameScreen::findGameWindow() {
     platform::Desktop& desktop = platform::currentDesktop();
@@ -32,7 +32,7 @@ bool GameScreen::findGameWindow() {
     }
 
     for (WindowHandle w : listCandidateWindows()) {
-        if (w == mainWindowHandle || w == root) continue;
+        if (w == ownWindow || w == root) continue;
         gameWindow = w;
         break;
     }

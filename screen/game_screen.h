@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/game_state.h"
 #include "imaging/text_recog.h"
+#include "imaging/trans_bmp.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
+#include "screen/matching.h"
 
 namespace brisquel::screen {
 
@@ -21,13 +25,30 @@ inline constexpr int kRegionCount = 12;
 // Twelve '.': every screen status string starts as a copy of it.
 extern const std::string statusTemplate;
 
+// The flags of the play loop that the clicking of moves reads. They belong to the play loop; the
+// moves are clicked while it waits, so they are read through a reference that sees it stop.
+struct PlayFlags {
+    bool autoPlayRunning = false;
+    // A played hint runs as a short auto-play.
+    bool playHintMode = false;
+};
+
+// What the display panel shows of the game: the board area of the last board read and where
+// it was cut (window coordinates, inclusive), and per status position k the element of
+// regions[k] as it looked the first time it was seen.
+struct ScreenPictures {
+    CTransBmp board;
+    Rect boardRect{};
+    std::array<CTransBmp, kRegionCount> regions{};
+};
+
 // Finds the game window, tells which screen of the game shows, reads its buttons and boards,
-// and clicks the moves. One instance lives for the whole run; everything runs on the
-// user-interface thread. Positions are window coordinates: offsets from the game window's
-// outer top-left corner.
+// and clicks the moves. Everything runs on the user-interface thread. Positions are window
+// coordinates: offsets from the game window's outer top-left corner. What it reads goes into
+// the game state it was given, which outlives it; several instances can live side by side.
 class GameScreen {
   public:
-    GameScreen();
+    explicit GameScreen(GameState& game);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -69,14 +90,23 @@ class GameScreen {
     // --- moves ---
     bool isGameForeground();
     void bringGameToFront();
-    // Clicks the action codes in order while auto-play runs and the game is in front.
-    bool executeActions(const std::vector<int>& codes);
+    // Clicks the action codes in order while auto-play runs and the game is in front. The card
+    // of kTurnChosenCard is the solver's `chosenCard` as it stands when that code's turn comes.
+    bool executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
+                        const PlayFlags& flags);
 
     // --- numbers of the end-of-game box ---
     std::int32_t readTokensWon();
     std::int32_t readScore();
 
+    GameState& game() { return game_; }
+    const GameState& game() const { return game_; }
+
     WindowHandle gameWindow = platform::kNoWindow;
+    // The program's own main window, kNoWindow when none; the game-window search skips it.
+    WindowHandle ownWindow = platform::kNoWindow;
+    WindowMatcher matcher;
+    ScreenPictures pictures;
     TextRecog recog;
     std::int32_t originX = 0;
     std::int32_t originY = 0;
@@ -103,6 +133,7 @@ class GameScreen {
     void resetZoomIfDue(const platform::WindowInfo& window);
     int classifyScreen(std::int32_t width, std::int32_t height);
 
+    GameState& game_;
     WindowHandle lastWindow_ = platform::kNoWindow;
     Rect lastWindowRect_{};
     std::uint32_t zoomTimerStart_ = 0;

@@ -16,16 +16,9 @@ using platform::Rect;
 using platform::Size;
 using platform::WindowHandle;
 
-// The latest capture of the game window; pixel (0, 0) is the window's outer top-left corner.
-extern Bitmap windowCapture;
-// The colour tolerance of the template searches and of findColourPixel; callers set it before
-// a group of searches and put it back to 0 afterwards.
-extern int matchTolerance;
-
 // Rectangles here are inclusive on every side, in window coordinates unless the window is the
 // desktop window, whose rectangles are screen coordinates.
 void captureWindow(WindowHandle window, Bitmap& capture);
-Bitmap cutRegion(WindowHandle window, const Rect& rect);
 // A `templates/<id>.bmp` file beside the program wins over the built-in picture of the id; a
 // missing picture gives a null bitmap. Pictures are read once per id and run.
 Bitmap loadTemplate(int id);
@@ -34,22 +27,42 @@ Bitmap loadTemplate(int id);
 void overrideTemplate(int id, Bitmap picture);
 Size bitmapSize(const Bitmap& bitmap);
 
-bool matchTemplate(const Bitmap& picture, const Bitmap& pattern, Point& found);
-bool matchTemplateFuzzy(const Bitmap& picture, const Bitmap& pattern, Point& found, int percent);
-bool findBitmapInRegion(WindowHandle window, const Bitmap& pattern, Point& found, const Rect& rect);
-bool findBitmapInRegionFuzzy(WindowHandle window, const Bitmap& pattern, Point& found,
-                             const Rect& rect, int percent);
-bool findTemplate(WindowHandle window, int id, Point& found, const Rect& rect);
-bool findTemplateFuzzy(WindowHandle window, int id, Point& found, const Rect& rect, int percent);
-
 // Picture operations that need no window.
 using brisquel::countColour;
 using brisquel::pixelChecksum;
 using brisquel::thresholdToTwoColours;
 
-int countColourInRegion(WindowHandle window, ColorRef colour, const Rect& rect, int tolerance);
-// brisquel::findColourPixel with the tolerance taken from matchTolerance.
-bool findColourPixel(const Bitmap& picture, ColorRef colour, Point& found, int x0, int y0, int x1,
-                     int y1, int mode, int direction, bool inclusive);
+// The searches in one capture of the game window, each within the colour tolerance set for it.
+// A search of the desktop window reads the screen instead of the capture.
+class WindowMatcher {
+  public:
+    // The latest capture of the game window; pixel (0, 0) is the window's outer top-left corner.
+    Bitmap capture;
+    // The colour tolerance of the template searches and of findColourPixel; callers set it
+    // before a group of searches and put it back to 0 afterwards.
+    int tolerance = 0;
+
+    // Takes a new capture of the window (a null bitmap when its rectangle cannot be read).
+    void captureFrom(WindowHandle window) { captureWindow(window, capture); }
+    Bitmap cutRegion(WindowHandle window, const Rect& rect) const;
+
+    bool matchTemplate(const Bitmap& picture, const Bitmap& pattern, Point& found) const;
+    bool matchTemplateFuzzy(const Bitmap& picture, const Bitmap& pattern, Point& found,
+                            int percent) const;
+    bool findBitmapInRegion(WindowHandle window, const Bitmap& pattern, Point& found,
+                            const Rect& rect) const;
+    bool findBitmapInRegionFuzzy(WindowHandle window, const Bitmap& pattern, Point& found,
+                                 const Rect& rect, int percent) const;
+    bool findTemplate(WindowHandle window, int id, Point& found, const Rect& rect) const;
+    bool findTemplateFuzzy(WindowHandle window, int id, Point& found, const Rect& rect,
+                           int percent) const;
+
+    // Counts within the given tolerance, not the matcher's.
+    int countColourInRegion(WindowHandle window, ColorRef colour, const Rect& rect,
+                            int colourTolerance) const;
+    // brisquel::findColourPixel within the matcher's tolerance.
+    bool findColourPixel(const Bitmap& picture, ColorRef colour, Point& found, int x0, int y0,
+                         int x1, int y1, int mode, int direction, bool inclusive) const;
+};
 
 }  // namespace brisquel::screen

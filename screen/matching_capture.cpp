@@ -13,10 +13,10 @@ void captureWindow(WindowHandle window, Bitmap& capture) {
     capture = desktop.captureScreen(info->rect);
 }
 
-Bitmap cutRegion(WindowHandle window, const Rect& rect) {
+Bitmap WindowMatcher::cutRegion(WindowHandle window, const Rect& rect) const {
     platform::Desktop& desktop = platform::currentDesktop();
     if (window == desktop.desktopWindow()) return desktop.captureScreen(rect);
-    return windowCapture.cut(rect);
+    return capture.cut(rect);
 }
 
 Size bitmapSize(const Bitmap& bitmap) {

@@ -2,11 +2,9 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "platform/context.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 
 namespace brisquel::screen {
@@ -37,8 +35,10 @@ constexpr std::uint32_t kCardRedrawMs = 1000;
 // next reading asks again. Any other card of the board shown may be chosen, a face-up card of the
 // last mismatched pair included: the game takes it as a card of the turn while it shows.
 bool GameScreen::isCardOfShownBoard(Point card) {
-    const int type = screenType.load();
-    const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
+    const int type = game_.screenType.load();
+    const CardList* board = type == 5   ? &game_.boards.mainBoard
+                            : type == 3 ? &game_.boards.letterBoard
+                                        : nullptr;
     if (!board) return false;
     const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
         return r.x == card.x && r.y == card.y;
@@ -54,15 +54,16 @@ void GameScreen::bringGameToFront() {
     platform::currentDesktop().setForegroundWindow(gameWindow);
 }
 
-bool GameScreen::executeActions(const std::vector<int>& codes) {
+bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
+                                const PlayFlags& flags) {
     if (!isReady() || isPrimaryButtonDown()) return true;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
         // The waits between clicks are long: a button the user holds now stops the rest.
-        if (!autoPlayRunning || isPrimaryButtonDown()) return true;
+        if (!flags.autoPlayRunning || isPrimaryButtonDown()) return true;
         // The end-of-game box's play-again button is pressed only when the user chose to play
         // on game after game, or asked for this one move.
-        if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !playHintMode) return true;
+        if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !flags.playHintMode) return true;
         if (!isGameForeground()) return true;
 
         if (code == kTurnChosenCard) {
@@ -71,7 +72,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
             const std::uint32_t now = platform::currentClock().tickCount();
             const bool clickedJustNow =
-                !playHintMode && card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
+                !flags.playHintMode && card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
             if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
                 isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
@@ -83,7 +84,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const Rect& target = regions[static_cast<std::size_t>(code)];
             const std::uint32_t now = platform::currentClock().tickCount();
             // Codes handed over together are pressed one after the other as asked.
-            const bool pressedJustNow = !playHintMode && i == 0 && code == lastButtonCode_ &&
+            const bool pressedJustNow = !flags.playHintMode && i == 0 && code == lastButtonCode_ &&
                                         now - lastButtonTick_ < kButtonRedrawMs;
             if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {

@@ -54,15 +54,15 @@ char GameScreen::readElement(int k) {
     const ElementReading& reading = kElementReadings[static_cast<std::size_t>(k)];
     Rect& region = regions[static_cast<std::size_t>(k)];
     if (reading.endBox) region = {originX - 82, originY - 66, originX + 216, originY + 86};
-    matchTolerance = reading.tolerance;
+    matcher.tolerance = reading.tolerance;
     char result = '.';
     Point hit;
     for (int id : reading.ids) {
-        const bool found = reading.percent > 0
-                               ? findTemplateFuzzy(gameWindow, id, hit, region, reading.percent)
-                               : findTemplate(gameWindow, id, hit, region);
+        const bool found = reading.percent > 0 ? matcher.findTemplateFuzzy(gameWindow, id, hit,
+                                                                           region, reading.percent)
+                                               : matcher.findTemplate(gameWindow, id, hit, region);
         if (!found) continue;
-        if (!reading.endBox || passesEndBoxChecks(gameWindow, hit)) {
+        if (!reading.endBox || passesEndBoxChecks(matcher, gameWindow, hit, reading.tolerance)) {
             if (reading.narrowed) {
                 const Rect& n = *reading.narrowed;
                 region = {hit.x + n.left, hit.y + n.top, hit.x + n.right, hit.y + n.bottom};
@@ -71,7 +71,7 @@ char GameScreen::readElement(int k) {
         }
         break;
     }
-    matchTolerance = 0;
+    matcher.tolerance = 0;
     return result;
 }
 

@@ -10,8 +10,6 @@
 
 namespace brisquel::screen {
 
-WindowHandle mainWindowHandle = platform::kNoWindow;
-
 namespace {
 
 // Window texts are read into fixed buffers, so only their first characters take part.

@@ -13,9 +13,6 @@ namespace brisquel::screen {
 using platform::Point;
 using platform::WindowHandle;
 
-// The program's own main window, kNoWindow until it is set up; the game-window search skips it.
-extern WindowHandle mainWindowHandle;
-
 // Visible, not minimised, titled top-level windows larger than 450 x 400 whose class is not a
 // shell, tool or utility class, front to back.
 std::vector<WindowHandle> listCandidateWindows();

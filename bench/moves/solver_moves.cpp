@@ -15,7 +15,6 @@
 #include "engine/engine.h"
 #include "practice/practice_game.h"
 #include "screen/game_screen.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
 
@@ -29,16 +28,17 @@ constexpr int kTickLimit = 3000;
 // Codes from this one on (the lower button and the chosen card) may come from a search.
 constexpr int kLowerButtonCode = 8;
 
-void autoPlayTick(testing::PracticeDesktop& fixture, screen::GameScreen& screen, Engine& engine) {
+void autoPlayTick(testing::PracticeDesktop& fixture, screen::GameScreen& screen, Engine& engine,
+                  const screen::PlayFlags& flags) {
     const std::string status = screen.readScreenStatus();
     std::vector<int> codes = engine.decideActions(status);
     if (codes.empty() || codes.front() >= kLowerButtonCode) {
-        while (thinking.load()) std::this_thread::yield();
+        while (engine.thinking()) std::this_thread::yield();
         fixture.clock.advance(kPollMs);
         codes = engine.decideActions(status);
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
-    screen.executeActions(codes);
+    screen.executeActions(codes, engine.state().chosenCard, flags);
     fixture.clock.advance(static_cast<std::uint32_t>(settings.PlaySpeed) * kTickPerSpeedMs);
 }
 
@@ -55,13 +55,15 @@ void playOne(std::uint32_t seed, bool fromMemory, Tally& tally) {
     practice::Options options;
     options.seed = seed;
     testing::PracticeDesktop fixture(options);
-    screen::GameScreen screen;
-    Engine engine;
+    GameState game;
+    screen::GameScreen screen(game);
+    Engine engine(game);
+    const screen::PlayFlags flags{.autoPlayRunning = true};
     engine.setPlayFromMemory(fromMemory);
     const std::uint64_t start = fixture.clock.elapsed();
     int ticks = 0;
     while (fixture.game.gamesFinished() < 1 && ticks < kTickLimit) {
-        autoPlayTick(fixture, screen, engine);
+        autoPlayTick(fixture, screen, engine, flags);
         ++ticks;
     }
     tally.strayClicks += fixture.game.missedClicks() + fixture.framePresses;
@@ -96,7 +98,6 @@ int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
     settings = Settings{};
     settings.AlwaysPlayAgain = true;
-    autoPlayRunning = true;
     std::printf("speed %d (ticks of %u ms), %d seeded games per solver\n", settings.PlaySpeed,
                 static_cast<unsigned>(settings.PlaySpeed) * kTickPerSpeedMs, games);
     bool clean = true;

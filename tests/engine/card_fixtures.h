@@ -4,7 +4,7 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "platform/geometry.h"
 
 namespace brisquel::fixtures {
@@ -44,21 +44,6 @@ inline CardList makeBoard(int size, const std::vector<Cell>& cells, char fill = 
 
 inline CardList makeMemory(int size, const std::vector<Cell>& cells) {
     return makeList(size, '.', cells, kMemoryY);
-}
-
-// Puts every list and hand-over value back to how the program starts.
-inline void resetSolverState() {
-    for (CardList* list :
-         {&mainBoard, &mainMemory, &letterBoard, &letterMemory, &solverMainBoard, &solverMainMemory,
-          &solverLetterBoard, &solverLetterMemory, &lastMainBoard, &lastLetterBoard}) {
-        list->clear();
-    }
-    solverStatus.clear();
-    lastStatus.clear();
-    rethinkRequested = false;
-    thinking = false;
-    chosenCard.store(kNoCard);
-    screenType = 5;
 }
 
 }  // namespace brisquel::fixtures

@@ -10,23 +10,20 @@
 namespace brisquel {
 namespace {
 
-using fixtures::resetSolverState;
-
 class CardMemory : public ::testing::Test {
   protected:
-    void SetUp() override { resetSolverState(); }
-    void TearDown() override { resetSolverState(); }
+    CardBoards boards;
 };
 
 TEST_F(CardMemory, ResetsFillTheMemoriesWithFreshRecords) {
-    mainMemory.assign(3, mainType{7, true, '*', 1, 2});
-    resetMainMemory();
-    resetLetterMemory();
+    boards.mainMemory.assign(3, mainType{7, true, '*', 1, 2});
+    boards.resetMainMemory();
+    boards.resetLetterMemory();
     const mainType fresh{-1, false, '.', -1, -1};
-    ASSERT_EQ(mainMemory.size(), 60u);
-    ASSERT_EQ(letterMemory.size(), 32u);
-    for (const mainType& r : mainMemory) EXPECT_EQ(r, fresh);
-    for (const mainType& r : letterMemory) EXPECT_EQ(r, fresh);
+    ASSERT_EQ(boards.mainMemory.size(), 60u);
+    ASSERT_EQ(boards.letterMemory.size(), 32u);
+    for (const mainType& r : boards.mainMemory) EXPECT_EQ(r, fresh);
+    for (const mainType& r : boards.letterMemory) EXPECT_EQ(r, fresh);
 }
 
 struct RuleCase {
@@ -44,10 +41,10 @@ class MainMemoryRule : public CardMemory, public ::testing::WithParamInterface<R
 
 TEST_P(MainMemoryRule, UpdatesTheSlot) {
     const RuleCase& c = GetParam();
-    resetMainMemory();
-    mainMemory[17] = c.slot;
-    rememberMainCell(17, c.seen);
-    EXPECT_EQ(mainMemory[17], c.expected);
+    boards.resetMainMemory();
+    boards.mainMemory[17] = c.slot;
+    boards.rememberMainCell(17, c.seen);
+    EXPECT_EQ(boards.mainMemory[17], c.expected);
 }
 
 // Records are {faceId, highlighted, symbol, x, y}.
@@ -83,10 +80,10 @@ class LetterMemoryRule : public CardMemory, public ::testing::WithParamInterface
 
 TEST_P(LetterMemoryRule, UpdatesTheSlot) {
     const RuleCase& c = GetParam();
-    resetLetterMemory();
-    letterMemory[9] = c.slot;
-    rememberLetterCell(9, c.seen);
-    EXPECT_EQ(letterMemory[9], c.expected);
+    boards.resetLetterMemory();
+    boards.letterMemory[9] = c.slot;
+    boards.rememberLetterCell(9, c.seen);
+    EXPECT_EQ(boards.letterMemory[9], c.expected);
 }
 
 const RuleCase kLetterRuleCases[] = {
@@ -121,17 +118,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule, ::testing::ValuesIn(kLetterRul
 
 TEST_F(CardMemory, CellsOutsideTheMemoryAreIgnored) {
     const mainType seen{4, false, 'A', 5, 6};
-    rememberMainCell(0, seen);
-    rememberLetterCell(0, seen);
-    EXPECT_TRUE(mainMemory.empty());
-    EXPECT_TRUE(letterMemory.empty());
+    boards.rememberMainCell(0, seen);
+    boards.rememberLetterCell(0, seen);
+    EXPECT_TRUE(boards.mainMemory.empty());
+    EXPECT_TRUE(boards.letterMemory.empty());
 
-    resetMainMemory();
-    resetLetterMemory();
-    for (int index : {-1, 60, 1000}) rememberMainCell(index, seen);
-    for (int index : {-1, 32}) rememberLetterCell(index, seen);
-    EXPECT_EQ(countSymbol(mainMemory, 'A'), 0u);
-    EXPECT_EQ(countSymbol(letterMemory, 'A'), 0u);
+    boards.resetMainMemory();
+    boards.resetLetterMemory();
+    for (int index : {-1, 60, 1000}) boards.rememberMainCell(index, seen);
+    for (int index : {-1, 32}) boards.rememberLetterCell(index, seen);
+    EXPECT_EQ(countSymbol(boards.mainMemory, 'A'), 0u);
+    EXPECT_EQ(countSymbol(boards.letterMemory, 'A'), 0u);
 }
 
 struct DifferCase {

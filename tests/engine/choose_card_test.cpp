@@ -7,7 +7,6 @@
 #include "card_fixtures.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "platform/random.h"
 
 namespace brisquel {
@@ -36,34 +35,30 @@ void PrintTo(const SearchCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ChooseCard : public ::testing::TestWithParam<SearchCase> {
-  protected:
-    void SetUp() override { fixtures::resetSolverState(); }
-    void TearDown() override { fixtures::resetSolverState(); }
-};
+class ChooseCard : public ::testing::TestWithParam<SearchCase> {};
 
 // Cells are {index, symbol, faceId, highlighted}; unlisted board cells are empty ('.').
 // Each case leaves the other board's snapshots holding an answer of their own, so a search
 // that reads the wrong board is caught.
 TEST_P(ChooseCard, PicksTheExpectedCell) {
     const SearchCase& c = GetParam();
-    screenType = c.screen;
+    CardBoards snapshot;
     const int cells = c.screen == kLetterScreen ? kLetterCells : kMainCells;
     const int memorySize = c.memorySize < 0 ? cells : c.memorySize;
     const CardList board = makeBoard(cells, c.board);
     const CardList memory = makeMemory(memorySize, c.memory);
     if (c.screen == kLetterScreen) {
-        solverLetterBoard = board;
-        solverLetterMemory = memory;
-        solverMainBoard = makeBoard(kMainCells, {{0, '.', 4, true}, {1, '.', 4}});
-        solverMainMemory = makeMemory(kMainCells, {});
+        snapshot.letterBoard = board;
+        snapshot.letterMemory = memory;
+        snapshot.mainBoard = makeBoard(kMainCells, {{0, '.', 4, true}, {1, '.', 4}});
+        snapshot.mainMemory = makeMemory(kMainCells, {});
     } else {
-        solverMainBoard = board;
-        solverMainMemory = memory;
-        solverLetterBoard = makeBoard(kLetterCells, {{2, '$'}});
-        solverLetterMemory = makeMemory(kLetterCells, {{2, 'A'}});
+        snapshot.mainBoard = board;
+        snapshot.mainMemory = memory;
+        snapshot.letterBoard = makeBoard(kLetterCells, {{2, '$'}});
+        snapshot.letterMemory = makeMemory(kLetterCells, {{2, 'A'}});
     }
-    EXPECT_EQ(chooseCard(), c.expected);
+    EXPECT_EQ(chooseCard(snapshot, c.screen), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,19 +177,19 @@ INSTANTIATE_TEST_SUITE_P(LetterBoard, ChooseCard,
                          [](const auto& info) { return info.param.name; });
 
 TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheRuntimeGenerator) {
-    fixtures::resetSolverState();
+    CardBoards snapshot;
     const std::vector<int> faceDown{3, 17, 42, 59};
     // Faces that a memory search would pair with are around, but nothing is turned up.
-    solverMainBoard =
+    snapshot.mainBoard =
         makeBoard(kMainCells, {{3, '$'}, {10, '.', 8}, {17, '$'}, {42, '$'}, {50, '*'}, {59, '$'}});
-    solverMainMemory = makeMemory(kMainCells, {{3, '.', 8}, {17, '#'}, {42, '&'}});
+    snapshot.mainMemory = makeMemory(kMainCells, {{3, '.', 8}, {17, '#'}, {42, '&'}});
     for (unsigned seed : {1u, 2u, 3u, 1700000000u, 1700000001u}) {
         platform::crtSrand(seed);
         const auto draw = static_cast<std::size_t>(platform::crtRand());
         platform::crtSrand(seed);
-        EXPECT_EQ(chooseCard(), boardAt(faceDown[draw % faceDown.size()])) << "seed " << seed;
+        EXPECT_EQ(chooseCard(snapshot, kMainScreen), boardAt(faceDown[draw % faceDown.size()]))
+            << "seed " << seed;
     }
-    fixtures::resetSolverState();
 }
 
 }  // namespace

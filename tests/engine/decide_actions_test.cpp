@@ -25,10 +25,10 @@ using Codes = std::vector<int>;
 const std::string kNoButtons = "............";
 const std::string kCardButton = "........X...";
 
-// Waits for the worker to clear `thinking`; a search that never ends fails the test.
-::testing::AssertionResult searchFinishes() {
+// Waits for the worker to clear its thinking flag; a search that never ends fails the test.
+::testing::AssertionResult searchFinishes(const Engine& engine) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (thinking.load()) {
+    while (engine.thinking()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return ::testing::AssertionFailure() << "the search never ended";
         }
@@ -40,14 +40,13 @@ const std::string kCardButton = "........X...";
 class DecideActions : public ::testing::Test {
   protected:
     void SetUp() override {
-        fixtures::resetSolverState();
-        resetMainMemory();
-        resetLetterMemory();
+        game.screenType = 5;
+        boards.resetMainMemory();
+        boards.resetLetterMemory();
     }
-    void TearDown() override {
-        EXPECT_TRUE(searchFinishes());
-        fixtures::resetSolverState();
-    }
+    void TearDown() override { EXPECT_TRUE(searchFinishes()); }
+
+    ::testing::AssertionResult searchFinishes() const { return brisquel::searchFinishes(engine); }
 
     // Asks, lets a search that the call started finish, and asks again.
     Codes settledAnswer(const std::string& status) {
@@ -56,7 +55,10 @@ class DecideActions : public ::testing::Test {
         return engine.decideActions(status);
     }
 
-    Engine engine;
+    GameState game;
+    CardBoards& boards = game.boards;
+    Engine engine{game};
+    SolverState& solver = engine.state();
 };
 
 struct AnswerCase {
@@ -78,8 +80,8 @@ TEST_P(DecideActionsAnswer, GivesThePriorityAnswer) {
     const AnswerCase& c = GetParam();
     std::vector<Cell> remembered;
     for (int k = 0; k < c.specialsInMemory; ++k) remembered.push_back({10 + k, '&'});
-    mainMemory = makeMemory(kMainCells, remembered);
-    mainBoard =
+    boards.mainMemory = makeMemory(kMainCells, remembered);
+    boards.mainBoard =
         makeBoard(kMainCells, c.faceDownCard ? std::vector<Cell>{{30, '$'}} : std::vector<Cell>{});
     // A first search with no buttons showing chooses a card wherever there is one.
     engine.decideActions(kNoButtons);
@@ -104,27 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DecideActions, ButtonWinsWhileASearchRuns) {
-    mainBoard = makeBoard(kMainCells, {{30, '$'}});
-    solverStatus = kNoButtons;
-    lastStatus = kNoButtons;
-    chosenCard.store({5, 6});
-    thinking = true;  // as if a worker were searching
+    boards.mainBoard = makeBoard(kMainCells, {{30, '$'}});
+    solver.solverStatus = kNoButtons;
+    solver.lastStatus = kNoButtons;
+    solver.chosenCard.store({5, 6});
+    solver.thinking = true;  // as if a worker were searching
 
     EXPECT_EQ(engine.decideActions("..X..X......"), Codes{2});
-    EXPECT_TRUE(lastStatus.empty());
-    EXPECT_EQ(chosenCard.load(), kNoCard);
+    EXPECT_TRUE(solver.lastStatus.empty());
+    EXPECT_EQ(engine.chosenCard(), kNoCard);
     // The snapshots stay with the search.
-    EXPECT_EQ(solverStatus, kNoButtons);
-    EXPECT_TRUE(solverMainBoard.empty());
+    EXPECT_EQ(solver.solverStatus, kNoButtons);
+    EXPECT_TRUE(solver.snapshot.mainBoard.empty());
 
     EXPECT_EQ(engine.decideActions(kCardButton), Codes{});
-    EXPECT_TRUE(solverMainBoard.empty());
-    thinking = false;
+    EXPECT_TRUE(solver.snapshot.mainBoard.empty());
+    solver.thinking = false;
 }
 
 struct ChangeCase {
     std::string name;
-    std::function<void(Engine&)> change;
+    std::function<void(Engine&, CardBoards&)> change;
     bool searches;
 };
 
@@ -138,56 +140,64 @@ class ChangeDetection : public DecideActions, public ::testing::WithParamInterfa
 // overwrites.
 TEST_P(ChangeDetection, StartsASearchOnlyWhenSomethingChanged) {
     const ChangeCase& c = GetParam();
-    mainBoard = makeBoard(kMainCells, {{0, '.', 12, true}, {10, '.', 12}, {30, '$'}});
-    letterBoard = makeBoard(kLetterCells, {{3, '$'}});
+    boards.mainBoard = makeBoard(kMainCells, {{0, '.', 12, true}, {10, '.', 12}, {30, '$'}});
+    boards.letterBoard = makeBoard(kLetterCells, {{3, '$'}});
     ASSERT_EQ(settledAnswer(kNoButtons), Codes{kTurnChosenCard});
-    ASSERT_EQ(chosenCard.load(), boardAt(10));
+    ASSERT_EQ(engine.chosenCard(), boardAt(10));
 
-    c.change(engine);
+    c.change(engine, boards);
     ASSERT_TRUE(searchFinishes());
     const Point marker{77, 88};
-    chosenCard.store(marker);
+    solver.chosenCard.store(marker);
     engine.decideActions(kNoButtons);
     ASSERT_TRUE(searchFinishes());
     if (c.searches) {
-        EXPECT_NE(chosenCard.load(), marker);
+        EXPECT_NE(engine.chosenCard(), marker);
     } else {
-        EXPECT_EQ(chosenCard.load(), marker);
+        EXPECT_EQ(engine.chosenCard(), marker);
     }
-    EXPECT_FALSE(rethinkRequested);
+    EXPECT_FALSE(solver.rethinkRequested);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeDetection,
     ::testing::Values(
-        ChangeCase{"Nothing", [](Engine&) {}, false},
+        ChangeCase{"Nothing", [](Engine&, CardBoards&) {}, false},
         ChangeCase{"OnlyPositions",
-                   [](Engine&) {
-                       for (mainType& r : mainBoard) r.x += 3;
+                   [](Engine&, CardBoards& boards) {
+                       for (mainType& r : boards.mainBoard) r.x += 3;
                    },
                    false},
-        ChangeCase{"MemoryOnly", [](Engine&) { mainMemory[45].faceId = 3; }, false},
-        ChangeCase{"RethinkRequested", [](Engine&) { rethinkRequested = true; }, true},
-        ChangeCase{"Highlight", [](Engine&) { mainBoard[10].highlighted = true; }, true},
+        ChangeCase{"MemoryOnly",
+                   [](Engine&, CardBoards& boards) { boards.mainMemory[45].faceId = 3; }, false},
+        ChangeCase{"RethinkRequested", [](Engine& e, CardBoards&) { e.requestRethink(); }, true},
+        ChangeCase{"Highlight",
+                   [](Engine&, CardBoards& boards) { boards.mainBoard[10].highlighted = true; },
+                   true},
         ChangeCase{"RethinkWithHighlight",
-                   [](Engine&) {
-                       rethinkRequested = true;
-                       mainBoard[10].highlighted = true;
+                   [](Engine& e, CardBoards& boards) {
+                       e.requestRethink();
+                       boards.mainBoard[10].highlighted = true;
                    },
                    true},
-        ChangeCase{"LetterBoard", [](Engine&) { letterBoard[3].symbol = 'B'; }, true},
-        ChangeCase{"MainBoardEmptied", [](Engine&) { clearMainBoard(); }, true},
-        ChangeCase{"ButtonShownAndGone",
-                   [](Engine& e) { EXPECT_EQ(e.decideActions("...X........"), Codes{3}); }, true},
-        ChangeCase{"StatusPositionNine", [](Engine& e) { e.decideActions(".........X.."); }, true}),
+        ChangeCase{"LetterBoard",
+                   [](Engine&, CardBoards& boards) { boards.letterBoard[3].symbol = 'B'; }, true},
+        ChangeCase{"MainBoardEmptied", [](Engine&, CardBoards& boards) { boards.clearMainBoard(); },
+                   true},
+        ChangeCase{
+            "ButtonShownAndGone",
+            [](Engine& e, CardBoards&) { EXPECT_EQ(e.decideActions("...X........"), Codes{3}); },
+            true},
+        ChangeCase{"StatusPositionNine",
+                   [](Engine& e, CardBoards&) { e.decideActions(".........X.."); }, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DecideActions, SearchesTheLetterBoardOnItsScreen) {
-    screenType = 3;
-    letterBoard = makeBoard(kLetterCells, {{0, 'A'}, {5, '$'}});
-    letterMemory = makeMemory(kLetterCells, {{0, 'A'}, {5, 'B'}});
+    game.screenType = 3;
+    boards.letterBoard = makeBoard(kLetterCells, {{0, 'A'}, {5, '$'}});
+    boards.letterMemory = makeMemory(kLetterCells, {{0, 'A'}, {5, 'B'}});
     EXPECT_EQ(settledAnswer(kNoButtons), Codes{kTurnChosenCard});
-    EXPECT_EQ(chosenCard.load(), memoryAt(5));
+    EXPECT_EQ(engine.chosenCard(), memoryAt(5));
 }
 
 }  // namespace

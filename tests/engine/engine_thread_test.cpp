@@ -38,30 +38,31 @@ bool oneOf(Point p, const std::vector<Point>& allowed) {
 // The user-interface side keeps asking while searches run, now and then pressing a button,
 // which resets the chosen card while the worker may be writing it.
 TEST(EngineThreads, HandsResultsOverWhileTheCallerKeepsAsking) {
-    fixtures::resetSolverState();
-    resetMainMemory();
-    resetLetterMemory();
+    GameState game;
+    game.screenType = 5;
+    game.boards.resetMainMemory();
+    game.boards.resetLetterMemory();
     const Round rounds[] = {boardWithPairAt(17), boardWithPairAt(42)};
     const std::string noButtons = "............";
     const std::string button = "..X.........";
     {
-        Engine engine;
+        Engine engine{game};
         for (int r = 0; r < 400; ++r) {
             const Round& round = rounds[r % 2];
-            mainBoard = round.board;
-            mainBoard[0].faceId = 12;
+            game.boards.mainBoard = round.board;
+            game.boards.mainBoard[0].faceId = 12;
             const bool pressButton = r % 5 == 0;
             engine.decideActions(noButtons);
             int asked = 0;
-            while (thinking.load()) {
+            while (engine.thinking()) {
                 const auto codes =
                     engine.decideActions(pressButton && asked == 1 ? button : noButtons);
-                ASSERT_TRUE(oneOf(chosenCard.load(), {kNoCard, round.answer})) << "round " << r;
+                ASSERT_TRUE(oneOf(engine.chosenCard(), {kNoCard, round.answer})) << "round " << r;
                 ASSERT_LE(codes.size(), 1u);
                 ++asked;
                 std::this_thread::yield();
             }
-            const Point done = chosenCard.load();
+            const Point done = engine.chosenCard();
             if (pressButton) {
                 ASSERT_TRUE(oneOf(done, {kNoCard, round.answer})) << "round " << r;
             } else {
@@ -70,12 +71,11 @@ TEST(EngineThreads, HandsResultsOverWhileTheCallerKeepsAsking) {
             }
         }
         // The engine goes away with a search still running; it must wait for it.
-        mainBoard = rounds[0].board;
-        rethinkRequested = true;
+        game.boards.mainBoard = rounds[0].board;
+        engine.requestRethink();
         engine.decideActions(noButtons);
+        // (A worker left running would end the program when the engine's thread goes away.)
     }
-    EXPECT_FALSE(thinking.load());
-    fixtures::resetSolverState();
 }
 
 }  // namespace

@@ -22,32 +22,32 @@ using fixtures::makeBoard;
 // guessed about as often as any other. Reseeding the runtime generator with the same second
 // before each search gives the same card every time.
 TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
-    fixtures::resetSolverState();
-    resetMainMemory();
+    GameState game;
+    game.screenType = 5;
+    game.boards.resetMainMemory();
     platform::VirtualClock clock;
     platform::setClock(&clock);
     const std::vector<int> faceDown{2, 9, 13, 21, 30, 34, 41, 47, 52, 58};
     std::vector<Cell> cells;
     for (int k : faceDown) cells.push_back({k, '$'});
-    mainBoard = makeBoard(kMainCells, cells);
+    game.boards.mainBoard = makeBoard(kMainCells, cells);
 
     constexpr int kSearches = 2000;
     std::map<int, int> picks;
     {
-        Engine engine;
+        Engine engine{game};
         for (int s = 0; s < kSearches; ++s) {
-            rethinkRequested = true;
+            engine.requestRethink();
             engine.decideActions("............");
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (thinking.load()) {
+            while (engine.thinking()) {
                 ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "search " << s;
                 std::this_thread::yield();
             }
-            ++picks[chosenCard.load().x];
+            ++picks[engine.chosenCard().x];
         }
     }
     platform::setClock(nullptr);
-    fixtures::resetSolverState();
 
     const double expected = static_cast<double>(kSearches) / static_cast<double>(faceDown.size());
     double chiSquare = 0.0;

@@ -9,7 +9,6 @@
 #include "card_fixtures.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 
 namespace brisquel {
 namespace {
@@ -36,30 +35,26 @@ void PrintTo(const MemoryCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PlayFromMemory : public ::testing::TestWithParam<MemoryCase> {
-  protected:
-    void SetUp() override { fixtures::resetSolverState(); }
-    void TearDown() override { fixtures::resetSolverState(); }
-};
+class PlayFromMemory : public ::testing::TestWithParam<MemoryCase> {};
 
 // Cells are {index, symbol, faceId, highlighted}. A face-down card's face is what the memory
 // holds for its cell; faces 1 to 99 are ordinary, '*', '^' and '#' wildcards, '&' the special
 // face. A card never seen has no position in the memory, so every choice takes the board's.
 TEST_P(PlayFromMemory, PicksTheExpectedCell) {
     const MemoryCase& c = GetParam();
-    screenType = c.screen;
+    CardBoards snapshot;
     if (c.screen == kLetterScreen) {
-        solverLetterBoard = makeBoard(kLetterCells, c.board);
-        solverLetterMemory = makeMemory(kLetterCells, c.memory);
-        solverMainBoard = makeBoard(kMainCells, {{1, '$'}, {2, '$'}});
-        solverMainMemory = makeMemory(kMainCells, {{1, '.', 4}, {2, '.', 4}});
+        snapshot.letterBoard = makeBoard(kLetterCells, c.board);
+        snapshot.letterMemory = makeMemory(kLetterCells, c.memory);
+        snapshot.mainBoard = makeBoard(kMainCells, {{1, '$'}, {2, '$'}});
+        snapshot.mainMemory = makeMemory(kMainCells, {{1, '.', 4}, {2, '.', 4}});
     } else {
-        solverMainBoard = makeBoard(kMainCells, c.board);
-        solverMainMemory = makeMemory(kMainCells, c.memory);
-        solverLetterBoard = makeBoard(kLetterCells, {{2, '$'}});
-        solverLetterMemory = makeMemory(kLetterCells, {{2, 'A'}});
+        snapshot.mainBoard = makeBoard(kMainCells, c.board);
+        snapshot.mainMemory = makeMemory(kMainCells, c.memory);
+        snapshot.letterBoard = makeBoard(kLetterCells, {{2, '$'}});
+        snapshot.letterMemory = makeMemory(kLetterCells, {{2, 'A'}});
     }
-    EXPECT_EQ(chooseCardFromMemory(), c.expected);
+    EXPECT_EQ(chooseCardFromMemory(snapshot, c.screen), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,38 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The engine guesses unless told to play from memory, which turns the remembered pair.
 TEST(PlayFromMemoryEngine, SearchesFollowTheSetting) {
-    fixtures::resetSolverState();
+    GameState game;
+    game.screenType = kMainScreen;
     std::vector<Cell> board{{10, '$'}, {20, '$'}};
     for (int k = 30; k < 40; ++k) board.push_back({k, '$'});
-    mainBoard = makeBoard(kMainCells, board);
-    mainMemory = makeMemory(kMainCells, {{10, '.', 7}, {20, '.', 7}});
-    const auto settle = [] {
+    game.boards.mainBoard = makeBoard(kMainCells, board);
+    game.boards.mainMemory = makeMemory(kMainCells, {{10, '.', 7}, {20, '.', 7}});
+    const auto settle = [](const Engine& engine) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (thinking.load() && std::chrono::steady_clock::now() < deadline) {
+        while (engine.thinking() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
         }
-        return !thinking.load();
+        return !engine.thinking();
     };
     // How often 30 searches in a row turn cell 10.
     const auto pairFirst = [&](Engine& engine) {
         int count = 0;
         for (int s = 0; s < 30; ++s) {
-            rethinkRequested = true;
+            engine.requestRethink();
             engine.decideActions("............");
-            EXPECT_TRUE(settle());
-            count += chosenCard.load() == boardAt(10) ? 1 : 0;
+            EXPECT_TRUE(settle(engine));
+            count += engine.chosenCard() == boardAt(10) ? 1 : 0;
         }
         return count;
     };
     {
-        Engine engine;
+        Engine engine{game};
         EXPECT_LT(pairFirst(engine), 15);
         engine.setPlayFromMemory(true);
         EXPECT_EQ(pairFirst(engine), 30);
         engine.setPlayFromMemory(false);
         EXPECT_LT(pairFirst(engine), 15);
     }
-    fixtures::resetSolverState();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "practice/practice_game.h"
 #include "screen/game_screen.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
 
@@ -37,13 +36,8 @@ class WholeGameTest : public ::testing::TestWithParam<GameCase> {
         settings = Settings{};
         settings.PlaySpeed = 1;
         settings.AlwaysPlayAgain = true;
-        autoPlayRunning = true;
-        playHintMode = false;
     }
-    void TearDown() override {
-        settings = Settings{};
-        autoPlayRunning = false;
-    }
+    void TearDown() override { settings = Settings{}; }
 };
 
 // One auto-play tick. A search runs in real time while the game sees one poll period pass;
@@ -56,14 +50,15 @@ bool autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) 
     const std::string status = screen.readScreenStatus();
     std::vector<int> codes = engine.decideActions(status);
     if (codes.empty() || codes.front() >= kLowerButtonCode) {
-        while (thinking.load()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (engine.thinking()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         fixture.clock.advance(kPollMs);
         codes = engine.decideActions(status);
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
     const practice::BoardView before = fixture.game.view().board;
     const std::size_t seen = fixture.game.events().size();
-    screen.executeActions(codes);
+    const screen::PlayFlags flags{.autoPlayRunning = true};
+    screen.executeActions(codes, engine.state().chosenCard, flags);
     fixture.clock.advance(kTickMs);
     const auto& events = fixture.game.events();
     for (std::size_t i = seen; i < events.size(); ++i) {
@@ -81,8 +76,9 @@ TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
     options.pairs = GetParam().pairs;
     options.memorizeMs = 3000;
     PracticeDesktop fixture(options);
-    GameScreen screen;
-    Engine engine;
+    GameState game;
+    GameScreen screen(game);
+    Engine engine(game);
     engine.setPlayFromMemory(GetParam().fromMemory);
 
     const int tickLimit = 300 + 40 * GetParam().pairs;

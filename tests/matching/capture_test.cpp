@@ -12,11 +12,9 @@ namespace {
 class Capture : public ::testing::Test {
   protected:
     void SetUp() override { setDesktop(&desktop); }
-    void TearDown() override {
-        setDesktop(nullptr);
-        windowCapture = Bitmap{};
-    }
+    void TearDown() override { setDesktop(nullptr); }
     SimDesktop desktop{Size{400, 300}};
+    WindowMatcher matcher;
 };
 
 }  // namespace
@@ -31,22 +29,23 @@ TEST_F(Capture, TakesTheWindowRectangleOneColumnAndRowLarger) {
     window.draw = SimWindow::picture(face);
     const WindowHandle handle = desktop.addWindow(window);
 
-    captureWindow(handle, windowCapture);
-    ASSERT_EQ(windowCapture.size(), (Size{101, 51}));
-    EXPECT_EQ(windowCapture.colorAt(0, 0), rgb(1, 2, 3));
-    EXPECT_EQ(windowCapture.colorAt(99, 49), rgb(200, 0, 0));
-    EXPECT_EQ(windowCapture.colorAt(100, 50), rgb(0, 0, 99));  // the desktop beyond the window
+    captureWindow(handle, matcher.capture);
+    ASSERT_EQ(matcher.capture.size(), (Size{101, 51}));
+    EXPECT_EQ(matcher.capture.colorAt(0, 0), rgb(1, 2, 3));
+    EXPECT_EQ(matcher.capture.colorAt(99, 49), rgb(200, 0, 0));
+    EXPECT_EQ(matcher.capture.colorAt(100, 50), rgb(0, 0, 99));  // the desktop beyond the window
 
     // Cuts from the desktop window read the screen; any other handle reads the capture.
-    EXPECT_EQ(cutRegion(desktop.desktopWindow(), {10, 20, 10, 20}).colorAt(0, 0), rgb(1, 2, 3));
-    EXPECT_EQ(cutRegion(handle, {0, 0, 0, 0}).colorAt(0, 0), rgb(1, 2, 3));
-    EXPECT_EQ(cutRegion(12345, {0, 0, 0, 0}).colorAt(0, 0), rgb(1, 2, 3));
+    EXPECT_EQ(matcher.cutRegion(desktop.desktopWindow(), {10, 20, 10, 20}).colorAt(0, 0),
+              rgb(1, 2, 3));
+    EXPECT_EQ(matcher.cutRegion(handle, {0, 0, 0, 0}).colorAt(0, 0), rgb(1, 2, 3));
+    EXPECT_EQ(matcher.cutRegion(12345, {0, 0, 0, 0}).colorAt(0, 0), rgb(1, 2, 3));
     Point found;
-    EXPECT_TRUE(findBitmapInRegion(desktop.desktopWindow(), face.cut({0, 0, 2, 2}), found,
-                                   {0, 0, 399, 299}));
+    EXPECT_TRUE(matcher.findBitmapInRegion(desktop.desktopWindow(), face.cut({0, 0, 2, 2}), found,
+                                           {0, 0, 399, 299}));
     EXPECT_EQ(found, (Point{11, 21}));
 
     desktop.closeWindow(handle);
-    captureWindow(handle, windowCapture);
-    EXPECT_TRUE(windowCapture.isNull());
+    captureWindow(handle, matcher.capture);
+    EXPECT_TRUE(matcher.capture.isNull());
 }

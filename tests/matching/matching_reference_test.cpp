@@ -84,6 +84,7 @@ Scene makeScene(std::mt19937& random, int kind) {
 }  // namespace
 
 TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
+    WindowMatcher matcher;
     std::mt19937 random(20240611);
     const int tolerances[] = {0, 0, 1, 2, 25, 70, -1, 300};
     const int percents[] = {0, 0, 5, 10, 15, 50};
@@ -100,22 +101,21 @@ TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
             referenceSearch(scene.picture, scene.pattern, tolerance, allowance, expected);
         hits += hit ? 1 : 0;
 
-        matchTolerance = tolerance;
+        matcher.tolerance = tolerance;
         Point found{-9, -9};
-        EXPECT_EQ(matchTemplateFuzzy(scene.picture, scene.pattern, found, percent), hit)
+        EXPECT_EQ(matcher.matchTemplateFuzzy(scene.picture, scene.pattern, found, percent), hit)
             << "round " << round;
         EXPECT_EQ(found, expected) << "round " << round;
 
         // The same search in place in the capture, at an offset.
-        windowCapture = Bitmap(scene.picture.width() + 9, scene.picture.height() + 4);
-        windowCapture.blit(scene.picture, 9, 4);
+        matcher.capture = Bitmap(scene.picture.width() + 9, scene.picture.height() + 4);
+        matcher.capture.blit(scene.picture, 9, 4);
         const Rect region{9, 4, 9 + scene.picture.width() - 1, 4 + scene.picture.height() - 1};
         Point inCapture{-9, -9};
-        EXPECT_EQ(findBitmapInRegionFuzzy(7, scene.pattern, inCapture, region, percent), hit);
+        EXPECT_EQ(matcher.findBitmapInRegionFuzzy(7, scene.pattern, inCapture, region, percent),
+                  hit);
         EXPECT_EQ(inCapture, (hit ? Point{expected.x + 9, expected.y + 4} : Point{-9, -9}));
     }
-    matchTolerance = 0;
-    windowCapture = Bitmap{};
     // Both outcomes must have been exercised for the comparison to mean anything.
     EXPECT_GT(hits, 300);
     EXPECT_LT(hits, 2700);
@@ -124,6 +124,7 @@ TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
 // Rows wide enough for several runs of neighbouring positions and a ragged last run, with the
 // unused byte of the picture's pixels set, which must not count as a difference.
 TEST(MatchingReference, WideRowsAndTheUnusedByteAgreeWithThePlainScan) {
+    WindowMatcher matcher;
     std::mt19937 random(977);
     const int tolerances[] = {0, 1, 25, 70, 300};
     const int percents[] = {5, 10, 15, 50};
@@ -151,13 +152,12 @@ TEST(MatchingReference, WideRowsAndTheUnusedByteAgreeWithThePlainScan) {
         Point expected{-9, -9};
         const bool hit = referenceSearch(picture, scene.pattern, tolerance, allowance, expected);
         hits += hit ? 1 : 0;
-        matchTolerance = tolerance;
+        matcher.tolerance = tolerance;
         Point found{-9, -9};
-        EXPECT_EQ(matchTemplateFuzzy(picture, scene.pattern, found, percent), hit)
+        EXPECT_EQ(matcher.matchTemplateFuzzy(picture, scene.pattern, found, percent), hit)
             << "round " << round;
         EXPECT_EQ(found, expected) << "round " << round;
     }
-    matchTolerance = 0;
     EXPECT_GT(hits, 40);
     EXPECT_LT(hits, 360);
 }

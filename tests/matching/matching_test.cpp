@@ -35,10 +35,7 @@ Bitmap background(int w, int h) {
 
 class Matching : public ::testing::Test {
   protected:
-    void TearDown() override {
-        windowCapture = Bitmap{};
-        matchTolerance = 0;
-    }
+    WindowMatcher matcher;
 };
 
 }  // namespace
@@ -59,7 +56,7 @@ TEST_F(Matching, TheFirstHitInReadingOrderWins) {
         Bitmap picture = background(50, 40);
         for (const Point& p : c.copies) picture.blit(t, p.x, p.y);
         Point found{-7, -7};
-        ASSERT_TRUE(matchTemplate(picture, t, found));
+        ASSERT_TRUE(matcher.matchTemplate(picture, t, found));
         EXPECT_EQ(found, (Point{c.first.x + 2, c.first.y + 1}));
     }
 }
@@ -69,25 +66,25 @@ TEST_F(Matching, ReportsTheCentreOrThePixelRightOfAndBelowIt) {
         Bitmap picture = background(60, 60);
         picture.blit(pattern(w, h), 7, 9);
         Point found;
-        ASSERT_TRUE(matchTemplate(picture, pattern(w, h), found)) << w << "x" << h;
+        ASSERT_TRUE(matcher.matchTemplate(picture, pattern(w, h), found)) << w << "x" << h;
         EXPECT_EQ(found, (Point{7 + w / 2, 9 + h / 2})) << w << "x" << h;
     }
 }
 
 TEST_F(Matching, RegionSearchesAddTheRegionsCorner) {
-    windowCapture = background(300, 200);
-    windowCapture.blit(pattern(12, 27), 105, 47);
+    matcher.capture = background(300, 200);
+    matcher.capture.blit(pattern(12, 27), 105, 47);
     Point found;
-    ASSERT_TRUE(findBitmapInRegion(kGame, pattern(12, 27), found, {5, 7, 250, 150}));
+    ASSERT_TRUE(matcher.findBitmapInRegion(kGame, pattern(12, 27), found, {5, 7, 250, 150}));
     EXPECT_EQ(found, (Point{111, 60}));
     // The same answer when the region reaches outside the capture and is cut first.
-    ASSERT_TRUE(findBitmapInRegion(kGame, pattern(12, 27), found, {5, 7, 350, 250}));
+    ASSERT_TRUE(matcher.findBitmapInRegion(kGame, pattern(12, 27), found, {5, 7, 350, 250}));
     EXPECT_EQ(found, (Point{111, 60}));
 }
 
 TEST_F(Matching, RegionsOfTheTemplatesSizeOrSmaller) {
-    windowCapture = background(100, 100);
-    windowCapture.blit(pattern(11, 11), 20, 30);
+    matcher.capture = background(100, 100);
+    matcher.capture.blit(pattern(11, 11), 20, 30);
     struct Case {
         Rect region;
         bool found;
@@ -101,25 +98,25 @@ TEST_F(Matching, RegionsOfTheTemplatesSizeOrSmaller) {
     };
     for (const Case& c : cases) {
         Point found{-5, -5};
-        EXPECT_EQ(findBitmapInRegion(kGame, pattern(11, 11), found, c.region), c.found)
+        EXPECT_EQ(matcher.findBitmapInRegion(kGame, pattern(11, 11), found, c.region), c.found)
             << c.region.left << "," << c.region.top;
         EXPECT_EQ(found, (c.found ? Point{25, 35} : Point{-5, -5}));
     }
     Point found;
-    EXPECT_FALSE(matchTemplate(pattern(5, 5), pattern(6, 5), found));
-    EXPECT_FALSE(matchTemplate(pattern(5, 5), Bitmap{}, found));
-    EXPECT_FALSE(matchTemplate(Bitmap{}, pattern(1, 1), found));
+    EXPECT_FALSE(matcher.matchTemplate(pattern(5, 5), pattern(6, 5), found));
+    EXPECT_FALSE(matcher.matchTemplate(pattern(5, 5), Bitmap{}, found));
+    EXPECT_FALSE(matcher.matchTemplate(Bitmap{}, pattern(1, 1), found));
 }
 
 TEST_F(Matching, OutsideTheCaptureIsBlack) {
-    windowCapture = background(20, 20);
+    matcher.capture = background(20, 20);
     Bitmap black(3, 3);
     Point found;
-    ASSERT_TRUE(findBitmapInRegion(kGame, black, found, {-4, 5, 10, 10}));
+    ASSERT_TRUE(matcher.findBitmapInRegion(kGame, black, found, {-4, 5, 10, 10}));
     EXPECT_EQ(found, (Point{-3, 6}));
-    EXPECT_EQ(cutRegion(kGame, {0, 0, 0, 0}).size(), (Size{1, 1}));
-    EXPECT_EQ(cutRegion(kGame, {19, 19, 20, 20}).colorAt(1, 1), 0u);
-    EXPECT_EQ(cutRegion(kGame, {19, 19, 20, 20}).colorAt(0, 0), rgb(10, 20, 30));
+    EXPECT_EQ(matcher.cutRegion(kGame, {0, 0, 0, 0}).size(), (Size{1, 1}));
+    EXPECT_EQ(matcher.cutRegion(kGame, {19, 19, 20, 20}).colorAt(1, 1), 0u);
+    EXPECT_EQ(matcher.cutRegion(kGame, {19, 19, 20, 20}).colorAt(0, 0), rgb(10, 20, 30));
 }
 
 TEST_F(Matching, ToleranceAndFuzzyAllowanceDecideAOnePixelDifference) {
@@ -128,14 +125,14 @@ TEST_F(Matching, ToleranceAndFuzzyAllowanceDecideAOnePixelDifference) {
     picture.blit(t, 9, 4);
     picture.setColor(15, 10, picture.colorAt(15, 10) + 1);  // red one step away
     Point found;
-    EXPECT_FALSE(matchTemplate(picture, t, found));
-    EXPECT_FALSE(matchTemplateFuzzy(picture, t, found, 0));
-    EXPECT_TRUE(matchTemplateFuzzy(picture, t, found, 1));  // 1 % of 195 allows one pixel
-    matchTolerance = 1;
-    EXPECT_TRUE(matchTemplate(picture, t, found));
+    EXPECT_FALSE(matcher.matchTemplate(picture, t, found));
+    EXPECT_FALSE(matcher.matchTemplateFuzzy(picture, t, found, 0));
+    EXPECT_TRUE(matcher.matchTemplateFuzzy(picture, t, found, 1));  // 1 % of 195 allows one pixel
+    matcher.tolerance = 1;
+    EXPECT_TRUE(matcher.matchTemplate(picture, t, found));
     EXPECT_EQ(found, (Point{15, 11}));
-    matchTolerance = -1;
-    EXPECT_FALSE(matchTemplate(picture, t, found));
+    matcher.tolerance = -1;
+    EXPECT_FALSE(matcher.matchTemplate(picture, t, found));
 }
 
 TEST_F(Matching, FuzzyAllowanceIsTruncatedInSinglePrecision) {
@@ -157,28 +154,31 @@ TEST_F(Matching, FuzzySearchesAcceptUpToTheAllowance) {
     for (const auto& [misses, found10] : {std::pair{19, true}, {20, false}}) {
         Bitmap copy = t;
         for (int i = 0; i < misses; ++i) copy.row(i % 15)[i / 15 * 3] ^= 0x808080;
-        windowCapture = background(60, 60);
-        windowCapture.blit(copy, 30, 20);
+        matcher.capture = background(60, 60);
+        matcher.capture.blit(copy, 30, 20);
         Point found;
-        EXPECT_EQ(findBitmapInRegionFuzzy(kGame, t, found, {0, 0, 59, 59}, 10), found10) << misses;
-        EXPECT_TRUE(findBitmapInRegionFuzzy(kGame, t, found, {0, 0, 59, 59}, 15)) << misses;
+        EXPECT_EQ(matcher.findBitmapInRegionFuzzy(kGame, t, found, {0, 0, 59, 59}, 10), found10)
+            << misses;
+        EXPECT_TRUE(matcher.findBitmapInRegionFuzzy(kGame, t, found, {0, 0, 59, 59}, 15)) << misses;
         EXPECT_EQ(found, (Point{36, 27}));
     }
 }
 
 TEST_F(Matching, CountsColoursInARegionAndFindsPixelsWithTheSharedTolerance) {
-    windowCapture = background(20, 20);
-    windowCapture.fillRect({2, 2, 4, 3}, rgb(162, 52, 15));
-    windowCapture.setColor(5, 3, rgb(166, 50, 15));
-    EXPECT_EQ(countColourInRegion(kGame, 0x0F34A2, {0, 0, 19, 19}, 0), 6);
-    EXPECT_EQ(countColourInRegion(kGame, 0x0F34A2, {3, 0, 5, 19}, 5), 5);
-    EXPECT_EQ(countColourInRegion(kGame, 0x0F34A2, {-10, -10, 2, 2}, 0), 1);
+    matcher.capture = background(20, 20);
+    matcher.capture.fillRect({2, 2, 4, 3}, rgb(162, 52, 15));
+    matcher.capture.setColor(5, 3, rgb(166, 50, 15));
+    EXPECT_EQ(matcher.countColourInRegion(kGame, 0x0F34A2, {0, 0, 19, 19}, 0), 6);
+    EXPECT_EQ(matcher.countColourInRegion(kGame, 0x0F34A2, {3, 0, 5, 19}, 5), 5);
+    EXPECT_EQ(matcher.countColourInRegion(kGame, 0x0F34A2, {-10, -10, 2, 2}, 0), 1);
 
     Point found;
-    EXPECT_TRUE(findColourPixel(windowCapture, rgb(166, 50, 15), found, 0, 0, 20, 20, 0, 1, false));
+    EXPECT_TRUE(matcher.findColourPixel(matcher.capture, rgb(166, 50, 15), found, 0, 0, 20, 20, 0,
+                                        1, false));
     EXPECT_EQ(found, (Point{5, 3}));
-    matchTolerance = 4;
-    EXPECT_TRUE(findColourPixel(windowCapture, rgb(166, 50, 15), found, 0, 0, 20, 20, 0, 0, false));
+    matcher.tolerance = 4;
+    EXPECT_TRUE(matcher.findColourPixel(matcher.capture, rgb(166, 50, 15), found, 0, 0, 20, 20, 0,
+                                        0, false));
     EXPECT_EQ(found, (Point{2, 2}));
 }
 
@@ -195,15 +195,15 @@ TEST_F(Matching, TemplatesComeFromTheUsersFolderOrAnOverride) {
     EXPECT_EQ(loadTemplate(kFileId), pattern(6, 5));  // read once per run
 
     EXPECT_TRUE(loadTemplate(kMissingId).isNull());
-    windowCapture = background(30, 30);
+    matcher.capture = background(30, 30);
     Point found{1, 1};
-    EXPECT_FALSE(findTemplate(kGame, kMissingId, found, {0, 0, 29, 29}));
+    EXPECT_FALSE(matcher.findTemplate(kGame, kMissingId, found, {0, 0, 29, 29}));
     EXPECT_EQ(found, (Point{1, 1}));
 
-    windowCapture.blit(pattern(5, 5, 3), 10, 12);
+    matcher.capture.blit(pattern(5, 5, 3), 10, 12);
     overrideTemplate(kOverrideId, pattern(5, 5, 3));
-    ASSERT_TRUE(findTemplate(kGame, kOverrideId, found, {0, 0, 29, 29}));
+    ASSERT_TRUE(matcher.findTemplate(kGame, kOverrideId, found, {0, 0, 29, 29}));
     EXPECT_EQ(found, (Point{12, 14}));
-    ASSERT_TRUE(findTemplateFuzzy(kGame, kOverrideId, found, {8, 8, 29, 29}, 10));
+    ASSERT_TRUE(matcher.findTemplateFuzzy(kGame, kOverrideId, found, {8, 8, 29, 29}, 10));
     EXPECT_EQ(found, (Point{12, 14}));
 }

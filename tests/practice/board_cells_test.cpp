@@ -27,7 +27,7 @@ std::vector<MainReading> readMainCells(const WindowPicture& picture) {
     screen.readMainBoard();
     std::vector<MainReading> out;
     for (int cell = 0; cell < kMainCells; ++cell) {
-        const mainType& record = mainBoard[static_cast<std::size_t>(cell)];
+        const mainType& record = screen.game().boards.mainBoard[static_cast<std::size_t>(cell)];
         const Rect edge = screen::mainCellRects({screen.originX, screen.originY}, cell).edge;
         out.push_back({record.symbol, record.highlighted, screen.hasEdgeMark(edge), record.faceId});
     }
@@ -131,7 +131,8 @@ TEST(PracticeBoard, LetterCellsReadAsTheyShow) {
         screen.readLetterBoard();
         for (int cell = 0; cell < kLetterCells; ++cell) {
             const LetterCell& c = view.letters.cells[static_cast<std::size_t>(cell)];
-            EXPECT_EQ(letterBoard[static_cast<std::size_t>(cell)].symbol, expectedLetter(c))
+            EXPECT_EQ(screen.game().boards.letterBoard[static_cast<std::size_t>(cell)].symbol,
+                      expectedLetter(c))
                 << "cell " << cell << " rank " << c.card.rank << " suit "
                 << static_cast<int>(c.card.suit);
         }

@@ -45,13 +45,12 @@ int originMark(Scene scene) {
     return 0;
 }
 
-bool found(const Mark& m, const Rect& region, Point& at) {
-    screen::matchTolerance = m.tolerance;
-    const bool hit = m.percent > 0
-                         ? screen::findTemplateFuzzy(kGameWindow, m.id, at, region, m.percent)
-                         : screen::findTemplate(kGameWindow, m.id, at, region);
-    screen::matchTolerance = 0;
-    return hit;
+bool found(const WindowPicture& picture, const Mark& m, const Rect& region, Point& at) {
+    screen::WindowMatcher matcher;
+    matcher.capture = picture.capture();
+    matcher.tolerance = m.tolerance;
+    return m.percent > 0 ? matcher.findTemplateFuzzy(kGameWindow, m.id, at, region, m.percent)
+                         : matcher.findTemplate(kGameWindow, m.id, at, region);
 }
 
 TEST(PracticeLocation, EachScreenIsLocatedAtItsOriginFromEveryRegionThatHoldsIt) {
@@ -95,7 +94,7 @@ TEST(PracticeLocation, NoScreenShowsAnotherScreensMark) {
                               : std::vector<Rect>{{0, 0, kAreaWidth, kAreaHeight}};
             for (const Rect& region : regions) {
                 Point at;
-                EXPECT_FALSE(found(m, region, at))
+                EXPECT_FALSE(found(picture, m, region, at))
                     << state.name << " shows " << m.id << " at " << at.x << "," << at.y;
             }
         }
@@ -113,7 +112,7 @@ TEST(PracticeLocation, EveryMarkOfAScreenIsFoundAtItsPlace) {
                                 ? Rect{quarter.left, kAreaHeight / 2, quarter.right, kAreaHeight}
                                 : quarter;
         Point hit;
-        ASSERT_TRUE(found(m, region, hit)) << m.id;
+        ASSERT_TRUE(found(picture, m, region, hit)) << m.id;
         EXPECT_EQ(hit, (Point{at.left + (at.right - at.left + 1) / 2,
                               at.top + (at.bottom - at.top + 1) / 2}))
             << m.id;

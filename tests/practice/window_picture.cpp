@@ -1,6 +1,6 @@
 #include "window_picture.h"
 
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "platform/context.h"
 #include "platform/sim/sim_desktop.h"
 #include "practice/renderer.h"
@@ -16,8 +16,7 @@ WindowPicture::WindowPicture(const GameView& view, const Framing& framing) : fra
     Bitmap capture(framing.window.width + 1, framing.window.height + 1);
     capture.fillRect({0, 0, framing.window.width - 1, framing.window.height - 1}, 0x5A5048);
     capture.blit(area, framing.area.x, framing.area.y);
-    capture_ = capture;
-    screen::windowCapture = std::move(capture);
+    capture_ = std::move(capture);
 }
 
 Rect WindowPicture::searchRegion(int step, Point lastHit) const {
@@ -39,7 +38,8 @@ Location locateAt(const WindowPicture& picture, int step) {
     platform::setClock(&clock);
     Location found;
     {
-        screen::GameScreen screen;
+        GameState game;
+        screen::GameScreen screen(game);
         bool located = false;
         if (step == 7) {
             for (int attempt = 0; attempt < 6 && !located; ++attempt)
@@ -49,13 +49,12 @@ Location locateAt(const WindowPicture& picture, int step) {
         }
         if (step != 7 || located) {
             if (screen.locateGameArea()) {
-                found = {screenType.load(), {screen.originX, screen.originY}};
+                found = {game.screenType.load(), {screen.originX, screen.originY}};
             }
         }
     }
     platform::setDesktop(nullptr);
     platform::setClock(nullptr);
-    screen::windowCapture = picture.capture();
     return found;
 }
 

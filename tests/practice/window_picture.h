@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/game_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "practice/game_view.h"
@@ -31,8 +32,8 @@ inline constexpr platform::WindowHandle kGameWindow = 0x5150;
 
 class WindowPicture {
   public:
-    // Renders the view and makes it the window capture, one column and one row larger than the
-    // window, as a capture of the window's rectangle is.
+    // Renders the view into a window capture, one column and one row larger than the window, as
+    // a capture of the window's rectangle is.
     WindowPicture(const GameView& view, const Framing& framing);
 
     Point toWindow(Point area) const {
@@ -56,12 +57,17 @@ class WindowPicture {
     Bitmap capture_;
 };
 
-// The screen reading with the game window located at a screen's origin in the picture, so that
-// its own readers read the picture. Make it after the picture: it clears the capture when it
-// goes.
-class LocatedScreen : public screen::GameScreen {
+// The game state a LocatedScreen reads into, made before the screen reading that refers to it.
+struct OwnGameState {
+    GameState ownGame;
+};
+
+// The screen reading, with a game state of its own, with the picture as its capture and the game
+// window located at a screen's origin in the picture, so that its own readers read the picture.
+class LocatedScreen : private OwnGameState, public screen::GameScreen {
   public:
-    LocatedScreen(const WindowPicture& picture, Scene scene) {
+    LocatedScreen(const WindowPicture& picture, Scene scene) : screen::GameScreen(ownGame) {
+        matcher.capture = picture.capture();
         gameWindow = kGameWindow;
         const Point origin = picture.originInWindow(scene);
         originX = origin.x;
@@ -72,8 +78,7 @@ class LocatedScreen : public screen::GameScreen {
 
 // One attempt of the screen reading's own location at a step of its cycle (1 to 6), with the
 // picture in a browser window of a simulated desktop: the screen type and the origin, or type 0.
-// Step 7 searches around the origin of a location made first in the cycle. Leaves the picture
-// as the window capture.
+// Step 7 searches around the origin of a location made first in the cycle.
 struct Location {
     int type = 0;
     Point origin{};

@@ -15,7 +15,6 @@
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "practice/perfect_player.h"
 #include "tests/app/dialogs/loopback_http_server.h"
 #include "tests/program/main_window_fixture.h"
@@ -133,7 +132,7 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(0), "Monitoring game...");
-    chosenCard.store(kNoCard);
+    run.dialog->m_engine.state().chosenCard.store(kNoCard);
     const auto clicks = run.practice.desktop.mouseRecords().size();
     run.dialog->showHintButton().click();
     const auto& marks = run.dialog->m_display.marks();
@@ -144,7 +143,7 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     EXPECT_LT(marks[0].x, TovinDisplay::kBoardOrigin.x + TovinDisplay::kMaxBoardWidth);
     EXPECT_GE(marks[0].y, TovinDisplay::kBoardOrigin.y);
     EXPECT_LT(marks[0].y, TovinDisplay::kBoardOrigin.y + TovinDisplay::kMaxBoardHeight);
-    const platform::Point card = chosenCard.load();
+    const platform::Point card = run.dialog->m_engine.chosenCard();
     int cell = -1;
     for (int i = 0; i < practice::kMainCells; ++i)
         if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
@@ -168,12 +167,12 @@ TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
     run.dialog->OnPlayHint();
     run.runFor(100);
     run.dialog->OnPlayHint();
-    ASSERT_TRUE(run.runUntil([] { return !autoPlayRunning; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 10'000));
     run.runFor(5000);
     EXPECT_EQ(countEvents(run, practice::EventKind::Turn, from), 1);
     EXPECT_EQ(countEvents(run, practice::EventKind::Button, from), 0);
     EXPECT_EQ(run.practice.game.missedClicks(), 0);
-    EXPECT_FALSE(playHintMode);
+    EXPECT_FALSE(run.dialog->m_play.flags.playHintMode);
 }
 
 TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
@@ -196,21 +195,21 @@ TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
 
     // Auto-play started and stopped while collapsed leaves Show Hint disabled.
     d.autoPlayButton().click();
-    ASSERT_TRUE(autoPlayRunning);
+    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
     run.runFor(2000);
     d.autoPlayButton().click();
-    ASSERT_FALSE(autoPlayRunning);
+    ASSERT_FALSE(run.dialog->m_play.flags.autoPlayRunning);
     EXPECT_FALSE(d.showHintButton().isEnabled());
     EXPECT_TRUE(d.playHintButton().isEnabled());
 
     // Expanded while auto-play runs: still disabled until auto-play stops.
     d.autoPlayButton().click();
-    ASSERT_TRUE(autoPlayRunning);
+    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
     d.collapseButton().click();
     EXPECT_TRUE(d.isExpanded());
     EXPECT_FALSE(d.showHintButton().isEnabled());
     d.autoPlayButton().click();
-    ASSERT_FALSE(autoPlayRunning);
+    ASSERT_FALSE(run.dialog->m_play.flags.autoPlayRunning);
     EXPECT_TRUE(d.showHintButton().isEnabled());
 
     EXPECT_EQ(d.height(), fullHeight);
@@ -290,7 +289,7 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     MainWindowRun run(quickGame(28), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     CBaseTemplateDlg& d = *run.dialog;
-    rethinkRequested = false;
+    d.m_engine.state().rethinkRequested = false;
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
@@ -299,7 +298,7 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     });
     d.OnOptions();
     EXPECT_EQ(settings.PlaySpeed, 1);
-    EXPECT_FALSE(rethinkRequested);
+    EXPECT_FALSE(d.m_engine.state().rethinkRequested);
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     answerModal([](QDialog& dialog) {
@@ -312,9 +311,9 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     trayItem(d, QStringLiteral("Options"))->trigger();
     EXPECT_EQ(settings.PlaySpeed, 7);
     EXPECT_TRUE(settings.AlwaysOnTop);
-    EXPECT_TRUE(rethinkRequested);
+    EXPECT_TRUE(d.m_engine.state().rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    rethinkRequested = false;
+    d.m_engine.state().rethinkRequested = false;
 }
 
 TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {

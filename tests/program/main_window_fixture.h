@@ -10,12 +10,9 @@
 #include <thread>
 
 #include "app/base_template_dlg.h"
-#include "app/play_state.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
 #include "practice/game_events.h"
 #include "practice/perfect_player.h"
-#include "settings/play_flags.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
@@ -37,13 +34,12 @@ class MainWindowRun {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Zentorra.ini") << ini;
         SetProgramFolder(folder_.string() + "/");
-        resetPlayState();
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
         practice.desktop.movePointer({1500, 900});
         // The solver's search takes no virtual time, however busy the machine is.
-        practice.clock.setSettle([] {
-            while (thinking.load()) std::this_thread::yield();
+        practice.clock.setSettle([this] {
+            while (dialog && dialog->m_engine.thinking()) std::this_thread::yield();
         });
         dialog = std::make_unique<CBaseTemplateDlg>(&practice.clock);
         dialog->OnInitDialog();
@@ -54,7 +50,6 @@ class MainWindowRun {
         SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
-        resetPlayState();
     }
 
     // Moves virtual time on until `done` holds or `limitMs` pass.
@@ -76,8 +71,8 @@ class MainWindowRun {
             practice.userClick(*move);
         }
         ASSERT_EQ(practice.game.scene(), scene);
-        ASSERT_TRUE(
-            runUntil([&] { return screenType.load() == practice.game.screenType(); }, 5000));
+        ASSERT_TRUE(runUntil(
+            [&] { return dialog->m_game.screenType.load() == practice.game.screenType(); }, 5000));
         runFor(500);
     }
 

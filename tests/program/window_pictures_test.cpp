@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/screen_type.h"
 #include "practice/perfect_player.h"
-#include "screen/screen_pictures.h"
 #include "tests/program/main_window_fixture.h"
 #include "ui/pictures.h"
 
@@ -146,7 +144,8 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
         saveArtifact(shot, "main-window-" + name + ".png");
         const platform::Point panel = toPoint(run.dialog->m_display.pos());
         const platform::Bitmap& button =
-            screen::regionPictures[static_cast<std::size_t>(c.position)].bitmap();
+            run.dialog->m_gameScreen.pictures.regions[static_cast<std::size_t>(c.position)]
+                .bitmap();
         ASSERT_FALSE(button.isNull());
         const platform::Bitmap marker = loadPicture(kMarkerId);
         const platform::Point markerAt{panel.x + mark.x - kMarkerHalf.x,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "practice/layout.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
@@ -43,16 +43,17 @@ TEST(AreaLocation, EveryScreenFromEveryStartOfTheCycle) {
                          std::to_string(start + 1));
             PracticeDesktop fixture;
             fixture.show(practice::showcaseView(c.scene));
-            GameScreen screen;
+            GameState game;
+            GameScreen screen(game);
             screen.scanStep = start;
             ASSERT_NE(locateWithin(screen, 6), 0);
-            EXPECT_EQ(screenType.load(), practice::screenTypeOf(c.scene));
+            EXPECT_EQ(game.screenType.load(), practice::screenTypeOf(c.scene));
             const platform::Point origin = PracticeDesktop::originInWindow(c.scene);
             EXPECT_EQ(screen.originX, origin.x);
             EXPECT_EQ(screen.originY, origin.y);
             EXPECT_EQ(screen.readScreenStatus(), c.status);
             EXPECT_EQ(screen.scanStep, 7);
-            EXPECT_EQ(matchTolerance, 0);
+            EXPECT_EQ(screen.matcher.tolerance, 0);
         }
     }
 }
@@ -60,7 +61,8 @@ TEST(AreaLocation, EveryScreenFromEveryStartOfTheCycle) {
 TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::MainBoard));
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
     EXPECT_EQ(screen.scanStep, 7);
@@ -70,7 +72,7 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
     // clears the origin, and the cycle starts again at the top-left quarter.
     fixture.show(practice::showcaseView(Scene::Trophy));
     EXPECT_FALSE(screen.locateGameArea());
-    EXPECT_EQ(screenType.load(), 0);
+    EXPECT_EQ(game.screenType.load(), 0);
     EXPECT_FALSE(screen.isReady());
     EXPECT_TRUE(screen.hasGameWindow());
     screen.locateGameArea();
@@ -80,7 +82,8 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
 TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::MainBoard));
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
     ASSERT_EQ(screen.scanStep, 7);
@@ -102,7 +105,8 @@ TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
 TEST(AreaLocation, HeldButtonKeepsTheLastAnswerWithoutLooking) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::Title));
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
 
     fixture.desktop.holdButton(platform::PhysicalButton::Left, true);
     EXPECT_FALSE(screen.locateGameArea());
@@ -112,13 +116,13 @@ TEST(AreaLocation, HeldButtonKeepsTheLastAnswerWithoutLooking) {
     ASSERT_NE(locateWithin(screen, 6), 0);
     const std::string seen = screen.readScreenStatus();
     ASSERT_EQ(seen, "X...........");
-    const platform::Bitmap capture = windowCapture;
+    const platform::Bitmap capture = screen.matcher.capture;
 
     fixture.show(practice::showcaseView(Scene::EndBox));
     fixture.desktop.holdButton(platform::PhysicalButton::Left, true);
     EXPECT_TRUE(screen.locateGameArea());
-    EXPECT_EQ(screenType.load(), 0);
-    EXPECT_TRUE(windowCapture == capture);
+    EXPECT_EQ(game.screenType.load(), 0);
+    EXPECT_TRUE(screen.matcher.capture == capture);
     EXPECT_EQ(screen.readScreenStatus(), seen);
 
     // With the buttons swapped the primary button is the right one.
@@ -176,11 +180,12 @@ TEST(AreaLocation, EndBoxColourChecks) {
             lay(below, c.orangeBelow, 0x000096FF, 0);
             lay(above, c.orangeAbove, 0x000096FF, 0);
         });
-        GameScreen screen;
+        GameState game;
+        GameScreen screen(game);
         bool found = false;
         for (int attempt = 0; attempt < 6; ++attempt) {
             screen.locateGameArea();
-            found = found || screenType.load() == 6;
+            found = found || game.screenType.load() == 6;
         }
         EXPECT_EQ(found, c.endBox);
         if (c.endBox) {
@@ -203,9 +208,10 @@ TEST(AreaLocation, EndBoxLeftThirdBoundary) {
             moved.blit(area, shift, 0);
             area = moved;
         });
-        GameScreen screen;
+        GameState game;
+        GameScreen screen(game);
         ASSERT_NE(locateWithin(screen, 6), 0);
-        ASSERT_EQ(screenType.load(), 6);
+        ASSERT_EQ(game.screenType.load(), 6);
         EXPECT_EQ(screen.originX, third + fromThird);
         EXPECT_EQ(screen.endBoxLeft, fromThird < 0);
     }

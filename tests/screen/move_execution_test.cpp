@@ -8,12 +8,11 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "practice/layout.h"
 #include "practice/perfect_player.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
-#include "settings/play_flags.h"
 #include "settings/settings.h"
 #include "tests/screen/practice_desktop.h"
 #include "tests/screen/read_located.h"
@@ -27,19 +26,21 @@ using testing::PracticeDesktop;
 using testing::readLocated;
 
 class MoveExecutionTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
-        autoPlayRunning = true;
-        playHintMode = false;
         settings = Settings{};
         chosenCard.store(kNoCard);
+        flags = PlayFlags{.autoPlayRunning = true};
     }
-    void TearDown() override {
-        autoPlayRunning = false;
-        playHintMode = false;
-        settings = Settings{};
-        chosenCard.store(kNoCard);
+    void TearDown() override { settings = Settings{}; }
+
+    bool execute(GameScreen& screen, const std::vector<int>& codes) {
+        return screen.executeActions(codes, chosenCard, flags);
     }
+
+    // What the play loop hands to the clicking of moves.
+    AtomicPoint chosenCard;
+    PlayFlags flags;
 };
 
 // The button presses the program sent, in window coordinates.
@@ -58,9 +59,10 @@ bool inside(const platform::Rect& r, platform::Point p) {
 
 TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
     PracticeDesktop fixture;
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_EQ(readLocated(screen), "X...........");
-    EXPECT_TRUE(screen.executeActions({0}));
+    EXPECT_TRUE(execute(screen, {0}));
     EXPECT_EQ(fixture.game.scene(), Scene::Welcome);
     EXPECT_EQ(fixture.game.missedClicks(), 0);
     // The pointer went back where it was.
@@ -73,18 +75,19 @@ TEST_F(MoveExecutionTest, AButtonStillShownJustAfterItsPressIsNotPressedAgain) {
     // A page that has not yet redrawn: the title stays on the screen whatever is clicked.
     PracticeDesktop f;
     f.show(practice::showcaseView(Scene::Title));
-    GameScreen s;
+    GameState game;
+    GameScreen s(game);
     ASSERT_EQ(readLocated(s), "X...........");
-    s.executeActions({0});
+    execute(s, {0});
     ASSERT_EQ(presses(f).size(), 1u);
     f.clock.advance(301);
-    s.executeActions({0});
+    execute(s, {0});
     f.clock.advance(900);
-    s.executeActions({0});
+    execute(s, {0});
     EXPECT_EQ(presses(f).size(), 1u);
     // A press that was really lost is made again once the page has had time to redraw.
     f.clock.advance(400);
-    s.executeActions({0});
+    execute(s, {0});
     EXPECT_EQ(presses(f).size(), 2u);
 }
 
@@ -100,9 +103,9 @@ int faceDownCell(const practice::GameView& v, int face, int skip = -1) {
 // Waits for the solver's search; a search that never ends fails the test.
 std::vector<int> decided(Engine& engine, const std::string& status) {
     std::vector<int> codes = engine.decideActions(status);
-    for (int i = 0; i < 5000 && thinking.load(); ++i)
+    for (int i = 0; i < 5000 && engine.thinking(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(thinking.load());
+    EXPECT_FALSE(engine.thinking());
     return codes.empty() ? engine.decideActions(status) : codes;
 }
 
@@ -136,23 +139,25 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
         SCOPED_TRACE(c.name);
         SetUp();
         PracticeDesktop fixture({.seed = 3, .flipMs = 60'000});
-        GameScreen screen;
-        Engine engine;
+        GameState game;
+        GameScreen screen(game);
+        Engine engine(game);
         fixture.userClickCentre(Scene::Title, practice::kPlayButton);
         fixture.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
         ASSERT_EQ(fixture.game.scene(), Scene::MainBoard);
         const int cell = c.arrange(fixture);
         const std::string status = readLocated(screen);
-        ASSERT_EQ(mainBoard.size(), 60u);
-        const mainType& card = mainBoard[static_cast<std::size_t>(cell)];
+        ASSERT_EQ(game.boards.mainBoard.size(), 60u);
+        const mainType& card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
         if (c.event == practice::EventKind::Match) {
             ASSERT_EQ(decided(engine, status), std::vector<int>{kTurnChosenCard});
-            ASSERT_EQ(chosenCard.load(), (platform::Point{card.x, card.y}));
+            ASSERT_EQ(engine.chosenCard(), (platform::Point{card.x, card.y}));
+            chosenCard.store(engine.chosenCard());
         } else {
             chosenCard.store({card.x, card.y});
         }
 
-        screen.executeActions({kTurnChosenCard});
+        execute(screen, {kTurnChosenCard});
         EXPECT_EQ(fixture.game.missedClicks(), 0);
         EXPECT_EQ(fixture.game.events().back().kind, c.event);
         EXPECT_TRUE(fixture.game.view().board.cells[static_cast<std::size_t>(cell)].faceUp);
@@ -167,21 +172,22 @@ TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) 
     // A page that has not yet redrawn: the board stays as it was whatever is clicked.
     PracticeDesktop f;
     f.show(practice::showcaseView(Scene::MainBoard));
-    GameScreen s;
+    GameState game;
+    GameScreen s(game);
     readLocated(s);
-    const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
+    const auto faceDown = std::find_if(game.boards.mainBoard.begin(), game.boards.mainBoard.end(),
                                        [](const mainType& c) { return c.symbol == '$'; });
-    ASSERT_NE(faceDown, mainBoard.end());
+    ASSERT_NE(faceDown, game.boards.mainBoard.end());
     chosenCard.store({faceDown->x, faceDown->y});
-    s.executeActions({kTurnChosenCard});
+    execute(s, {kTurnChosenCard});
     ASSERT_EQ(presses(f).size(), 1u);
     f.clock.advance(301);
-    s.executeActions({kTurnChosenCard});
+    execute(s, {kTurnChosenCard});
     f.clock.advance(602);
-    s.executeActions({kTurnChosenCard});
+    execute(s, {kTurnChosenCard});
     EXPECT_EQ(presses(f).size(), 1u);
     f.clock.advance(301);
-    s.executeActions({kTurnChosenCard});
+    execute(s, {kTurnChosenCard});
     EXPECT_EQ(presses(f).size(), 2u);
 }
 
@@ -193,21 +199,23 @@ TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSam
         SetUp();
         PracticeDesktop f;
         f.show(practice::showcaseView(scene));
-        GameScreen s;
+        GameState game;
+        GameScreen s(game);
         readLocated(s);
         std::vector<int> codes = {0};
         if (scene == Scene::MainBoard) {
-            const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
-                                               [](const mainType& c) { return c.symbol == '$'; });
-            ASSERT_NE(faceDown, mainBoard.end());
+            const auto faceDown =
+                std::find_if(game.boards.mainBoard.begin(), game.boards.mainBoard.end(),
+                             [](const mainType& c) { return c.symbol == '$'; });
+            ASSERT_NE(faceDown, game.boards.mainBoard.end());
             chosenCard.store({faceDown->x, faceDown->y});
             codes = {kTurnChosenCard};
         }
-        s.executeActions(codes);
+        execute(s, codes);
         ASSERT_EQ(presses(f).size(), 1u);
         f.clock.advance(301);
-        playHintMode = true;
-        s.executeActions(codes);
+        flags.playHintMode = true;
+        execute(s, codes);
         EXPECT_EQ(presses(f).size(), 2u);
     }
 }
@@ -216,7 +224,7 @@ struct NoClickCase {
     const char* name;
     Scene scene;
     std::vector<int> codes;
-    void (*arrange)(PracticeDesktop&, GameScreen&);
+    void (*arrange)(PracticeDesktop&, GameScreen&, MoveExecutionTest&);
 };
 
 TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
@@ -224,24 +232,29 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
         {"auto-play off",
          Scene::Title,
          {0},
-         [](PracticeDesktop&, GameScreen&) { autoPlayRunning = false; }},
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.flags.autoPlayRunning = false;
+         }},
         {"card (0, 0)",
          Scene::MainBoard,
          {kTurnChosenCard},
-         [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store({0, 0});
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.chosenCard.store({0, 0});
          }},
-        {"no card", Scene::MainBoard, {kTurnChosenCard}, [](PracticeDesktop&, GameScreen&) {}},
+        {"no card",
+         Scene::MainBoard,
+         {kTurnChosenCard},
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest&) {}},
         {"card outside the window",
          Scene::MainBoard,
          {kTurnChosenCard},
-         [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store({806, 300});
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.chosenCard.store({806, 300});
          }},
         {"game window not in front",
          Scene::Title,
          {0},
-         [](PracticeDesktop& f, GameScreen&) {
+         [](PracticeDesktop& f, GameScreen&, MoveExecutionTest&) {
              platform::SimWindow other;
              other.title = "Other";
              other.rect = {1200, 0, 1400, 200};
@@ -250,49 +263,52 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
         {"mouse button held",
          Scene::Title,
          {0},
-         [](PracticeDesktop& f, GameScreen&) {
+         [](PracticeDesktop& f, GameScreen&, MoveExecutionTest&) {
              f.desktop.holdButton(platform::PhysicalButton::Left, true);
          }},
         {"game not located",
          Scene::Title,
          {0},
-         [](PracticeDesktop&, GameScreen& s) { s.originX = 0; }},
+         [](PracticeDesktop&, GameScreen& s, MoveExecutionTest&) { s.originX = 0; }},
         {"play again without the setting",
          Scene::EndBox,
          {7},
-         [](PracticeDesktop&, GameScreen&) { settings.AlwaysPlayAgain = false; }},
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest&) {
+             settings.AlwaysPlayAgain = false;
+         }},
         {"card of a board no longer shown",
          Scene::LetterBonus,
          {kTurnChosenCard},
-         [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
          }},
         {"card on a screen without cards",
          Scene::Title,
          {kTurnChosenCard},
-         [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(1)));
          }},
         {"card turned this turn",
          Scene::MainBoard,
          {kTurnChosenCard},
-         [](PracticeDesktop&, GameScreen&) {
-             chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(10)));
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.chosenCard.store(PracticeDesktop::toWindow(practice::mainCardPoint(10)));
          }},
         {"region outside the window",
          Scene::Title,
          {0},
-         [](PracticeDesktop&, GameScreen& s) { s.regions[0].right = 900; }},
+         [](PracticeDesktop&, GameScreen& s, MoveExecutionTest&) { s.regions[0].right = 900; }},
     };
     for (const NoClickCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         PracticeDesktop f;
         f.show(practice::showcaseView(c.scene));
-        GameScreen s;
+        GameState game;
+        GameScreen s(game);
         readLocated(s);
-        c.arrange(f, s);
-        EXPECT_TRUE(s.executeActions(c.codes));
+        c.arrange(f, s, *this);
+        EXPECT_TRUE(execute(s, c.codes));
         EXPECT_TRUE(f.desktop.mouseRecords().empty());
     }
 }
@@ -308,11 +324,12 @@ TEST_F(MoveExecutionTest, PlayAgainOnlyWithTheSettingOrForAPlayedHint) {
         SCOPED_TRACE(std::to_string(c.alwaysPlayAgain) + std::to_string(c.hint));
         PracticeDesktop f;
         f.show(practice::showcaseView(Scene::EndBox));
-        GameScreen s;
+        GameState game;
+        GameScreen s(game);
         ASSERT_EQ(readLocated(s), ".......X....");
         settings.AlwaysPlayAgain = c.alwaysPlayAgain;
-        playHintMode = c.hint;
-        s.executeActions({7});
+        flags.playHintMode = c.hint;
+        execute(s, {7});
         const auto at = presses(f);
         ASSERT_EQ(at.size(), c.clicked ? 1u : 0u);
         if (c.clicked) {
@@ -325,10 +342,11 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
     for (const int speed : {1, 2, 10}) {
         SCOPED_TRACE(speed);
         PracticeDesktop f;
-        GameScreen s;
+        GameState game;
+        GameScreen s(game);
         ASSERT_EQ(readLocated(s), "X...........");
         settings.PlaySpeed = speed;
-        s.executeActions({0, 0});
+        execute(s, {0, 0});
         const auto records = f.desktop.mouseRecords();
         // Each click: move there, press, release, move back.
         ASSERT_EQ(records.size(), 8u);
@@ -340,7 +358,8 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
 
 TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
     PracticeDesktop f;
-    GameScreen s;
+    GameState game;
+    GameScreen s(game);
     ASSERT_EQ(readLocated(s), "X...........");
     settings.PlaySpeed = 10;
     // The user presses the button a second into the three-second wait between the two codes.
@@ -348,7 +367,7 @@ TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
         f.clock.killTimer(1);
         f.desktop.holdButton(platform::PhysicalButton::Left, true);
     });
-    s.executeActions({0, 0});
+    execute(s, {0, 0});
     EXPECT_EQ(presses(f).size(), 1u);
     EXPECT_EQ(f.desktop.cursorPos(), platform::Point{});
 }

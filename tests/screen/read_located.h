@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/screen_type.h"
 #include "screen/game_screen.h"
 
 namespace brisquel::testing {
@@ -14,7 +13,7 @@ namespace brisquel::testing {
 inline std::string readLocated(screen::GameScreen& screen) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const std::string status = screen.readScreenStatus();
-        if (screenType.load() != 0) return status;
+        if (screen.game().screenType.load() != 0) return status;
     }
     ADD_FAILURE() << "screen not located";
     return {};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
 #include "tests/screen/practice_desktop.h"
@@ -31,7 +31,8 @@ TEST(StatisticsReading, ScoreAndTokensOfTheEndBox) {
         view.score = c.score;
         view.tokens = c.tokens;
         fixture.show(view);
-        GameScreen screen;
+        GameState game;
+        GameScreen screen(game);
         ASSERT_EQ(readLocated(screen), ".......X....");
         EXPECT_EQ(screen.readScore(), c.score);
         EXPECT_EQ(screen.readTokensWon(), c.tokens);
@@ -44,7 +45,8 @@ TEST(StatisticsReading, NoTextReadsZero) {
     fixture.show(practice::showcaseView(Scene::EndBox), [bar](platform::Bitmap& area) {
         area.fillRect({bar.x - 200, bar.y - 180, bar.x - 100, bar.y - 115}, 0);
     });
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_EQ(readLocated(screen), ".......X....");
     EXPECT_EQ(screen.readScore(), 0);
     EXPECT_EQ(screen.readTokensWon(), 0);

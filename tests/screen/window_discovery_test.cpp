@@ -32,10 +32,7 @@ SimWindow withClass(SimWindow w, std::string className) {
 class WindowDiscoveryTest : public ::testing::Test {
   protected:
     void SetUp() override { platform::setDesktop(&desktop); }
-    void TearDown() override {
-        platform::setDesktop(nullptr);
-        mainWindowHandle = kNoWindow;
-    }
+    void TearDown() override { platform::setDesktop(nullptr); }
 
     // Adds windows given back to front, so the last one ends up in front.
     std::vector<WindowHandle> arrange(const std::vector<SimWindow>& backToFront) {
@@ -97,7 +94,8 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
                                                        : std::vector<WindowHandle>{behind};
         EXPECT_EQ(listCandidateWindows(), expected);
 
-        GameScreen screen;
+        GameState game;
+        GameScreen screen(game);
         EXPECT_TRUE(screen.findGameWindow());
         EXPECT_EQ(screen.gameWindow, c.frontIsCandidate ? front : behind);
     }
@@ -105,22 +103,25 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
 
 TEST_F(WindowDiscoveryTest, OwnMainWindowIsSkipped) {
     const auto w = arrange({browser("Game"), browser("Brisquel")});
-    mainWindowHandle = w[1];
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
+    screen.ownWindow = w[1];
     ASSERT_TRUE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, w[0]);
 }
 
 TEST_F(WindowDiscoveryTest, NoCandidateFindsNothing) {
     arrange({browser("Tiny", 300, 200), withClass(browser("Dialog"), "#32770")});
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     EXPECT_FALSE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, kNoWindow);
 }
 
 TEST_F(WindowDiscoveryTest, BeforeLocationTheFrontBrowserIsSearchedEveryTime) {
     const auto w = arrange({browser("Game"), browser("Other page")});
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     for (int attempt = 0; attempt < 3; ++attempt) {
         ASSERT_TRUE(screen.findGameWindow());
         EXPECT_EQ(screen.gameWindow, w[1]);
@@ -141,7 +142,8 @@ class LockTest : public WindowDiscoveryTest {
 
 TEST_F(LockTest, WindowVisibleAtOriginIsLockedAndSurvivesBeingCovered) {
     const auto w = arrange({browser("Game")});
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_TRUE(screen.findGameWindow());
     locateAt(screen, 300, 200);
     ASSERT_TRUE(screen.findGameWindow());
@@ -154,7 +156,8 @@ TEST_F(LockTest, WindowVisibleAtOriginIsLockedAndSurvivesBeingCovered) {
 
 TEST_F(LockTest, CoveredOriginRefusesTheWindow) {
     const auto w = arrange({browser("Game")});
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     ASSERT_TRUE(screen.findGameWindow());
     locateAt(screen, 300, 200);
     // A small window (not a candidate itself) lies over the origin's screen point.
@@ -188,7 +191,8 @@ TEST_F(LockTest, LockedWindowThatStopsShowingIsDropped) {
         platform::setDesktop(&fresh);
         const WindowHandle other = fresh.addWindow(browser("Other"));
         const WindowHandle game = fresh.addWindow(browser("Game"));
-        GameScreen screen;
+        GameState state;
+        GameScreen screen(state);
         locateAt(screen, 300, 200);
         ASSERT_TRUE(screen.findGameWindow());
         ASSERT_EQ(screen.lockedWindow, game);
@@ -259,7 +263,8 @@ TEST_F(WindowDiscoveryTest, LocationRefusesWindowsThatCannotBeCaptured) {
     SimWindow huge = browser("Huge");
     huge.rect = {-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000};
     const WindowHandle w = desktop.addWindow(huge);
-    GameScreen screen;
+    GameState game;
+    GameScreen screen(game);
     EXPECT_FALSE(screen.locateGameArea());
     EXPECT_EQ(screen.gameWindow, w);
 

@@ -60,7 +60,8 @@ class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
     SimDesktop desktop;
     VirtualClock clock;
     platform::WindowHandle gameWindow = platform::kNoWindow;
-    GameScreen screen;
+    GameState game;
+    GameScreen screen{game};
 };
 
 TEST_P(ZoomResetTest, SentOnceToBrowsersInFrontAfterThreeSeconds) {
@@ -149,7 +150,8 @@ class ScaledZoomResetTest : public ::testing::TestWithParam<ScaleCase> {
 
     SimDesktop desktop;
     VirtualClock clock;
-    GameScreen screen;
+    GameState game;
+    GameScreen screen{game};
 };
 
 TEST_P(ScaledZoomResetTest, StepsDownToOneToOne) {

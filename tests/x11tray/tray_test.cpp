@@ -26,7 +26,6 @@
 #include <unistd.h>
 
 #include "app/base_template_dlg.h"
-#include "app/play_state.h"
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
 #include "platform/x11/x11_desktop.h"
@@ -111,7 +110,6 @@ class TrayWindowRun {
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
-        resetPlayState();
         dialog = std::make_unique<CBaseTemplateDlg>();
         dialog->OnInitDialog();
         dialog->move(300, 200);
@@ -121,7 +119,6 @@ class TrayWindowRun {
         SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
-        resetPlayState();
     }
 
     bool shown() const {

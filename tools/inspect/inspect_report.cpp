@@ -10,7 +10,7 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "engine/screen_type.h"
+#include "engine/game_state.h"
 #include "platform/clock.h"
 #include "platform/context.h"
 #include "platform/sim/sim_desktop.h"
@@ -48,7 +48,7 @@ void describeRows(std::ostream& out, const CardList& board, int columns) {
     }
 }
 
-void describeMainBoard(std::ostream& out) {
+void describeMainBoard(std::ostream& out, const CardList& mainBoard) {
     out << "main board:\n";
     describeRows(out, mainBoard, kMainColumns);
     for (std::size_t i = 0; i < mainBoard.size(); ++i) {
@@ -62,20 +62,20 @@ void describeMainBoard(std::ostream& out) {
     }
 }
 
-void describeLetterBoard(std::ostream& out) {
+void describeLetterBoard(std::ostream& out, const CardList& letterBoard) {
     out << "letter board:\n";
     describeRows(out, letterBoard, kLetterColumns);
 }
 
-void describeSolver(std::ostream& out, const std::string& status) {
-    Engine engine;
+void describeSolver(std::ostream& out, const GameState& game, const std::string& status) {
+    Engine engine(game);
     std::vector<int> codes = engine.decideActions(status);
-    while (thinking.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (engine.thinking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (codes.empty()) codes = engine.decideActions(status);
     out << "solver:";
     if (codes.empty()) out << " no move";
     for (int code : codes) out << ' ' << code;
-    const platform::Point card = chosenCard.load();
+    const platform::Point card = engine.chosenCard();
     if (std::find(codes.begin(), codes.end(), kTurnChosenCard) != codes.end()) {
         out << " card (" << card.x << ", " << card.y << ')';
     }
@@ -109,7 +109,8 @@ std::string inspectScreenshot(const Bitmap& shot) {
     desktop.addWindow(window);
 
     {
-        screen::GameScreen screen;
+        GameState game;
+        screen::GameScreen screen(game);
         const std::int32_t w = window.rect.right;
         const std::int32_t h = window.rect.bottom;
         bool located = false;
@@ -118,7 +119,7 @@ std::string inspectScreenshot(const Bitmap& shot) {
             out << "attempt " << attempt << ": region " << screen.scanStep << ' '
                 << formatRect(screen::searchRegion(screen.scanStep, w, h, screen.lastHit)) << ": ";
             if (located) {
-                out << "type " << screenType.load() << " at (" << screen.originX << ", "
+                out << "type " << game.screenType.load() << " at (" << screen.originX << ", "
                     << screen.originY << ")\n";
             } else {
                 out << "nothing\n";
@@ -126,17 +127,17 @@ std::string inspectScreenshot(const Bitmap& shot) {
         }
 
         const std::string status = screen.readScreenStatus();
-        const int type = screenType.load();
+        const int type = game.screenType.load();
         out << "screen type: " << type << '\n';
         out << "origin: " << screen.originX << ' ' << screen.originY << '\n';
         out << "status: " << status << '\n';
-        if (type == 5) describeMainBoard(out);
-        if (type == 3) describeLetterBoard(out);
+        if (type == 5) describeMainBoard(out, game.boards.mainBoard);
+        if (type == 3) describeLetterBoard(out, game.boards.letterBoard);
         if (type == 6) {
             out << "end box: score " << screen.readScore() << " tokens " << screen.readTokensWon()
                 << " left third " << (screen.endBoxLeft ? "yes" : "no") << '\n';
         }
-        if (type != 0) describeSolver(out, status);
+        if (type != 0) describeSolver(out, game, status);
     }
 
     platform::setDesktop(&previousDesktop);

@@ -11,7 +11,6 @@
 #include <QSlider>
 #include <string>
 
-#include "engine/engine.h"
 #include "platform/sound/sound.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
@@ -157,7 +156,6 @@ void CProgramOptions::accept() {
                              QStringLiteral("The settings could not be saved to\n%1")
                                  .arg(QString::fromStdString(CConfig().path())));
     }
-    rethinkRequested = true;
     UpdateData(true);
     QDialog::accept();
 }

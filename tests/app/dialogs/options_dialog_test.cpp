@@ -22,7 +22,6 @@
 #include <sstream>
 #include <vector>
 
-#include "engine/engine.h"
 #include "qt_test_support.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
@@ -40,7 +39,6 @@ class OptionsDialog : public ::testing::Test {
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path().toStdString());
         settings = Settings{};
-        rethinkRequested = false;
     }
     void TearDown() override {
         SetProgramFolder("");
@@ -145,7 +143,6 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
     EXPECT_FALSE(iniExists());
     EXPECT_EQ(settings.PlaySpeed, 9);
     EXPECT_FALSE(settings.AlwaysHint);
-    EXPECT_FALSE(rethinkRequested);
 }
 
 TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
@@ -160,7 +157,6 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     control<QPushButton>(dialog, 1)->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(rethinkRequested);
     // The dialog never touches the settings in memory; the main window reloads them.
     EXPECT_EQ(settings.PlaySpeed, 2);
 
