@@ -1,7 +1,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
@@ -13,87 +13,87 @@
 
 namespace brisquel {
 
-void CBaseTemplateDlg::OnShowHint() {
-    if (!m_gameScreen.isReady() || m_play.flags.autoPlayRunning || !m_bStepReady) return;
-    const std::string status = m_gameScreen.readScreenStatus();
-    m_display.SetStatus(status);
+void MainWindow::OnShowHint() {
+    if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
+    const std::string status = gameScreen_.readScreenStatus();
+    display_.SetStatus(status);
     UpdateStats(status);
-    const std::vector<int> codes = m_engine.decideActions(status);
-    if (m_engine.thinking())
-        arm(IDT_HINT_WAIT, 20);
+    const std::vector<int> codes = engine_.decideActions(status);
+    if (engine_.thinking())
+        arm(kHintWaitTimer, 20);
     else
-        m_display.SetHint(codes);
+        display_.SetHint(codes);
 }
 
-void CBaseTemplateDlg::OnPlayHint() {
-    if (!m_gameScreen.isReady() || m_play.flags.autoPlayRunning || !m_bStepReady) return;
-    m_play.playHintTick = platform::currentClock().tickCount();
-    m_play.flags.playHintMode = true;
+void MainWindow::OnPlayHint() {
+    if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
+    play_.playHintTick = platform::currentClock().tickCount();
+    play_.flags.playHintMode = true;
     ToggleAutoPlay();
 }
 
-void CBaseTemplateDlg::OnCollapse() {
-    m_nCollapseOffset = kCollapseOffset;
-    const int shift = m_bExpanded ? -kCollapseOffset : kCollapseOffset;
-    for (CBitmapBtn* button : {&m_btnAutoPlay, &m_btnShowHint, &m_btnPlayHint, &m_btnCollapse})
+void MainWindow::OnCollapse() {
+    collapseOffset_ = kCollapseOffset;
+    const int shift = expanded_ ? -kCollapseOffset : kCollapseOffset;
+    for (CBitmapBtn* button : {&btnAutoPlay_, &btnShowHint_, &btnPlayHint_, &btnCollapse_})
         button->move(button->pos() + QPoint(0, shift));
     setFixedSize(width(), height() + shift);
-    if (m_bExpanded) {
-        m_display.hide();
-        m_btnShowHint.setEnabled(false);
-        m_btnCollapse.setText(QStringLiteral("Expand"));
-        m_bExpanded = false;
+    if (expanded_) {
+        display_.hide();
+        btnShowHint_.setEnabled(false);
+        btnCollapse_.setText(QStringLiteral("Expand"));
+        expanded_ = false;
     } else {
-        m_display.show();
-        m_btnShowHint.setEnabled(!m_play.flags.autoPlayRunning);
-        m_btnCollapse.setText(QStringLiteral("Collapse"));
-        m_bExpanded = true;
+        display_.show();
+        btnShowHint_.setEnabled(!play_.flags.autoPlayRunning);
+        btnCollapse_.setText(QStringLiteral("Collapse"));
+        expanded_ = true;
     }
-    ShowExpandState(m_bExpanded);
+    ShowExpandState(expanded_);
     update();
 }
 
-void CBaseTemplateDlg::OnOptions() {
+void MainWindow::OnOptions() {
     CProgramOptions options(this);
     if (options.exec() != QDialog::Accepted) return;
     LoadSettings();
-    m_engine.setPlayFromMemory(settings.SmartPlay);
-    m_engine.requestRethink();
+    engine_.setPlayFromMemory(settings.SmartPlay);
+    engine_.requestRethink();
     applyTopmost();
 }
 
-void CBaseTemplateDlg::OnRestore() {
+void MainWindow::OnRestore() {
     showNormal();
     removeTrayIcon();
 }
 
-void CBaseTemplateDlg::OnTrayDoubleClick() {
+void MainWindow::OnTrayDoubleClick() {
     OnRestore();
     activateWindow();
     raise();
 }
 
-void CBaseTemplateDlg::OnTrayContextMenu(QPoint cursor) {
+void MainWindow::OnTrayContextMenu(QPoint cursor) {
     activateWindow();
     // The menu opens above and to the left of the pointer, its corner at the pointer.
-    const QSize size = m_trayMenu->sizeHint();
-    m_trayMenu->popup(cursor - QPoint(size.width(), size.height()));
+    const QSize size = trayMenu_->sizeHint();
+    trayMenu_->popup(cursor - QPoint(size.width(), size.height()));
 }
 
-void CBaseTemplateDlg::OnAbout() {
+void MainWindow::OnAbout() {
     CAboutDlg about(this);
     about.exec();
 }
 
-void CBaseTemplateDlg::OnPogo() {
+void MainWindow::OnPogo() {
     openLink(gamePage());
 }
 
-void CBaseTemplateDlg::OnBugReport() {
+void MainWindow::OnBugReport() {
     std::string title;
-    if (const auto info = platform::currentDesktop().windowInfo(m_gameScreen.gameWindow))
+    if (const auto info = platform::currentDesktop().windowInfo(gameScreen_.gameWindow))
         title = info->title;
-    BugReport("hlpmenu", m_gameScreen.gameWindow, title, slotText(0).toStdString(), this);
+    BugReport("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(), this);
 }
 
 }  // namespace brisquel

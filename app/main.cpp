@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/base_template_dlg.h"
 #include "app/command_line.h"
+#include "app/main_window.h"
 #include "app/qt_timer_host.h"
 #include "platform/context.h"
 #include "platform/open_desktop.h"
@@ -23,7 +23,7 @@ class CBaseTemplateApp : public QApplication {
         platform::setEventPump(&pump);
         int result = 0;
         {
-            CBaseTemplateDlg dialog;
+            MainWindow dialog;
             dialog.OnInitDialog();
             result = dialog.exec();
             // A user who started the program from a terminal sees what this run counted: the

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
@@ -17,6 +17,10 @@ constexpr std::uint32_t kGuardHoldMs = 3000;
 constexpr float kGuardMoveLimit = 15.0f;
 constexpr std::uint32_t kPlayHintLimitMs = 3000;
 constexpr std::uint32_t kForegroundGraceMs = 3000;
+// The status line while the game area is searched for. The lower-case form tells that the zoom
+// reset of a newly found game window is still due, the capitalised one that it was done.
+constexpr const char* kSearchingBeforeZoomReset = "searching for game area";
+constexpr const char* kSearchingAfterZoomReset = "Searching for game area";
 
 std::uint32_t now() {
     return platform::currentClock().tickCount();
@@ -32,25 +36,25 @@ bool hasCard(platform::Point p) {
 
 }  // namespace
 
-void CBaseTemplateDlg::OnTimer(int id) {
+void MainWindow::OnTimer(int id) {
     switch (id) {
-        case IDT_HIDE_TO_TRAY:
+        case kHideToTrayTimer:
             hideToTray();
             break;
-        case IDT_WATCH:
+        case kWatchTimer:
             WatchTick();
             break;
-        case IDT_AUTOPLAY:
+        case kAutoPlayTimer:
             AutoPlayTick();
             break;
-        case IDT_PLAY_TIME:
-            kill(IDT_PLAY_TIME);
+        case kPlayTimeTimer:
+            kill(kPlayTimeTimer);
             settings.AlwaysPlayAgain = false;
             break;
-        case IDT_CLOCK:
-            if (m_bClockEnabled) {
+        case kClockTimer:
+            if (clockEnabled_) {
                 const std::int64_t elapsed =
-                    platform::currentClock().calendarTime() - m_timeAutoPlayStart;
+                    platform::currentClock().calendarTime() - timeAutoPlayStart_;
                 const std::int64_t seconds = ((elapsed % 86'400) + 86'400) % 86'400;
                 char text[16];
                 std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
@@ -58,17 +62,17 @@ void CBaseTemplateDlg::OnTimer(int id) {
                 SetSlotText(1, text, true);
             }
             break;
-        case IDT_CLOCK_ENABLE:
-            kill(IDT_CLOCK_ENABLE);
-            m_bClockEnabled = true;
+        case kClockEnableTimer:
+            kill(kClockEnableTimer);
+            clockEnabled_ = true;
             break;
-        case IDT_FOREGROUND:
+        case kForegroundTimer:
             ForegroundTick();
             break;
-        case IDT_HINT_WAIT:
+        case kHintWaitTimer:
             HintWaitTick();
             break;
-        case IDT_STEP_WAIT:
+        case kStepWaitTimer:
             StepWaitTick();
             break;
         default:
@@ -76,159 +80,158 @@ void CBaseTemplateDlg::OnTimer(int id) {
     }
 }
 
-void CBaseTemplateDlg::WatchTick() {
-    kill(IDT_WATCH);
+void MainWindow::WatchTick() {
+    kill(kWatchTimer);
     if (!bugReportOpen()) {
-        if (m_gameScreen.isReady() || m_gameScreen.locateGameArea()) {
+        if (gameScreen_.isReady() || gameScreen_.locateGameArea()) {
             MonitorStep();
-        } else if (!m_gameScreen.hasGameWindow()) {
+        } else if (!gameScreen_.hasGameWindow()) {
             setStatusLine("Game Not Found");
-            m_waylandNotice.gameNotFound(this);
-        } else if (m_gameScreen.noOneToOneZoom) {
+            waylandNotice_.gameNotFound(this);
+        } else if (gameScreen_.noOneToOneZoom) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
             setStatusLine("Set scale 100% or 200%");
         } else {
-            setStatusLine(m_gameScreen.zoomResetPending ? "searching for game area"
-                                                        : "Searching for game area");
+            setStatusLine(gameScreen_.zoomResetPending ? kSearchingBeforeZoomReset
+                                                       : kSearchingAfterZoomReset);
         }
     }
-    arm(IDT_WATCH, 500);
+    arm(kWatchTimer, 500);
 }
 
-void CBaseTemplateDlg::MonitorStep() {
-    if (!m_play.flags.autoPlayRunning) {
-        const std::string status = m_gameScreen.readScreenStatus();
+void MainWindow::MonitorStep() {
+    if (!play_.flags.autoPlayRunning) {
+        const std::string status = gameScreen_.readScreenStatus();
         UpdateStats(status);
-        m_display.SetStatus(status);
-        if (settings.AlwaysHint) m_display.SetHint(m_engine.decideActions(status));
+        display_.SetStatus(status);
+        if (settings.AlwaysHint) display_.SetHint(engine_.decideActions(status));
     }
-    if (m_engine.thinking())
+    if (engine_.thinking())
         setStatusLine("Thinking...");
-    else if (m_play.flags.autoPlayRunning)
+    else if (play_.flags.autoPlayRunning)
         setStatusLine("Playing...");
     else
         setStatusLine("Monitoring game...");
 }
 
-void CBaseTemplateDlg::ToggleAutoPlay() {
-    if (!m_play.flags.autoPlayRunning && !m_gameScreen.locateGameArea()) return;
-    m_play.flags.autoPlayRunning = !m_play.flags.autoPlayRunning;
-    if (m_play.flags.autoPlayRunning && !m_play.flags.playHintMode) {
+void MainWindow::ToggleAutoPlay() {
+    if (!play_.flags.autoPlayRunning && !gameScreen_.locateGameArea()) return;
+    play_.flags.autoPlayRunning = !play_.flags.autoPlayRunning;
+    if (play_.flags.autoPlayRunning && !play_.flags.playHintMode) {
         const platform::Point p = platform::currentDesktop().cursorPos();
         screen::moveMouseTo(p.x, p.y - 25);
     }
-    if (!m_play.flags.autoPlayRunning) m_play.flags.playHintMode = false;
-    if (m_play.flags.autoPlayRunning) {
-        m_play.guardRunStart = true;
-        arm(IDT_AUTOPLAY, 500);
+    if (!play_.flags.autoPlayRunning) play_.flags.playHintMode = false;
+    if (play_.flags.autoPlayRunning) {
+        play_.guardRunStart = true;
+        arm(kAutoPlayTimer, 500);
         ArmPlayTimeTimer();
-        m_timeAutoPlayStart = platform::currentClock().calendarTime();
-        arm(IDT_CLOCK, 1000);
+        timeAutoPlayStart_ = platform::currentClock().calendarTime();
+        arm(kClockTimer, 1000);
     } else {
-        kill(IDT_AUTOPLAY);
-        kill(IDT_PLAY_TIME);
-        kill(IDT_CLOCK);
+        kill(kAutoPlayTimer);
+        kill(kPlayTimeTimer);
+        kill(kClockTimer);
     }
     if (settings.PlayTime < 6 && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
-    if (m_play.flags.autoPlayRunning) {
-        if (!m_gameScreen.isGameForeground()) m_gameScreen.bringGameToFront();
-        arm(IDT_FOREGROUND, 500);
+    if (play_.flags.autoPlayRunning) {
+        if (!gameScreen_.isGameForeground()) gameScreen_.bringGameToFront();
+        arm(kForegroundTimer, 500);
     } else {
-        kill(IDT_FOREGROUND);
+        kill(kForegroundTimer);
     }
-    ShowAutoPlayState(m_play.flags.autoPlayRunning);
+    ShowAutoPlayState(play_.flags.autoPlayRunning);
 }
 
-void CBaseTemplateDlg::ArmPlayTimeTimer() {
+void MainWindow::ArmPlayTimeTimer() {
     static constexpr std::uint32_t kHours[] = {1, 2, 4, 8, 16, 24};
     if (settings.PlayTime >= 0 && settings.PlayTime <= 5)
-        arm(IDT_PLAY_TIME, kHours[settings.PlayTime] * 3'600'000u);
+        arm(kPlayTimeTimer, kHours[settings.PlayTime] * 3'600'000u);
     else if (settings.PlayTime == 6)
-        kill(IDT_PLAY_TIME);
+        kill(kPlayTimeTimer);
 }
 
-void CBaseTemplateDlg::AutoPlayTick() {
-    kill(IDT_AUTOPLAY);
-    if (m_bStepReady) AutoPlayStep();
-    if (!m_gameScreen.hasGameWindow() && m_play.flags.autoPlayRunning) ToggleAutoPlay();
-    if (std::exchange(m_play.guardRunStart, false)) m_play.guardTick = now();
-    if (screen::isPrimaryButtonDown() && m_play.flags.autoPlayRunning) {
+void MainWindow::AutoPlayTick() {
+    kill(kAutoPlayTimer);
+    if (stepReady_) AutoPlayStep();
+    if (!gameScreen_.hasGameWindow() && play_.flags.autoPlayRunning) ToggleAutoPlay();
+    if (std::exchange(play_.guardRunStart, false)) play_.guardTick = now();
+    if (screen::isPrimaryButtonDown() && play_.flags.autoPlayRunning) {
         const platform::Point p = platform::currentDesktop().cursorPos();
-        if (screen::pointDistance(m_play.guardAnchor.x, m_play.guardAnchor.y, p.x, p.y) >
+        if (screen::pointDistance(play_.guardAnchor.x, play_.guardAnchor.y, p.x, p.y) >
             kGuardMoveLimit) {
-            m_play.guardAnchor = p;
-            m_play.guardTick = now();
+            play_.guardAnchor = p;
+            play_.guardTick = now();
         }
-        if (now() - m_play.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
+        if (now() - play_.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
     } else {
-        m_play.guardTick = now();
+        play_.guardTick = now();
     }
-    if (m_play.flags.autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, stepPeriod());
 }
 
-void CBaseTemplateDlg::AutoPlayStep() {
-    const std::string status = m_gameScreen.readScreenStatus();
+void MainWindow::AutoPlayStep() {
+    const std::string status = gameScreen_.readScreenStatus();
     UpdateStats(status);
-    m_display.SetStatus(status);
+    display_.SetStatus(status);
     if (!settings.AlwaysPlayAgain && status.size() > 7 && status[7] == 'X') {
         ToggleAutoPlay();
         return;
     }
-    m_bStepReady = false;
-    const std::vector<int> codes = m_engine.decideActions(status);
-    if (m_engine.thinking()) {
-        arm(IDT_STEP_WAIT, 20);
+    stepReady_ = false;
+    const std::vector<int> codes = engine_.decideActions(status);
+    if (engine_.thinking()) {
+        arm(kStepWaitTimer, 20);
         return;
     }
-    m_gameScreen.executeActions(codes, m_engine.state().chosenCard, m_play.flags);
-    m_bStepReady = true;
-    if (m_play.flags.playHintMode) {
+    gameScreen_.executeActions(codes, engine_.state().chosenCard, play_.flags);
+    stepReady_ = true;
+    if (play_.flags.playHintMode) {
         if (!codes.empty())
             ToggleAutoPlay();
-        else if (now() - m_play.playHintTick >= kPlayHintLimitMs)
+        else if (now() - play_.playHintTick >= kPlayHintLimitMs)
             ToggleAutoPlay();
     }
 }
 
-void CBaseTemplateDlg::StepWaitTick() {
-    if (m_engine.thinking()) return;
-    kill(IDT_STEP_WAIT);
-    m_gameScreen.readScreenStatus();
-    if (hasCard(m_engine.chosenCard())) {
-        if (m_play.flags.autoPlayRunning)
-            m_gameScreen.executeActions({kTurnChosenCard}, m_engine.state().chosenCard,
-                                        m_play.flags);
-        if (m_play.flags.playHintMode) ToggleAutoPlay();
+void MainWindow::StepWaitTick() {
+    if (engine_.thinking()) return;
+    kill(kStepWaitTimer);
+    gameScreen_.readScreenStatus();
+    if (hasCard(engine_.chosenCard())) {
+        if (play_.flags.autoPlayRunning)
+            gameScreen_.executeActions({kTurnChosenCard}, engine_.state().chosenCard, play_.flags);
+        if (play_.flags.playHintMode) ToggleAutoPlay();
     }
-    m_bStepReady = true;
-    if (m_play.flags.autoPlayRunning) arm(IDT_AUTOPLAY, stepPeriod());
+    stepReady_ = true;
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, stepPeriod());
 }
 
-void CBaseTemplateDlg::HintWaitTick() {
-    if (m_engine.thinking()) return;
-    kill(IDT_HINT_WAIT);
-    const std::string status = m_gameScreen.readScreenStatus();
-    if (hasCard(m_engine.chosenCard())) {
-        m_display.SetStatus(status);
-        m_display.SetHint({kTurnChosenCard});
+void MainWindow::HintWaitTick() {
+    if (engine_.thinking()) return;
+    kill(kHintWaitTimer);
+    const std::string status = gameScreen_.readScreenStatus();
+    if (hasCard(engine_.chosenCard())) {
+        display_.SetStatus(status);
+        display_.SetHint({kTurnChosenCard});
     }
 }
 
-void CBaseTemplateDlg::ForegroundTick() {
-    kill(IDT_FOREGROUND);
-    if (m_gameScreen.isGameForeground() || screen::isPrimaryButtonDown()) {
-        arm(IDT_FOREGROUND, 500);
-    } else if (m_play.foregroundGrace) {
-        m_gameScreen.bringGameToFront();
-        m_play.foregroundGrace = false;
-        arm(IDT_FOREGROUND, 500);
+void MainWindow::ForegroundTick() {
+    kill(kForegroundTimer);
+    if (gameScreen_.isGameForeground() || screen::isPrimaryButtonDown()) {
+        arm(kForegroundTimer, 500);
+    } else if (play_.foregroundGrace) {
+        gameScreen_.bringGameToFront();
+        play_.foregroundGrace = false;
+        arm(kForegroundTimer, 500);
     } else {
-        m_play.foregroundGrace = true;
-        arm(IDT_FOREGROUND, kForegroundGraceMs);
+        play_.foregroundGrace = true;
+        arm(kForegroundTimer, kForegroundGraceMs);
     }
 }
 
-bool CBaseTemplateDlg::bugReportOpen() {
+bool MainWindow::bugReportOpen() {
     if (BugReportWindowOpen()) return true;
     auto& desktop = platform::currentDesktop();
     for (platform::WindowHandle w : desktop.topLevelWindows()) {
@@ -238,12 +241,12 @@ bool CBaseTemplateDlg::bugReportOpen() {
     return false;
 }
 
-bool CBaseTemplateDlg::cursorOnAutoPlayButton() const {
+bool MainWindow::cursorOnAutoPlayButton() const {
     // The window under the pointer, not the button's rectangle: a window that covers the
     // button is not the button.
-    return m_btnAutoPlay.isVisible() &&
+    return btnAutoPlay_.isVisible() &&
            platform::currentDesktop().windowUnderPointer() ==
-               static_cast<platform::WindowHandle>(m_btnAutoPlay.winId());
+               static_cast<platform::WindowHandle>(btnAutoPlay_.winId());
 }
 
 }  // namespace brisquel

@@ -9,15 +9,15 @@ namespace brisquel {
 
 // Window timers of the main window, by id.
 enum TimerId : int {
-    IDT_HIDE_TO_TRAY = 103,
-    IDT_WATCH = 104,
-    IDT_AUTOPLAY = 105,
-    IDT_PLAY_TIME = 106,
-    IDT_CLOCK = 107,
-    IDT_CLOCK_ENABLE = 108,
-    IDT_FOREGROUND = 109,
-    IDT_HINT_WAIT = 110,
-    IDT_STEP_WAIT = 112,
+    kHideToTrayTimer = 103,
+    kWatchTimer = 104,
+    kAutoPlayTimer = 105,
+    kPlayTimeTimer = 106,
+    kClockTimer = 107,
+    kClockEnableTimer = 108,
+    kForegroundTimer = 109,
+    kHintWaitTimer = 110,
+    kStepWaitTimer = 112,
 };
 
 // The play loop's state and the statistics of one main window; user-interface thread only.

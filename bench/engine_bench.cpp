@@ -14,12 +14,12 @@ using namespace brisquel;
 // cells face down with remembered faces, the rest showing faces, wildcards and specials.
 void setUpMidGame(GameState& game) {
     CardBoards& boards = game.boards;
-    boards.mainBoard.assign(kMainCells, mainType{});
+    boards.mainBoard.assign(kMainCells, CardCell{});
     boards.resetMainMemory();
     boards.resetLetterMemory();
     boards.letterBoard.clear();
     for (int k = 0; k < kMainCells; ++k) {
-        mainType& cell = boards.mainBoard[static_cast<std::size_t>(k)];
+        CardCell& cell = boards.mainBoard[static_cast<std::size_t>(k)];
         cell.x = 20 + 48 * (k % kMainColumns);
         cell.y = 40 + 56 * (k / kMainColumns);
         const bool faceDown = k % 2 == 1;

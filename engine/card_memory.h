@@ -7,7 +7,7 @@
 namespace brisquel {
 
 // One card cell of a board: what the latest read saw there, or what the memory keeps of it.
-struct mainType {
+struct CardCell {
     // Fingerprint of an ordinary face; equal faces carry equal values. -1 = none.
     std::int32_t faceId = -1;
     // The cell shows the highlight of the card turned up in the current turn.
@@ -19,10 +19,10 @@ struct mainType {
     std::int32_t x = -1;
     std::int32_t y = -1;
 
-    friend bool operator==(const mainType&, const mainType&) = default;
+    friend bool operator==(const CardCell&, const CardCell&) = default;
 };
 
-using CardList = std::vector<mainType>;
+using CardList = std::vector<CardCell>;
 
 inline constexpr int kMainColumns = 10;
 inline constexpr int kMainRows = 6;
@@ -46,10 +46,10 @@ struct CardBoards {
     // Learn what cell `index` shows now. A wildcard or special face is kept until the next
     // reset; otherwise a known faceId replaces the older one. Indices outside the memory are
     // ignored.
-    void rememberMainCell(int index, const mainType& record);
+    void rememberMainCell(int index, const CardCell& record);
     // A cell goes from never seen ('.') to face down ('$') to a letter; a letter is replaced
     // only by another letter. Indices outside the memory are ignored.
-    void rememberLetterCell(int index, const mainType& record);
+    void rememberLetterCell(int index, const CardCell& record);
 };
 
 void copyList(const CardList& source, CardList& destination);

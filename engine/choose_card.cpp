@@ -13,7 +13,7 @@ using platform::Point;
 constexpr int kLetterBoardScreen = 3;
 
 // An ordinary face with no fingerprint is an empty cell or one that could not be read.
-bool recognised(const mainType& r) {
+bool recognised(const CardCell& r) {
     return r.symbol != '.' || r.faceId != -1;
 }
 
@@ -21,7 +21,7 @@ bool isWildcard(char symbol) {
     return symbol == '*' || symbol == '^' || symbol == '#';
 }
 
-Point positionOf(const mainType& r) {
+Point positionOf(const CardCell& r) {
     return {r.x, r.y};
 }
 
@@ -30,7 +30,7 @@ std::size_t cellsInBoth(const CardList& a, const CardList& b) {
     return std::min(a.size(), b.size());
 }
 
-bool sameFace(const mainType& turned, const mainType& other) {
+bool sameFace(const CardCell& turned, const CardCell& other) {
     return (turned.symbol != '.' && turned.symbol == other.symbol) ||
            (turned.faceId != -1 && turned.faceId == other.faceId);
 }
@@ -48,7 +48,7 @@ Point letterCard(const CardList& board, const CardList& memory) {
     return kNoCard;
 }
 
-bool turnedUp(const mainType& r) {
+bool turnedUp(const CardCell& r) {
     return r.highlighted && recognised(r);
 }
 
@@ -74,11 +74,11 @@ Point pairInMemory(const CardList& board, const CardList& memory) {
     Point result = kNoCard;
     const std::size_t cells = cellsInBoth(board, memory);
     for (std::size_t i = 0; i < board.size(); ++i) {
-        const mainType& turned = board[i];
+        const CardCell& turned = board[i];
         if (!turnedUp(turned)) continue;
         for (std::size_t j = 0; j < cells; ++j) {
             if (j == i || board[j].symbol != '$') continue;
-            const mainType& m = memory[j];
+            const CardCell& m = memory[j];
             const bool pairs = turned.symbol == '&' ? m.symbol == '&' || (turned.faceId != -1 &&
                                                                           turned.faceId == m.faceId)
                                                     : sameFace(turned, m) || isWildcard(m.symbol);
@@ -90,7 +90,7 @@ Point pairInMemory(const CardList& board, const CardList& memory) {
 
 Point firstSpecialInMemory(const CardList& memory) {
     const auto it = std::find_if(memory.begin(), memory.end(),
-                                 [](const mainType& r) { return r.symbol == '&'; });
+                                 [](const CardCell& r) { return r.symbol == '&'; });
     return it == memory.end() ? kNoCard : positionOf(*it);
 }
 
@@ -104,8 +104,8 @@ Point faceDownSpecial(const CardList& board, const CardList& memory) {
 
 // Any face-down card, drawn from the runtime generator; the memory is not consulted.
 Point guess(const CardList& board) {
-    std::vector<const mainType*> faceDown;
-    for (const mainType& r : board) {
+    std::vector<const CardCell*> faceDown;
+    for (const CardCell& r : board) {
         if (r.symbol == '$') faceDown.push_back(&r);
     }
     if (faceDown.empty()) return kNoCard;

@@ -25,7 +25,7 @@ bool isWildcard(char symbol) {
 }
 
 // What a record shows or remembers: a special symbol wins over an older fingerprint.
-Face faceOf(const mainType& r) {
+Face faceOf(const CardCell& r) {
     if (r.symbol == '&') return {Kind::Special};
     if (isWildcard(r.symbol)) return {Kind::Wildcard};
     if (r.symbol == '.' && r.faceId != -1) return {Kind::Ordinary, r.faceId};
@@ -134,7 +134,7 @@ class Table {
     }
 
   private:
-    static bool showsStill(const mainType& r) {
+    static bool showsStill(const CardCell& r) {
         return r.symbol != '$' && !r.highlighted && faceOf(r).kind != Kind::Unknown;
     }
 
@@ -162,7 +162,7 @@ Point orFirst(Point p, Point q) {
 // Any face-down card, drawn from the runtime generator, when nothing better is known.
 Point anyFaceDown(const CardList& board) {
     std::vector<Point> faceDown;
-    for (const mainType& r : board) {
+    for (const CardCell& r : board) {
         if (r.symbol == '$') faceDown.push_back({r.x, r.y});
     }
     if (faceDown.empty()) return kNoCard;

@@ -6,7 +6,7 @@
 
 namespace brisquel {
 
-std::vector<std::int32_t> glyphCode(const CxImage& picture, platform::ColorRef background) {
+std::vector<std::int32_t> glyphCode(const ImageBuffer& picture, platform::ColorRef background) {
     std::vector<std::int32_t> code;
     const std::int64_t height = picture.Height();
     const std::int64_t width = picture.Width();

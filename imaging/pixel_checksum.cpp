@@ -83,7 +83,7 @@ bool pixelChecksum(const platform::Bitmap& picture, std::uint32_t& value) {
     return true;
 }
 
-bool pixelChecksum(const CxImage& picture, std::uint32_t& value) {
+bool pixelChecksum(const ImageBuffer& picture, std::uint32_t& value) {
     value = 0xFFFFFFFFu;
     if (picture.IsPaletted()) return true;
     if (!picture.IsValid()) return false;

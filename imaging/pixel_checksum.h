@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "imaging/cximage.h"
+#include "imaging/image_buffer.h"
 #include "platform/bitmap.h"
 
 namespace brisquel {
@@ -12,6 +12,6 @@ namespace brisquel {
 // inverted after every byte, starting from 0xFFFFFFFF, with no final inversion. Equal pictures
 // give equal values. False when there are no pixels; a paletted picture gives 0xFFFFFFFF.
 bool pixelChecksum(const platform::Bitmap& picture, std::uint32_t& value);
-bool pixelChecksum(const CxImage& picture, std::uint32_t& value);
+bool pixelChecksum(const ImageBuffer& picture, std::uint32_t& value);
 
 }  // namespace brisquel

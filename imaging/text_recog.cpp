@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "imaging/colour_ops.h"
-#include "imaging/cximage.h"
 #include "imaging/glyph_code.h"
+#include "imaging/image_buffer.h"
 
 namespace brisquel {
 
@@ -96,7 +96,7 @@ char TextRecog::readGlyph(const Bitmap& glyph, ColorRef text, ColorRef backgroun
                           int tolerance) const {
     Bitmap twoColour;
     if (!thresholdToTwoColours(glyph, text, background, twoColour, tolerance)) return '.';
-    CxImage image;
+    ImageBuffer image;
     if (!image.LoadFromBitmap(twoColour)) return '.';
     return matchGlyphCode(glyphCode(image, background), glyphSet_);
 }

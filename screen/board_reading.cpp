@@ -45,7 +45,7 @@ void GameScreen::readMainBoard() {
     boards.mainBoard.clear();
     for (int index = 0; index < kMainCells; ++index) {
         const MainCellRects cell = mainCellRects({originX, originY}, index);
-        mainType record;
+        CardCell record;
         const Point centre = centreOf(cell.face);
         record.x = centre.x;
         record.y = centre.y;
@@ -70,7 +70,7 @@ void GameScreen::readLetterBoard() {
     boards.letterBoard.clear();
     for (int index = 0; index < kLetterCells; ++index) {
         const Rect cell = letterCellRect({originX, originY}, index);
-        mainType record;
+        CardCell record;
         const Point centre = centreOf(cell);
         record.x = centre.x;
         record.y = centre.y;

@@ -66,17 +66,8 @@ class GameScreen {
     // --- screen status ---
     // One full reading: twelve '.' or 'X', 'X' where the element of regions[k] shows.
     std::string readScreenStatus();
-    // Reads the element of regions[k] (k from 0 to 8); readPosition0 to 8 are its entry points.
+    // Reads the element of regions[k] (k from 0 to 8): 'X' where it shows, else '.'.
     char readElement(int k);
-    char readPosition0();
-    char readPosition1();
-    char readPosition2();
-    char readPosition3();
-    char readPosition4();
-    char readPosition5();
-    char readPosition6();
-    char readPosition7();
-    char readPosition8();
     void storeBoardPicture(const Rect& rect);
     void cacheRegionPictures(const std::string& status);
 

@@ -40,7 +40,7 @@ bool GameScreen::isCardOfShownBoard(Point card) {
                             : type == 3 ? &game_.boards.letterBoard
                                         : nullptr;
     if (!board) return false;
-    const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
+    const auto cell = std::find_if(board->begin(), board->end(), [&](const CardCell& r) {
         return r.x == card.x && r.y == card.y;
     });
     return cell != board->end() && !cell->highlighted;

@@ -75,32 +75,4 @@ char GameScreen::readElement(int k) {
     return result;
 }
 
-char GameScreen::readPosition0() {
-    return readElement(0);
-}
-char GameScreen::readPosition1() {
-    return readElement(1);
-}
-char GameScreen::readPosition2() {
-    return readElement(2);
-}
-char GameScreen::readPosition3() {
-    return readElement(3);
-}
-char GameScreen::readPosition4() {
-    return readElement(4);
-}
-char GameScreen::readPosition5() {
-    return readElement(5);
-}
-char GameScreen::readPosition6() {
-    return readElement(6);
-}
-char GameScreen::readPosition7() {
-    return readElement(7);
-}
-char GameScreen::readPosition8() {
-    return readElement(8);
-}
-
 }  // namespace brisquel::screen

@@ -18,8 +18,8 @@ std::string GameScreen::readScreenStatus() {
     const int type = game_.screenType.load();
     CardBoards& boards = game_.boards;
     if (type == 5) {
-        status[4] = readPosition4();
-        status[8] = readPosition8();
+        status[4] = readElement(4);
+        status[8] = readElement(8);
         readMainBoard();
         boards.resetLetterMemory();
         storeBoardPicture({x + 1, y - 15, x + 490, y + 341});
@@ -27,32 +27,32 @@ std::string GameScreen::readScreenStatus() {
         boards.clearMainBoard();
     }
     if (type == 1) {
-        status[1] = readPosition1();
+        status[1] = readElement(1);
         if (status[1] == '.') {
             // The button of the second welcome look sits at the origin itself.
             regions[1] = {x - 20, y - 20, x + 20, y + 20};
-            status[1] = readPosition1();
+            status[1] = readElement(1);
         }
     }
-    if (type == 2) status[2] = readPosition2();
+    if (type == 2) status[2] = readElement(2);
     if (type == 3) {
-        status[3] = readPosition3();
+        status[3] = readElement(3);
         readLetterBoard();
         boards.resetMainMemory();
         storeBoardPicture({x + 22, y + 14, x + 449, y + 274});
     }
     if (type == 4) {
-        status[5] = readPosition5();
+        status[5] = readElement(5);
         boards.resetMainMemory();
         boards.resetLetterMemory();
     }
     if (type == 6) {
-        status[7] = readPosition7();
+        status[7] = readElement(7);
         boards.resetMainMemory();
         boards.resetLetterMemory();
     }
-    if (type == 8) status[6] = readPosition6();
-    if (type == 7) status[0] = readPosition0();
+    if (type == 8) status[6] = readElement(6);
+    if (type == 7) status[0] = readElement(0);
 
     cacheRegionPictures(status);
     lastStatus_ = status;

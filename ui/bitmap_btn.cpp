@@ -18,23 +18,23 @@ CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
-    m_bmpNormal = toQImage(loadPicture(normalId));
-    m_bmpHover = toQImage(loadPicture(hoverId));
-    m_bmpPressed = toQImage(loadPicture(pressedId));
-    m_bmpDisabled = toQImage(loadPicture(disabledId));
+    bmpNormal_ = toQImage(loadPicture(normalId));
+    bmpHover_ = toQImage(loadPicture(hoverId));
+    bmpPressed_ = toQImage(loadPicture(pressedId));
+    bmpDisabled_ = toQImage(loadPicture(disabledId));
     ClearHover();
     update();
 }
 
 QSize CBitmapBtn::sizeHint() const {
-    return m_bmpNormal.isNull() ? QSize(92, 30) : m_bmpNormal.size();
+    return bmpNormal_.isNull() ? QSize(92, 30) : bmpNormal_.size();
 }
 
 const QImage& CBitmapBtn::ChooseFace() const {
-    if (isDown()) return m_bmpPressed;
-    if (m_bHover) return m_bmpHover;
-    if (!isEnabled()) return m_bmpDisabled;
-    return m_bmpNormal;
+    if (isDown()) return bmpPressed_;
+    if (hover_) return bmpHover_;
+    if (!isEnabled()) return bmpDisabled_;
+    return bmpNormal_;
 }
 
 void CBitmapBtn::paintEvent(QPaintEvent*) {
@@ -45,19 +45,19 @@ void CBitmapBtn::paintEvent(QPaintEvent*) {
 }
 
 void CBitmapBtn::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_bLeftHeld = true;
+    if (event->button() == Qt::LeftButton) leftHeld_ = true;
     QAbstractButton::mousePressEvent(event);
 }
 
 void CBitmapBtn::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_bLeftHeld = false;
+    if (event->button() == Qt::LeftButton) leftHeld_ = false;
     QAbstractButton::mouseReleaseEvent(event);
 }
 
 void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);
     const bool leftDown = event->buttons() & Qt::LeftButton;
-    if (leftDown && !m_bHover) return;
+    if (leftDown && !hover_) return;
     // Moves arrive while the pointer is over the button, and from anywhere while a press that
     // began on it lasts. Outside every window of the program there is no widget under the
     // pointer, which counts as another window.
@@ -65,8 +65,8 @@ void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
         ClearHover();
         return;
     }
-    if (!m_bHover && QApplication::activeWindow() != nullptr && parentWidget() != nullptr) {
-        m_bHover = true;
+    if (!hover_ && QApplication::activeWindow() != nullptr && parentWidget() != nullptr) {
+        hover_ = true;
         update();
     }
 }
@@ -74,7 +74,7 @@ void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
 void CBitmapBtn::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     // While a press lasts the button keeps its look until a move shows another window.
-    if (!m_bLeftHeld) ClearHover();
+    if (!leftHeld_) ClearHover();
 }
 
 void CBitmapBtn::focusOutEvent(QFocusEvent* event) {
@@ -85,15 +85,15 @@ void CBitmapBtn::focusOutEvent(QFocusEvent* event) {
 void CBitmapBtn::changeEvent(QEvent* event) {
     // A disabled button receives no pointer events, so nothing else would end its hover look.
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        m_bLeftHeld = false;
+        leftHeld_ = false;
         ClearHover();
     }
     QAbstractButton::changeEvent(event);
 }
 
 void CBitmapBtn::ClearHover() {
-    if (!m_bHover) return;
-    m_bHover = false;
+    if (!hover_) return;
+    hover_ = false;
     update();
 }
 

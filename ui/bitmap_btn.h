@@ -22,7 +22,7 @@ class CBitmapBtn : public QAbstractButton {
     // Replaces the four faces with the pictures of these resource ids and clears the hover look.
     void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
 
-    bool isHover() const { return m_bHover; }
+    bool isHover() const { return hover_; }
     QSize sizeHint() const override;
 
   protected:
@@ -38,12 +38,12 @@ class CBitmapBtn : public QAbstractButton {
     const QImage& ChooseFace() const;
     void ClearHover();
 
-    bool m_bHover = false;
-    bool m_bLeftHeld = false;  // a left press that began on the button still lasts
-    QImage m_bmpNormal;
-    QImage m_bmpHover;
-    QImage m_bmpPressed;
-    QImage m_bmpDisabled;
+    bool hover_ = false;
+    bool leftHeld_ = false;  // a left press that began on the button still lasts
+    QImage bmpNormal_;
+    QImage bmpHover_;
+    QImage bmpPressed_;
+    QImage bmpDisabled_;
 };
 
 }  // namespace brisquel

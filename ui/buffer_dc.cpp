@@ -4,23 +4,23 @@
 
 namespace brisquel {
 
-CBufferDC::CBufferDC(QWidget* window) : m_pWindow(window), m_rcClient(window->rect()) {
-    if (m_rcClient.isEmpty()) {
-        m_dc.begin(m_pWindow);
+CBufferDC::CBufferDC(QWidget* window) : window_(window), clientRect_(window->rect()) {
+    if (clientRect_.isEmpty()) {
+        dc_.begin(window_);
         return;
     }
-    const qreal ratio = m_pWindow->devicePixelRatioF();
-    m_memBitmap = QImage(m_rcClient.size() * ratio, QImage::Format_RGB32);
-    m_memBitmap.setDevicePixelRatio(ratio);
-    m_dc.begin(&m_memBitmap);
+    const qreal ratio = window_->devicePixelRatioF();
+    memoryBitmap_ = QImage(clientRect_.size() * ratio, QImage::Format_RGB32);
+    memoryBitmap_.setDevicePixelRatio(ratio);
+    dc_.begin(&memoryBitmap_);
 }
 
 CBufferDC::~CBufferDC() {
-    m_dc.end();
-    if (m_memBitmap.isNull()) return;
-    QPainter window(m_pWindow);
+    dc_.end();
+    if (memoryBitmap_.isNull()) return;
+    QPainter window(window_);
     window.setCompositionMode(QPainter::CompositionMode_Source);
-    window.drawImage(m_rcClient.topLeft(), m_memBitmap);
+    window.drawImage(clientRect_.topLeft(), memoryBitmap_);
 }
 
 }  // namespace brisquel

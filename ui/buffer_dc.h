@@ -19,14 +19,14 @@ class CBufferDC {
     CBufferDC(const CBufferDC&) = delete;
     CBufferDC& operator=(const CBufferDC&) = delete;
 
-    QPainter& painter() { return m_dc; }
-    bool isBuffered() const { return !m_memBitmap.isNull(); }
+    QPainter& painter() { return dc_; }
+    bool isBuffered() const { return !memoryBitmap_.isNull(); }
 
   private:
-    QWidget* m_pWindow;
-    QRect m_rcClient;
-    QImage m_memBitmap;
-    QPainter m_dc;
+    QWidget* window_;
+    QRect clientRect_;
+    QImage memoryBitmap_;
+    QPainter dc_;
 };
 
 }  // namespace brisquel

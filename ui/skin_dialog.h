@@ -16,7 +16,7 @@ namespace brisquel {
 // The base of the main window: one skin picture fills the whole client area, five short texts
 // are drawn over it in black, and the four push buttons are picture buttons. The text slots
 // follow the window's size; while the window is collapsed the skin shows from row
-// m_nCollapseOffset, so the buttons and the footer stay in view.
+// collapseOffset_, so the buttons and the footer stay in view.
 class CSkinDialog : public QDialog {
     Q_OBJECT
 
@@ -41,24 +41,24 @@ class CSkinDialog : public QDialog {
 
     // Slot rectangles in client coordinates, right and bottom one past the last pixel; all
     // zero until the first resize.
-    const std::array<platform::Rect, kSlotCount>& slotRects() const { return m_rcText; }
-    const QString& slotText(unsigned slot) const { return m_strText.at(slot); }
+    const std::array<platform::Rect, kSlotCount>& slotRects() const { return textRect_; }
+    const QString& slotText(unsigned slot) const { return slotTexts_.at(slot); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-    CBitmapBtn m_btnAutoPlay;
-    CBitmapBtn m_btnPlayHint;
-    CBitmapBtn m_btnShowHint;
-    CBitmapBtn m_btnCollapse;
-    std::unique_ptr<QFont> m_pTextFont;
-    std::array<QString, kSlotCount> m_strText;
-    std::array<platform::Rect, kSlotCount> m_rcText{};
-    QImage m_bmpSkin;
-    QRect m_rcClient;
-    bool m_bExpanded = false;
-    int m_nCollapseOffset = 0;
+    CBitmapBtn btnAutoPlay_;
+    CBitmapBtn btnPlayHint_;
+    CBitmapBtn btnShowHint_;
+    CBitmapBtn btnCollapse_;
+    std::unique_ptr<QFont> textFont_;
+    std::array<QString, kSlotCount> slotTexts_;
+    std::array<platform::Rect, kSlotCount> textRect_{};
+    QImage bmpSkin_;
+    QRect clientRect_;
+    bool expanded_ = false;
+    int collapseOffset_ = 0;
 };
 
 }  // namespace brisquel

@@ -60,7 +60,7 @@ BugReportDialog::BugReportDialog(const std::string& report) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(520, 420);
 
-    m_editReport = new QPlainTextEdit(QString::fromStdString(report), this);
+    editReport_ = new QPlainTextEdit(QString::fromStdString(report), this);
     auto* copy = new QPushButton(QStringLiteral("&Copy"), this);
     auto* save = new QPushButton(QStringLiteral("&Save..."), this);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
@@ -74,7 +74,7 @@ BugReportDialog::BugReportDialog(const std::string& report) {
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_editReport);
+    layout->addWidget(editReport_);
     layout->addLayout(buttons);
 
     // The class goes on through Qt's own connection to the X server, where there is one.
@@ -85,7 +85,7 @@ BugReportDialog::BugReportDialog(const std::string& report) {
 }
 
 QString BugReportDialog::reportText() const {
-    return m_editReport->toPlainText();
+    return editReport_->toPlainText();
 }
 
 void BugReportDialog::copyReport() {

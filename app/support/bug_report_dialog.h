@@ -39,7 +39,7 @@ class BugReportDialog : public QDialog {
     void copyReport();
     void saveReport();
 
-    QPlainTextEdit* m_editReport = nullptr;
+    QPlainTextEdit* editReport_ = nullptr;
 };
 
 }  // namespace brisquel

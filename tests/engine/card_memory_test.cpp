@@ -16,21 +16,21 @@ class CardMemory : public ::testing::Test {
 };
 
 TEST_F(CardMemory, ResetsFillTheMemoriesWithFreshRecords) {
-    boards.mainMemory.assign(3, mainType{7, true, '*', 1, 2});
+    boards.mainMemory.assign(3, CardCell{7, true, '*', 1, 2});
     boards.resetMainMemory();
     boards.resetLetterMemory();
-    const mainType fresh{-1, false, '.', -1, -1};
+    const CardCell fresh{-1, false, '.', -1, -1};
     ASSERT_EQ(boards.mainMemory.size(), 60u);
     ASSERT_EQ(boards.letterMemory.size(), 32u);
-    for (const mainType& r : boards.mainMemory) EXPECT_EQ(r, fresh);
-    for (const mainType& r : boards.letterMemory) EXPECT_EQ(r, fresh);
+    for (const CardCell& r : boards.mainMemory) EXPECT_EQ(r, fresh);
+    for (const CardCell& r : boards.letterMemory) EXPECT_EQ(r, fresh);
 }
 
 struct RuleCase {
     std::string name;
-    mainType slot;
-    mainType seen;
-    mainType expected;
+    CardCell slot;
+    CardCell seen;
+    CardCell expected;
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) {
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LetterMemoryRule, ::testing::ValuesIn(kLetterRul
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CardMemory, CellsOutsideTheMemoryAreIgnored) {
-    const mainType seen{4, false, 'A', 5, 6};
+    const CardCell seen{4, false, 'A', 5, 6};
     boards.rememberMainCell(0, seen);
     boards.rememberLetterCell(0, seen);
     EXPECT_TRUE(boards.mainMemory.empty());
@@ -142,7 +142,7 @@ void PrintTo(const DifferCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-CardList twoCells(mainType second) {
+CardList twoCells(CardCell second) {
     return {{1, false, '$', 10, 20}, second};
 }
 

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Nothing", [](Engine&, CardBoards&) {}, false},
         ChangeCase{"OnlyPositions",
                    [](Engine&, CardBoards& boards) {
-                       for (mainType& r : boards.mainBoard) r.x += 3;
+                       for (CardCell& r : boards.mainBoard) r.x += 3;
                    },
                    false},
         ChangeCase{"MemoryOnly",

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "imaging/cximage.h"
+#include "imaging/image_buffer.h"
 #include "imaging/pixel_checksum.h"
 
 using namespace brisquel;
@@ -47,7 +47,7 @@ TEST(PixelChecksum, FollowsTheRuleForPicturesAndImageBuffers) {
         std::uint32_t fromBitmap = 0;
         ASSERT_TRUE(pixelChecksum(b, fromBitmap));
         EXPECT_EQ(fromBitmap, plainChecksum(b)) << w << "x" << h;
-        CxImage image;
+        ImageBuffer image;
         ASSERT_TRUE(image.LoadFromBitmap(b));
         std::uint32_t fromBuffer = 0;
         ASSERT_TRUE(pixelChecksum(image, fromBuffer));
@@ -75,11 +75,11 @@ TEST(PixelChecksum, EqualCutsAgreeAndOnePixelChangesTheValue) {
 }
 
 TEST(PixelChecksum, PalettedPicturesAndEmptyOnes) {
-    CxImage paletted;
+    ImageBuffer paletted;
     ASSERT_NE(paletted.Create(4, 4, 8), nullptr);
     std::uint32_t value = 0;
     EXPECT_TRUE(pixelChecksum(paletted, value));
     EXPECT_EQ(value, 0xFFFFFFFFu);
-    EXPECT_FALSE(pixelChecksum(CxImage{}, value));
+    EXPECT_FALSE(pixelChecksum(ImageBuffer{}, value));
     EXPECT_FALSE(pixelChecksum(Bitmap{}, value));
 }

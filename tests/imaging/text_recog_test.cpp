@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "glyph_render.h"
-#include "imaging/cximage.h"
 #include "imaging/glyph_code.h"
 #include "imaging/glyph_table.h"
+#include "imaging/image_buffer.h"
 #include "imaging/text_recog.h"
 
 using namespace brisquel;
@@ -166,7 +166,7 @@ TEST(GlyphCode, CountsRunsOfBackgroundAndOfEverythingElse) {
     b.setColor(1, 0, 0x111111);
     b.setColor(2, 0, 0x222222);  // not background either: same run
     b.setColor(4, 1, 0x111111);
-    CxImage image;
+    ImageBuffer image;
     ASSERT_TRUE(image.LoadFromBitmap(b));
     EXPECT_EQ(glyphCode(image, kBackground), (std::vector<std::int32_t>{1, 2, 2, 0, 4, 1, 0, -1}));
 }

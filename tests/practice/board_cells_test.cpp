@@ -27,7 +27,7 @@ std::vector<MainReading> readMainCells(const WindowPicture& picture) {
     screen.readMainBoard();
     std::vector<MainReading> out;
     for (int cell = 0; cell < kMainCells; ++cell) {
-        const mainType& record = screen.game().boards.mainBoard[static_cast<std::size_t>(cell)];
+        const CardCell& record = screen.game().boards.mainBoard[static_cast<std::size_t>(cell)];
         const Rect edge = screen::mainCellRects({screen.originX, screen.originY}, cell).edge;
         out.push_back({record.symbol, record.highlighted, screen.hasEdgeMark(edge), record.faceId});
     }

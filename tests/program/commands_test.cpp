@@ -40,7 +40,7 @@ practice::Options quickGame(std::uint32_t seed) {
 }
 
 // The menu bar's item with this text, from any of its menus.
-QAction* menuItem(const CBaseTemplateDlg& dialog, const QString& text) {
+QAction* menuItem(const MainWindow& dialog, const QString& text) {
     for (QAction* top : dialog.menuBar()->actions())
         if (top->menu() != nullptr)
             for (QAction* item : top->menu()->actions())
@@ -48,7 +48,7 @@ QAction* menuItem(const CBaseTemplateDlg& dialog, const QString& text) {
     return nullptr;
 }
 
-QAction* trayItem(const CBaseTemplateDlg& dialog, const QString& text) {
+QAction* trayItem(const MainWindow& dialog, const QString& text) {
     for (QAction* item : dialog.trayMenu()->actions())
         if (item->text() == text) return item;
     return nullptr;
@@ -120,7 +120,7 @@ TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
         ASSERT_EQ(run.slot(0), "Monitoring game...");
         const auto clicks = run.practice.desktop.mouseRecords().size();
         run.dialog->showHintButton().click();
-        EXPECT_EQ(run.dialog->m_display.marks()[0], c.marker);
+        EXPECT_EQ(run.dialog->display_.marks()[0], c.marker);
         run.runFor(2000);
         EXPECT_EQ(run.practice.game.scene(), c.scene);
         EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
@@ -132,18 +132,18 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(0), "Monitoring game...");
-    run.dialog->m_engine.state().chosenCard.store(kNoCard);
+    run.dialog->engine_.state().chosenCard.store(kNoCard);
     const auto clicks = run.practice.desktop.mouseRecords().size();
     run.dialog->showHintButton().click();
-    const auto& marks = run.dialog->m_display.marks();
-    ASSERT_TRUE(run.runUntil([&] { return marks[0] != TovinDisplay::kNoMark; }, 5000));
+    const auto& marks = run.dialog->display_.marks();
+    ASSERT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
 
     // The marker lies on the scaled board and the card behind it is one the player may turn.
-    EXPECT_GE(marks[0].x, TovinDisplay::kBoardOrigin.x);
-    EXPECT_LT(marks[0].x, TovinDisplay::kBoardOrigin.x + TovinDisplay::kMaxBoardWidth);
-    EXPECT_GE(marks[0].y, TovinDisplay::kBoardOrigin.y);
-    EXPECT_LT(marks[0].y, TovinDisplay::kBoardOrigin.y + TovinDisplay::kMaxBoardHeight);
-    const platform::Point card = run.dialog->m_engine.chosenCard();
+    EXPECT_GE(marks[0].x, HintDisplay::kBoardOrigin.x);
+    EXPECT_LT(marks[0].x, HintDisplay::kBoardOrigin.x + HintDisplay::kMaxBoardWidth);
+    EXPECT_GE(marks[0].y, HintDisplay::kBoardOrigin.y);
+    EXPECT_LT(marks[0].y, HintDisplay::kBoardOrigin.y + HintDisplay::kMaxBoardHeight);
+    const platform::Point card = run.dialog->engine_.chosenCard();
     int cell = -1;
     for (int i = 0; i < practice::kMainCells; ++i)
         if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
@@ -167,61 +167,61 @@ TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
     run.dialog->OnPlayHint();
     run.runFor(100);
     run.dialog->OnPlayHint();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
     run.runFor(5000);
     EXPECT_EQ(countEvents(run, practice::EventKind::Turn, from), 1);
     EXPECT_EQ(countEvents(run, practice::EventKind::Button, from), 0);
     EXPECT_EQ(run.practice.game.missedClicks(), 0);
-    EXPECT_FALSE(run.dialog->m_play.flags.playHintMode);
+    EXPECT_FALSE(run.dialog->play_.flags.playHintMode);
 }
 
 TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
     MainWindowRun run(quickGame(24), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     const int fullHeight = d.height();
     const QPoint showHintAt = d.showHintButton().pos();
     const QPoint collapseAt = d.collapseButton().pos();
 
     d.collapseButton().click();
     EXPECT_FALSE(d.isExpanded());
-    EXPECT_EQ(d.height(), fullHeight - CBaseTemplateDlg::kCollapseOffset);
-    EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, CBaseTemplateDlg::kCollapseOffset));
-    EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, CBaseTemplateDlg::kCollapseOffset));
-    EXPECT_TRUE(d.m_display.isHidden());
+    EXPECT_EQ(d.height(), fullHeight - MainWindow::kCollapseOffset);
+    EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, MainWindow::kCollapseOffset));
+    EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, MainWindow::kCollapseOffset));
+    EXPECT_TRUE(d.display_.isHidden());
     EXPECT_EQ(d.collapseButton().text(), "Expand");
     EXPECT_TRUE(showsPicture(d.collapseButton(), 141));
     EXPECT_FALSE(d.showHintButton().isEnabled());
 
     // Auto-play started and stopped while collapsed leaves Show Hint disabled.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
     run.runFor(2000);
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->play_.flags.autoPlayRunning);
     EXPECT_FALSE(d.showHintButton().isEnabled());
     EXPECT_TRUE(d.playHintButton().isEnabled());
 
     // Expanded while auto-play runs: still disabled until auto-play stops.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
     d.collapseButton().click();
     EXPECT_TRUE(d.isExpanded());
     EXPECT_FALSE(d.showHintButton().isEnabled());
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->play_.flags.autoPlayRunning);
     EXPECT_TRUE(d.showHintButton().isEnabled());
 
     EXPECT_EQ(d.height(), fullHeight);
     EXPECT_EQ(d.showHintButton().pos(), showHintAt);
-    EXPECT_FALSE(d.m_display.isHidden());
+    EXPECT_FALSE(d.display_.isHidden());
     EXPECT_EQ(d.collapseButton().text(), "Collapse");
     EXPECT_TRUE(showsPicture(d.collapseButton(), 138));
 }
 
 TEST(Commands, TrayMenuRestoresAndExitEndsTheWindow) {
     MainWindowRun run(quickGame(25), fastIni());
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     d.show();
     ASSERT_TRUE(run.waitUntilMonitoring());
     d.showMinimized();
@@ -244,7 +244,7 @@ TEST(Commands, MinimiseToTrayWithoutANotificationAreaLeavesAnOrdinaryMinimisedWi
     std::string ini = fastIni();
     ini.replace(ini.find("MinimizeToTray:=0"), 17, "MinimizeToTray:=1");
     MainWindowRun run(quickGame(26), ini);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     d.show();
     d.showMinimized();
     QApplication::processEvents();
@@ -276,7 +276,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(3000);
     EXPECT_EQ(run.slot(0), "Monitoring game...");
-    EXPECT_EQ(run.dialog->m_gameScreen.gameWindow, run.practice.window);
+    EXPECT_EQ(run.dialog->gameScreen_.gameWindow, run.practice.window);
     EXPECT_EQ(run.practice.game.screenType(), screenType);
 
     report->close();
@@ -288,32 +288,32 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
 TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     MainWindowRun run(quickGame(28), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    CBaseTemplateDlg& d = *run.dialog;
-    d.m_engine.state().rethinkRequested = false;
+    MainWindow& d = *run.dialog;
+    d.engine_.state().rethinkRequested = false;
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
-        options->m_sliderSpeed->setValue(7);
+        options->sliderSpeed_->setValue(7);
         dialog.reject();
     });
     d.OnOptions();
     EXPECT_EQ(settings.PlaySpeed, 1);
-    EXPECT_FALSE(d.m_engine.state().rethinkRequested);
+    EXPECT_FALSE(d.engine_.state().rethinkRequested);
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
-        options->m_sliderSpeed->setValue(7);
+        options->sliderSpeed_->setValue(7);
         options->findChild<QAbstractButton*>(QStringLiteral("1043"))->setChecked(true);
         dialog.accept();
     });
     trayItem(d, QStringLiteral("Options"))->trigger();
     EXPECT_EQ(settings.PlaySpeed, 7);
     EXPECT_TRUE(settings.AlwaysOnTop);
-    EXPECT_TRUE(d.m_engine.state().rethinkRequested);
+    EXPECT_TRUE(d.engine_.state().rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    d.m_engine.state().rethinkRequested = false;
+    d.engine_.state().rethinkRequested = false;
 }
 
 TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
@@ -322,7 +322,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
         std::string ini = fastIni();
         if (onTopBefore) ini.replace(ini.find("AlwaysOnTop:=0"), 14, "AlwaysOnTop:=1");
         MainWindowRun run(quickGame(30), ini);
-        CBaseTemplateDlg& d = *run.dialog;
+        MainWindow& d = *run.dialog;
         ASSERT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTopBefore);
         bool closedByTheUser = false;
         QTimer::singleShot(0, [&] {
@@ -349,7 +349,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
 
 TEST(Commands, WindowHiddenWithoutBeingEndedComesBackAndRunsOn) {
     MainWindowRun run(quickGame(31), fastIni());
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     bool closedByTheUser = false;
     QTimer::singleShot(0, [&] {
         d.hide();
@@ -370,7 +370,7 @@ TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
     const std::string unused = "http://127.0.0.1:9/none";
     ini.replace(ini.find(unused), unused.size(), server.url().toString().toStdString());
     MainWindowRun run(quickGame(29), ini);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     // Collapsed before the download can end: the band is made on this thread's event loop.
     d.OnCollapse();
     ASSERT_FALSE(d.isExpanded());

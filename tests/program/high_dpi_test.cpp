@@ -19,7 +19,7 @@ using namespace brisquel::testing;
 
 namespace {
 
-constexpr int kSkinId = CBaseTemplateDlg::kSkinId;
+constexpr int kSkinId = MainWindow::kSkinId;
 
 practice::Options quickGame() {
     practice::Options o;
@@ -68,7 +68,7 @@ TEST(HighResolution, WindowKeepsTheSkinWholeWithTextsClearOfTheButtons) {
     }
 
     MainWindowRun run(quickGame(), fastIni());
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     d.SetSlotText(2, "Games: 0", true);
     d.SetSlotText(3, "Won: 0", true);
     d.SetSlotText(4, "Elapsed: 0:01", true);
@@ -78,7 +78,7 @@ TEST(HighResolution, WindowKeepsTheSkinWholeWithTextsClearOfTheButtons) {
     const QRect client = d.contentsRect();
     EXPECT_EQ(client.size(), skin.size());
     EXPECT_EQ(client.bottom(), d.height() - 1);
-    EXPECT_EQ(d.m_display.geometry(), QRect(8, 11 + client.top(), 212, 177));
+    EXPECT_EQ(d.display_.geometry(), QRect(8, 11 + client.top(), 212, 177));
 
     // Every text slot lies inside the client area and clear of every button.
     for (std::size_t slot = 0; slot < d.slotRects().size(); ++slot) {

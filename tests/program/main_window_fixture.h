@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 #include "engine/engine.h"
 #include "practice/game_events.h"
 #include "practice/perfect_player.h"
@@ -39,9 +39,9 @@ class MainWindowRun {
         practice.desktop.movePointer({1500, 900});
         // The solver's search takes no virtual time, however busy the machine is.
         practice.clock.setSettle([this] {
-            while (dialog && dialog->m_engine.thinking()) std::this_thread::yield();
+            while (dialog && dialog->engine_.thinking()) std::this_thread::yield();
         });
-        dialog = std::make_unique<CBaseTemplateDlg>(&practice.clock);
+        dialog = std::make_unique<MainWindow>(&practice.clock);
         dialog->OnInitDialog();
         dialog->show();
     }
@@ -72,7 +72,7 @@ class MainWindowRun {
         }
         ASSERT_EQ(practice.game.scene(), scene);
         ASSERT_TRUE(runUntil(
-            [&] { return dialog->m_game.screenType.load() == practice.game.screenType(); }, 5000));
+            [&] { return dialog->game_.screenType.load() == practice.game.screenType(); }, 5000));
         runFor(500);
     }
 
@@ -96,7 +96,7 @@ class MainWindowRun {
   public:
     PracticeDesktop practice;
     RecordingOpener opener;
-    std::unique_ptr<CBaseTemplateDlg> dialog;
+    std::unique_ptr<MainWindow> dialog;
 };
 
 // Settings for fast, short runs: speed 1, no sound, not topmost.

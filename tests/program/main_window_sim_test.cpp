@@ -29,10 +29,10 @@ platform::Rect screenRect(const QRect& r) {
 // Puts the main window and its AutoPlay button on the simulated desktop by their own handles,
 // clear of the game window, which stays in front.
 void placeMainWindow(MainWindowRun& run) {
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     d.move(1200, 100);
     platform::SimWindow main;
-    main.title = CBaseTemplateDlg::kCaption;
+    main.title = MainWindow::kCaption;
     main.rect = screenRect(d.frameGeometry());
     const auto mainHandle = static_cast<platform::WindowHandle>(d.winId());
     ASSERT_TRUE(run.practice.desktop.adoptWindow(mainHandle, main));
@@ -51,7 +51,7 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     MainWindowRun run(shortGames(11), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
     ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
     // The second end box must be read once more after it appears, then play goes on.
     ASSERT_TRUE(run.runUntil([&] { return run.slot(2) == "Games: 2"; }, 2 * kMinute));
@@ -72,7 +72,7 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     // Play goes on into a third game.
     EXPECT_TRUE(run.runUntil(
         [&] { return run.practice.game.scene() == practice::Scene::MainBoard; }, 2 * kMinute));
-    EXPECT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
 }
 
 TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
@@ -80,7 +80,7 @@ TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->ToggleAutoPlay();
     ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 60 * kMinute));
+        run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 60 * kMinute));
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     EXPECT_EQ(run.gamesOver(), 1);
     EXPECT_EQ(run.slot(2), "Games: 1");
@@ -93,9 +93,9 @@ TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     const auto clicksBefore = run.practice.desktop.mouseRecords().size();
     run.dialog->playHintButton().click();
-    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 10'000));
-    EXPECT_FALSE(run.dialog->m_play.flags.playHintMode);
+    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
+    EXPECT_FALSE(run.dialog->play_.flags.playHintMode);
     // The title screen's button was pressed once: the game moved on by one screen.
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
     EXPECT_GT(run.practice.desktop.mouseRecords().size(), clicksBefore);
@@ -108,7 +108,7 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     // Another window covers the game: a move cannot be read or clicked.
     run.dialog->OnPlayHint();
-    ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
     platform::SimWindow cover;
     cover.title = "Editor";
     cover.className = "Editor";
@@ -117,7 +117,7 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     const auto coverWindow = run.practice.desktop.addWindow(cover);
     run.practice.desktop.setForegroundWindow(coverWindow);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
     const std::uint32_t took = run.practice.clock.tickCount() - start;
     EXPECT_GE(took, 3000u);
     EXPECT_LE(took, 3000u + 301u + 600u);
@@ -135,14 +135,14 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
     run.practice.desktop.movePointer({onButton.x(), onButton.y()});
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     run.runFor(5000);
-    EXPECT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
     // Held elsewhere, moving more than 15 pixels restarts the three seconds.
     run.practice.desktop.movePointer({1700, 1000});
     run.runFor(2000);
     run.practice.desktop.movePointer({1700, 1020});
     run.runFor(2000);
-    EXPECT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 5000));
+    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 
@@ -157,11 +157,11 @@ TEST(MainWindowPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirs
         run.practice.desktop.movePointer({4, 28});
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
         run.dialog->ToggleAutoPlay();
-        ASSERT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
+        ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
         const std::uint32_t start = run.practice.clock.tickCount();
         run.runFor(3000);
-        EXPECT_TRUE(run.dialog->m_play.flags.autoPlayRunning);
-        ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 5000));
+        EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+        ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
         EXPECT_GE(run.practice.clock.tickCount() - start, 3500u);
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
         run.runFor(1000);
@@ -186,7 +186,7 @@ TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) 
     run.practice.desktop.movePointer({onButton.x(), onButton.y()});
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 5000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
     EXPECT_GE(run.practice.clock.tickCount() - start, 3000u);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
@@ -205,7 +205,7 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     // The keeper grants its grace once until it has brought the game back; a moment in which
     // the game could not be read may have started a grace already. The window is taken away
     // once no grace runs, so the keeper's next look starts a full one.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_play.foregroundGrace; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.foregroundGrace; }, 10'000));
     run.practice.desktop.setForegroundWindow(notes);
     const std::uint32_t lost = run.practice.clock.tickCount();
     ASSERT_TRUE(run.runUntil(
@@ -226,7 +226,7 @@ TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     // The game in progress at the hour is finished first; at the slowest speed one game can
     // take a quarter of an hour when the solver's guesses keep missing.
     EXPECT_TRUE(
-        run.runUntil([&] { return !run.dialog->m_play.flags.autoPlayRunning; }, 120 * kMinute));
+        run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 120 * kMinute));
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     // The stop turns playing again back on for the next start.
@@ -288,11 +288,11 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     run.dialog->ToggleAutoPlay();
     ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Playing..."; }, 5000));
     // While a search runs the line says so, whatever else goes on.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->m_engine.thinking(); }, 5000));
-    run.dialog->m_engine.state().thinking.store(true);
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->engine_.thinking(); }, 5000));
+    run.dialog->engine_.state().thinking.store(true);
     run.dialog->MonitorStep();
     EXPECT_EQ(run.slot(0), "Thinking...");
-    run.dialog->m_engine.state().thinking.store(false);
+    run.dialog->engine_.state().thinking.store(false);
 }
 
 // "SmartPlay:" in the settings file chooses the solver: playing from memory opens with the two

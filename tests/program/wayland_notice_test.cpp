@@ -89,7 +89,7 @@ TEST(WaylandNotice, ShowsOnlyInAWaylandSessionWhoseWindowsTheDesktopCannotSee) {
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         EXPECT_EQ(noticesOpen(), c.noticeShows ? 1 : 0);
         EXPECT_EQ(run.slot(0), "Game Not Found");
-        if (QMessageBox* box = run.dialog->m_waylandNotice.box()) box->close();
+        if (QMessageBox* box = run.dialog->waylandNotice_.box()) box->close();
         platform::setDesktopSeesWaylandWindows(false);
     }
 }
@@ -109,7 +109,7 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         MainWindowRun run(quickGame(), fastIni());
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         ASSERT_EQ(noticesOpen(), 1);
-        QMessageBox* box = run.dialog->m_waylandNotice.box();
+        QMessageBox* box = run.dialog->waylandNotice_.box();
         ASSERT_NE(box, nullptr);
         EXPECT_NE(box->text().indexOf(QStringLiteral("--ozone-platform=x11")), -1);
         EXPECT_NE(box->text().indexOf(QStringLiteral("MOZ_ENABLE_WAYLAND=0")), -1);
@@ -125,7 +125,7 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         // The next run shows it again; this time the user ticks "Do not show this again".
         MainWindowRun run(quickGame(), fastIni());
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
-        QMessageBox* box = run.dialog->m_waylandNotice.box();
+        QMessageBox* box = run.dialog->waylandNotice_.box();
         ASSERT_NE(box, nullptr);
         box->checkBox()->setChecked(true);
         box->button(QMessageBox::Ok)->click();
@@ -148,7 +148,7 @@ TEST(WaylandNotice, TellsWhyTheDesktopFellBackFirst) {
     platform::setDesktopNotice("The desktop's dialog was refused.");
     MainWindowRun run(quickGame(), fastIni());
     ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
-    QMessageBox* box = run.dialog->m_waylandNotice.box();
+    QMessageBox* box = run.dialog->waylandNotice_.box();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("The desktop's dialog was refused.\n\n")));
     EXPECT_NE(box->text().indexOf(QStringLiteral("Allow remote interaction")), -1);

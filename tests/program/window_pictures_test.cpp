@@ -55,8 +55,8 @@ int opaqueMismatches(const QImage& shot, const platform::Bitmap& picture, platfo
 // Asks for a hint and waits for its marker; returns the marked point of the panel.
 platform::Point showHint(MainWindowRun& run) {
     run.dialog->OnShowHint();
-    const auto& marks = run.dialog->m_display.marks();
-    EXPECT_TRUE(run.runUntil([&] { return marks[0] != TovinDisplay::kNoMark; }, 5000));
+    const auto& marks = run.dialog->display_.marks();
+    EXPECT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
     return marks[0];
 }
 
@@ -73,24 +73,24 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
     for (int i = 0; i < 6; ++i)
         run.practice.userClick(*practice::perfectMove(run.practice.game.view()));
     run.runFor(1000);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     const platform::Point mark = showHint(run);
 
     const QImage expanded = grabOf(d);
     saveArtifact(expanded, "main-window-expanded.png");
-    const platform::Point panel = toPoint(d.m_display.pos());
+    const platform::Point panel = toPoint(d.display_.pos());
     const int top = d.contentsRect().top();
 
     // The marker sits on the marked point; the board covers the panel's picture area.
     const platform::Bitmap marker = loadPicture(kMarkerId);
     const platform::Point markerAt{panel.x + mark.x - kMarkerHalf.x,
                                    panel.y + mark.y - kMarkerHalf.y};
-    EXPECT_EQ(opaqueMismatches(expanded, marker, markerAt, d.m_display.geometry()), 0);
-    const QImage skin = toQImage(loadPicture(CBaseTemplateDlg::kSkinId));
+    EXPECT_EQ(opaqueMismatches(expanded, marker, markerAt, d.display_.geometry()), 0);
+    const QImage skin = toQImage(loadPicture(MainWindow::kSkinId));
     int changed = 0;
     int total = 0;
-    for (int y = 6; y < 6 + TovinDisplay::kMaxBoardHeight; ++y) {
-        for (int x = 1; x < 1 + TovinDisplay::kMaxBoardWidth; ++x, ++total) {
+    for (int y = 6; y < 6 + HintDisplay::kMaxBoardHeight; ++y) {
+        for (int x = 1; x < 1 + HintDisplay::kMaxBoardWidth; ++x, ++total) {
             const QPoint inWindow(panel.x + x, panel.y + y);
             if (expanded.pixel(inWindow) != skin.pixel(inWindow - QPoint(0, top))) ++changed;
         }
@@ -102,14 +102,14 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
     d.OnCollapse();
     const QImage collapsed = grabOf(d);
     saveArtifact(collapsed, "main-window-collapsed.png");
-    ASSERT_EQ(collapsed.height(), expanded.height() - CBaseTemplateDlg::kCollapseOffset);
+    ASSERT_EQ(collapsed.height(), expanded.height() - MainWindow::kCollapseOffset);
     const QRect showHint = d.showHintButton().geometry();
     const QRect collapse = d.collapseButton().geometry();
     int different = 0;
     for (int y = top; y < collapsed.height(); ++y)
         for (int x = 0; x < collapsed.width(); ++x)
             if (!showHint.contains(x, y) && !collapse.contains(x, y) &&
-                collapsed.pixel(x, y) != expanded.pixel(x, y + CBaseTemplateDlg::kCollapseOffset))
+                collapsed.pixel(x, y) != expanded.pixel(x, y + MainWindow::kCollapseOffset))
                 ++different;
     EXPECT_EQ(different, 0);
     EXPECT_EQ(opaqueMismatches(collapsed, loadPicture(kShowHintDisabledFace),
@@ -142,16 +142,15 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
 
         const QImage shot = grabOf(*run.dialog);
         saveArtifact(shot, "main-window-" + name + ".png");
-        const platform::Point panel = toPoint(run.dialog->m_display.pos());
+        const platform::Point panel = toPoint(run.dialog->display_.pos());
         const platform::Bitmap& button =
-            run.dialog->m_gameScreen.pictures.regions[static_cast<std::size_t>(c.position)]
-                .bitmap();
+            run.dialog->gameScreen_.pictures.regions[static_cast<std::size_t>(c.position)].bitmap();
         ASSERT_FALSE(button.isNull());
         const platform::Bitmap marker = loadPicture(kMarkerId);
         const platform::Point markerAt{panel.x + mark.x - kMarkerHalf.x,
                                        panel.y + mark.y - kMarkerHalf.y};
         const QRect markerBox(markerAt.x, markerAt.y, marker.width(), marker.height());
-        const QRect panelRect = run.dialog->m_display.geometry();
+        const QRect panelRect = run.dialog->display_.geometry();
         EXPECT_EQ(opaqueMismatches(shot, button, {panel.x + c.anchor.x, panel.y + c.anchor.y},
                                    panelRect, markerBox),
                   0);

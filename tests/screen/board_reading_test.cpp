@@ -83,7 +83,7 @@ TEST_F(BoardReadingTest, MainBoardGivesOneRecordPerCell) {
     for (int i = 0; i < 60; ++i) {
         SCOPED_TRACE("cell " + std::to_string(i));
         const MainCell& cell = view.board.cells[static_cast<std::size_t>(i)];
-        const mainType& r = game.boards.mainBoard[static_cast<std::size_t>(i)];
+        const CardCell& r = game.boards.mainBoard[static_cast<std::size_t>(i)];
         EXPECT_EQ(r.symbol, expectedSymbol(cell));
         EXPECT_EQ(r.highlighted, cell.highlighted);
         EXPECT_EQ(r.faceId != -1, expectFingerprint(cell));
@@ -98,8 +98,8 @@ TEST_F(BoardReadingTest, MainBoardGivesOneRecordPerCell) {
     EXPECT_EQ(game.boards.mainMemory[1].symbol, '*');
     EXPECT_EQ(game.boards.mainMemory[4].symbol, '&');
     EXPECT_EQ(game.boards.mainMemory[48].faceId, game.boards.mainBoard[48].faceId);
-    EXPECT_EQ(game.boards.mainMemory[0], mainType{});
-    EXPECT_EQ(game.boards.mainMemory[34], mainType{});
+    EXPECT_EQ(game.boards.mainMemory[0], CardCell{});
+    EXPECT_EQ(game.boards.mainMemory[34], CardCell{});
 
     const platform::Point o = PracticeDesktop::originInWindow(Scene::MainBoard);
     EXPECT_EQ(screen.pictures.boardRect, (platform::Rect{o.x + 1, o.y - 15, o.x + 490, o.y + 341}));
@@ -134,7 +134,7 @@ TEST_F(BoardReadingTest, LetterBoardGivesOneRecordPerCell) {
                            ? static_cast<char>('A' + cell.card.rank - 1)
                            : '.';
         }
-        const mainType& r = game.boards.letterBoard[static_cast<std::size_t>(i)];
+        const CardCell& r = game.boards.letterBoard[static_cast<std::size_t>(i)];
         EXPECT_EQ(r.symbol, expected);
         EXPECT_EQ(r.faceId, -1);
         EXPECT_EQ((platform::Point{r.x, r.y}),
@@ -145,10 +145,10 @@ TEST_F(BoardReadingTest, LetterBoardGivesOneRecordPerCell) {
 }
 
 TEST_F(BoardReadingTest, MemoriesFollowTheScreens) {
-    const mainType fresh;
+    const CardCell fresh;
     const auto allFresh = [&](const CardList& list, std::size_t n) {
         return list.size() == n &&
-               std::all_of(list.begin(), list.end(), [&](const mainType& r) { return r == fresh; });
+               std::all_of(list.begin(), list.end(), [&](const CardCell& r) { return r == fresh; });
     };
 
     fixture.show(mixedBoard());
@@ -289,7 +289,7 @@ TEST(SideBySideScreens, EachReadsAndSolvesItsOwnGame) {
     }
     const auto holds = [](const CardList& board, platform::Point p) {
         return std::any_of(board.begin(), board.end(),
-                           [&](const mainType& c) { return c.x == p.x && c.y == p.y; });
+                           [&](const CardCell& c) { return c.x == p.x && c.y == p.y; });
     };
     EXPECT_TRUE(holds(mainGame.boards.mainBoard, mainEngine.chosenCard()));
     EXPECT_TRUE(holds(letterGame.boards.letterBoard, letterEngine.chosenCard()));

@@ -148,7 +148,7 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
         const int cell = c.arrange(fixture);
         const std::string status = readLocated(screen);
         ASSERT_EQ(game.boards.mainBoard.size(), 60u);
-        const mainType& card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
+        const CardCell& card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
         if (c.event == practice::EventKind::Match) {
             ASSERT_EQ(decided(engine, status), std::vector<int>{kTurnChosenCard});
             ASSERT_EQ(engine.chosenCard(), (platform::Point{card.x, card.y}));
@@ -176,7 +176,7 @@ TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) 
     GameScreen s(game);
     readLocated(s);
     const auto faceDown = std::find_if(game.boards.mainBoard.begin(), game.boards.mainBoard.end(),
-                                       [](const mainType& c) { return c.symbol == '$'; });
+                                       [](const CardCell& c) { return c.symbol == '$'; });
     ASSERT_NE(faceDown, game.boards.mainBoard.end());
     chosenCard.store({faceDown->x, faceDown->y});
     execute(s, {kTurnChosenCard});
@@ -206,7 +206,7 @@ TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSam
         if (scene == Scene::MainBoard) {
             const auto faceDown =
                 std::find_if(game.boards.mainBoard.begin(), game.boards.mainBoard.end(),
-                             [](const mainType& c) { return c.symbol == '$'; });
+                             [](const CardCell& c) { return c.symbol == '$'; });
             ASSERT_NE(faceDown, game.boards.mainBoard.end());
             chosenCard.store({faceDown->x, faceDown->y});
             codes = {kTurnChosenCard};

@@ -19,19 +19,19 @@ class TestDialog : public CSkinDialog {
   public:
     TestDialog() : CSkinDialog(art::kSkin) {}
     void setCollapsed(int offset) {
-        m_nCollapseOffset = offset;
-        m_bExpanded = false;
+        collapseOffset_ = offset;
+        expanded_ = false;
     }
     void hideButtons() {
         for (CBitmapBtn* b : buttons()) b->hide();
     }
     std::array<CBitmapBtn*, 4> buttons() {
-        return {&m_btnAutoPlay, &m_btnPlayHint, &m_btnShowHint, &m_btnCollapse};
+        return {&btnAutoPlay_, &btnPlayHint_, &btnShowHint_, &btnCollapse_};
     }
-    CBitmapBtn& autoPlay() { return m_btnAutoPlay; }
-    CBitmapBtn& playHint() { return m_btnPlayHint; }
-    CBitmapBtn& showHint() { return m_btnShowHint; }
-    CBitmapBtn& collapse() { return m_btnCollapse; }
+    CBitmapBtn& autoPlay() { return btnAutoPlay_; }
+    CBitmapBtn& playHint() { return btnPlayHint_; }
+    CBitmapBtn& showHint() { return btnShowHint_; }
+    CBitmapBtn& collapse() { return btnCollapse_; }
 };
 
 class SkinDialogTest : public ::testing::Test {

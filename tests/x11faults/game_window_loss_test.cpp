@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 #include "app/qt_timer_host.h"
 #include "platform/context.h"
 #include "platform/desktop.h"
@@ -119,7 +119,7 @@ class GameWindowLoss : public ::testing::Test {
             << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nAlwaysOnTop:=0\n"
                "[AUTO-PLAY]\nAlwaysPlayAgain:=1\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/t.txt\n";
         SetProgramFolder(folder.path().toStdString() + "/");
-        dialog = std::make_unique<CBaseTemplateDlg>();
+        dialog = std::make_unique<MainWindow>();
         dialog->OnInitDialog();
         dialog->show();
         dialog->move(1000, 40);
@@ -176,7 +176,7 @@ class GameWindowLoss : public ::testing::Test {
     std::unique_ptr<platform::X11Desktop> real;
     std::unique_ptr<FaultDesktop> desktop;
     QTemporaryDir folder;
-    std::unique_ptr<CBaseTemplateDlg> dialog;
+    std::unique_ptr<MainWindow> dialog;
     std::unique_ptr<QProcess> game;
     WindowHandle gameWindow = platform::kNoWindow;
 };

@@ -25,7 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
 #include "platform/x11/x11_desktop.h"
@@ -110,7 +110,7 @@ class TrayWindowRun {
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
-        dialog = std::make_unique<CBaseTemplateDlg>();
+        dialog = std::make_unique<MainWindow>();
         dialog->OnInitDialog();
         dialog->move(300, 200);
     }
@@ -135,7 +135,7 @@ class TrayWindowRun {
 
   public:
     RecordingOpener opener;
-    std::unique_ptr<CBaseTemplateDlg> dialog;
+    std::unique_ptr<MainWindow> dialog;
 };
 
 // Steps run from the window's own event loop, one after another: each waits until its
@@ -200,7 +200,7 @@ class Script {
     static constexpr int kEndLimitMs = 5000;
 };
 
-QAction* trayItem(const CBaseTemplateDlg& dialog, const QString& text) {
+QAction* trayItem(const MainWindow& dialog, const QString& text) {
     for (QAction* item : dialog.trayMenu()->actions())
         if (item->text() == text) return item;
     return nullptr;
@@ -230,7 +230,7 @@ TEST(MainWindowOnX, MinimiseWithoutANotificationAreaLeavesAnOrdinaryMinimisedWin
     if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a notification area exists";
     TrayWindowRun run(true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     Script script(d);
     script.then(
         "shown", [&] { return run.shown(); }, [&] { d.showMinimized(); });
@@ -256,7 +256,7 @@ TEST(MainWindowOnX, HiddenInTheNotificationAreaComesBackByDoubleClickAndByRestor
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     ScreenRect icon;
     const auto hidden = [&] {
         if (!run.inTray()) return false;
@@ -301,7 +301,7 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     ScreenRect icon;
     Script script(d);
     // Another window of the program stays open: Exit still ends the main window.
@@ -333,7 +333,7 @@ TEST(MainWindowOnX, NotificationAreaGoneWhileHiddenLeavesAMinimisedWindow) {
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     Script script(d);
     script.then(
         "shown", [&] { return run.shown(); }, [&] { d.showMinimized(); });
@@ -354,7 +354,7 @@ TEST(MainWindowOnX, NotificationAreaGoneWhileHiddenLeavesAMinimisedWindow) {
 TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
     if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     TrayWindowRun run(false);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     BugReportDialog* report = nullptr;
     QString before;
     Script script(d);
@@ -457,7 +457,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
     auto desktop = platform::X11Desktop::create();
     ASSERT_NE(desktop, nullptr);
     TrayWindowRun run(false, true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     QWidget* options = nullptr;
     QAbstractButton* onTop = nullptr;
     Script script(d);
@@ -507,7 +507,7 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
     auto desktop = platform::X11Desktop::create();
     ASSERT_NE(desktop, nullptr);
     TrayWindowRun run(false, true);
-    CBaseTemplateDlg& d = *run.dialog;
+    MainWindow& d = *run.dialog;
     QWidget* about = nullptr;
     BugReportDialog* report = nullptr;
     QString before;

@@ -52,7 +52,7 @@ void describeMainBoard(std::ostream& out, const CardList& mainBoard) {
     out << "main board:\n";
     describeRows(out, mainBoard, kMainColumns);
     for (std::size_t i = 0; i < mainBoard.size(); ++i) {
-        const mainType& cell = mainBoard[i];
+        const CardCell& cell = mainBoard[i];
         if (cell.highlighted) out << "  highlighted cell " << i << '\n';
         if (cell.faceId == -1) continue;
         char line[96];

@@ -83,18 +83,18 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     makeText(this, units, QStringLiteral("Contact"), 9, 51, 88, 8, Qt::AlignHCenter | Qt::AlignTop);
     makeText(this, units, QStringLiteral("Website"), 137, 51, 88, 8,
              Qt::AlignHCenter | Qt::AlignTop);
-    m_hotWebsite = makeHotArea(this, units, 1062, 141, 61, 89, 11);
-    m_hotContact = makeHotArea(this, units, 1063, 7, 61, 110, 11);
+    hotWebsite_ = makeHotArea(this, units, 1062, 141, 61, 89, 11);
+    hotContact_ = makeHotArea(this, units, 1063, 7, 61, 110, 11);
     makeNoticeBox(this, units, 1000, kLegalNotice, 7, 74, 223, 24);
     makeNoticeBox(this, units, 999, kNamesNotice, 7, 99, 223, 37);
 }
 
 QRect CAboutDlg::WebsiteArea() const {
-    return m_hotWebsite->geometry();
+    return hotWebsite_->geometry();
 }
 
 QRect CAboutDlg::ContactArea() const {
-    return m_hotContact->geometry();
+    return hotContact_->geometry();
 }
 
 void CAboutDlg::paintEvent(QPaintEvent* event) {

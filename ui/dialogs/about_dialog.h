@@ -23,8 +23,8 @@ class CAboutDlg : public QDialog {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QWidget* m_hotWebsite = nullptr;
-    QWidget* m_hotContact = nullptr;
+    QWidget* hotWebsite_ = nullptr;
+    QWidget* hotContact_ = nullptr;
 };
 
 }  // namespace brisquel

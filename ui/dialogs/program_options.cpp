@@ -48,7 +48,7 @@ void CProgramOptions::createControls() {
     makeControl<QGroupBox>(this, units, 0, QStringLiteral("General"), 7, 7, 83, 43);
     makeControl<QGroupBox>(this, units, 0, QStringLiteral("Auto play"), 93, 7, 112, 43);
     makeControl<QGroupBox>(this, units, 0, QStringLiteral("Sound"), 7, 52, 198, 39);
-    m_groupSpeed =
+    groupSpeed_ =
         makeControl<QGroupBox>(this, units, 1001, QStringLiteral("Play Speed"), 7, 95, 198, 28);
     makeControl<QGroupBox>(this, units, 0, QStringLiteral("Solver"), 212, 7, 81, 43);
 
@@ -58,55 +58,55 @@ void CProgramOptions::createControls() {
         makeControl<QPushButton>(this, units, 2, QStringLiteral("Cancel"), 143, 130, 50, 14);
     auto* byDefault =
         makeControl<QPushButton>(this, units, 1161, QStringLiteral("Default"), 83, 130, 50, 14);
-    m_btnPlaySound = makeControl<QPushButton>(this, units, 1036, QString(), 162, 74, 15, 13);
-    m_btnBrowse = makeControl<QPushButton>(this, units, 1037, QString(), 182, 74, 15, 13);
+    btnPlaySound_ = makeControl<QPushButton>(this, units, 1036, QString(), 162, 74, 15, 13);
+    btnBrowse_ = makeControl<QPushButton>(this, units, 1037, QString(), 182, 74, 15, 13);
 
-    m_sliderSpeed = new QSlider(Qt::Horizontal, this);
-    m_sliderSpeed->setObjectName(QStringLiteral("1045"));
-    placeInUnits(*m_sliderSpeed, units, 37, 104, 140, 14);
-    m_editSoundFile = makeControl<QLineEdit>(this, units, 1040, QString(), 17, 74, 138, 12);
+    sliderSpeed_ = new QSlider(Qt::Horizontal, this);
+    sliderSpeed_->setObjectName(QStringLiteral("1045"));
+    placeInUnits(*sliderSpeed_, units, 37, 104, 140, 14);
+    editSoundFile_ = makeControl<QLineEdit>(this, units, 1040, QString(), 17, 74, 138, 12);
 
-    m_checkAlwaysHint =
+    checkAlwaysHint_ =
         makeControl<QCheckBox>(this, units, 1044, QStringLiteral("Always hint"), 13, 27, 66, 10);
-    m_checkAlwaysOnTop =
+    checkAlwaysOnTop_ =
         makeControl<QCheckBox>(this, units, 1043, QStringLiteral("Always on top"), 13, 16, 66, 10);
-    m_comboPlayTime = new QComboBox(this);
-    m_comboPlayTime->setObjectName(QStringLiteral("1041"));
-    placeInUnits(*m_comboPlayTime, units, 139, 31, 57, 12);
-    m_comboPlayTime->addItems({QStringLiteral("1 hour"), QStringLiteral("2 hour"),
-                               QStringLiteral("4 hour"), QStringLiteral("8 hour"),
-                               QStringLiteral("16 hour"), QStringLiteral("24 hour"),
-                               QStringLiteral("Never Stop")});
+    comboPlayTime_ = new QComboBox(this);
+    comboPlayTime_->setObjectName(QStringLiteral("1041"));
+    placeInUnits(*comboPlayTime_, units, 139, 31, 57, 12);
+    comboPlayTime_->addItems({QStringLiteral("1 hour"), QStringLiteral("2 hour"),
+                              QStringLiteral("4 hour"), QStringLiteral("8 hour"),
+                              QStringLiteral("16 hour"), QStringLiteral("24 hour"),
+                              QStringLiteral("Never Stop")});
     makeControl<QLabel>(this, units, 0, QStringLiteral("Play Time"), 100, 33, 33, 10);
-    m_checkAlwaysPlayAgain = makeControl<QCheckBox>(
+    checkAlwaysPlayAgain_ = makeControl<QCheckBox>(
         this, units, 1042, QStringLiteral("Always play again"), 99, 18, 79, 10);
-    m_checkPlaySoundOnStart = makeControl<QCheckBox>(
+    checkPlaySoundOnStart_ = makeControl<QCheckBox>(
         this, units, 1047, QStringLiteral("Play sound on startup"), 18, 61, 88, 10);
-    m_checkMinimizeToTray = makeControl<QCheckBox>(
+    checkMinimizeToTray_ = makeControl<QCheckBox>(
         this, units, 1263, QStringLiteral("Minimize to tray"), 13, 38, 71, 8);
     makeControl<QLabel>(this, units, 0, QStringLiteral("slow"), 177, 108, 14, 8);
     makeControl<QLabel>(this, units, 0, QStringLiteral("fast"), 21, 108, 14, 8);
-    m_checkSmartPlay = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
-                                              218, 18, 72, 10);
+    checkSmartPlay_ = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
+                                             218, 18, 72, 10);
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
     connect(cancel, &QPushButton::clicked, this, &CProgramOptions::reject);
     connect(byDefault, &QPushButton::clicked, this, [this] { OnDefault(); });
-    connect(m_btnPlaySound, &QPushButton::clicked, this, [this] { OnPlaySound(); });
-    connect(m_btnBrowse, &QPushButton::clicked, this, [this] { OnBrowse(); });
-    connect(m_checkPlaySoundOnStart, &QCheckBox::clicked, this, [this] { OnPlaySoundOnStart(); });
-    connect(m_checkAlwaysPlayAgain, &QCheckBox::clicked, this, [this] { OnAlwaysPlayAgain(); });
-    connect(m_comboPlayTime, &QComboBox::activated, this, [this] { OnPlayTimeChanged(); });
-    connect(m_sliderSpeed, &QSlider::valueChanged, this, [this] { ShowSpeedCaption(); });
+    connect(btnPlaySound_, &QPushButton::clicked, this, [this] { OnPlaySound(); });
+    connect(btnBrowse_, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    connect(checkPlaySoundOnStart_, &QCheckBox::clicked, this, [this] { OnPlaySoundOnStart(); });
+    connect(checkAlwaysPlayAgain_, &QCheckBox::clicked, this, [this] { OnAlwaysPlayAgain(); });
+    connect(comboPlayTime_, &QComboBox::activated, this, [this] { OnPlayTimeChanged(); });
+    connect(sliderSpeed_, &QSlider::valueChanged, this, [this] { ShowSpeedCaption(); });
 }
 
 void CProgramOptions::OnInitDialog() {
-    m_sliderSpeed->setRange(1, 10);
-    m_sliderSpeed->setTickPosition(QSlider::TicksBothSides);
-    m_sliderSpeed->setTickInterval(1);
+    sliderSpeed_->setRange(1, 10);
+    sliderSpeed_->setTickPosition(QSlider::TicksBothSides);
+    sliderSpeed_->setTickInterval(1);
     LoadSoundIcons();
-    m_btnPlaySound->setIcon(soundPlayIcon);
-    m_btnBrowse->setIcon(soundBrowseIcon);
+    btnPlaySound_->setIcon(soundPlayIcon);
+    btnBrowse_->setIcon(soundBrowseIcon);
     LoadFromSettings();
 }
 
@@ -116,15 +116,15 @@ void CProgramOptions::LoadFromSettings() {
 }
 
 void CProgramOptions::ShowValues(const Settings& values) {
-    m_bAlwaysHint = values.AlwaysHint;
-    m_bMinimizeToTray = values.MinimizeToTray;
-    m_bAlwaysOnTop = values.AlwaysOnTop;
-    m_bAlwaysPlayAgain = values.AlwaysPlayAgain;
-    m_comboPlayTime->setCurrentIndex(values.PlayTime);
-    m_bSmartPlay = values.SmartPlay;
-    m_bPlaySoundOnStart = values.PlaySoundOnStart;
-    m_strSoundFile = values.SoundFile;
-    m_sliderSpeed->setValue(values.PlaySpeed);
+    alwaysHint_ = values.AlwaysHint;
+    minimizeToTray_ = values.MinimizeToTray;
+    alwaysOnTop_ = values.AlwaysOnTop;
+    alwaysPlayAgain_ = values.AlwaysPlayAgain;
+    comboPlayTime_->setCurrentIndex(values.PlayTime);
+    smartPlay_ = values.SmartPlay;
+    playSoundOnStart_ = values.PlaySoundOnStart;
+    soundFile_ = values.SoundFile;
+    sliderSpeed_->setValue(values.PlaySpeed);
     ShowSpeedCaption();
 
     UpdateData(false);
@@ -137,15 +137,15 @@ bool CProgramOptions::SaveToSettings() {
     const auto number = [](int value) { return std::to_string(value); };
     // One replace of the file: every choice is kept, or none.
     return CConfig().WriteAll({
-        {"SPEED", "PlaySpeed:", number(m_sliderSpeed->value())},
-        {"GENERAL", "AlwaysHint:", number(m_bAlwaysHint)},
-        {"GENERAL", "MinimizeToTray:", number(m_bMinimizeToTray)},
-        {"GENERAL", "AlwaysOnTop:", number(m_bAlwaysOnTop)},
-        {"AUTO-PLAY", "AlwaysPlayAgain:", number(m_bAlwaysPlayAgain)},
-        {"AUTO-PLAY", "PlayTime:", number(m_comboPlayTime->currentIndex())},
-        {"AUTO-PLAY", "SmartPlay:", number(m_bSmartPlay)},
-        {"SOUND", "PlaySoundOnStart2:", number(m_bPlaySoundOnStart)},
-        {"SOUND", "SoundFile:", m_strSoundFile},
+        {"SPEED", "PlaySpeed:", number(sliderSpeed_->value())},
+        {"GENERAL", "AlwaysHint:", number(alwaysHint_)},
+        {"GENERAL", "MinimizeToTray:", number(minimizeToTray_)},
+        {"GENERAL", "AlwaysOnTop:", number(alwaysOnTop_)},
+        {"AUTO-PLAY", "AlwaysPlayAgain:", number(alwaysPlayAgain_)},
+        {"AUTO-PLAY", "PlayTime:", number(comboPlayTime_->currentIndex())},
+        {"AUTO-PLAY", "SmartPlay:", number(smartPlay_)},
+        {"SOUND", "PlaySoundOnStart2:", number(playSoundOnStart_)},
+        {"SOUND", "SoundFile:", soundFile_},
     });
 }
 
@@ -162,54 +162,54 @@ void CProgramOptions::accept() {
 
 void CProgramOptions::UpdateData(bool fromControls) {
     if (fromControls) {
-        m_bAlwaysOnTop = m_checkAlwaysOnTop->isChecked();
-        m_bAlwaysHint = m_checkAlwaysHint->isChecked();
-        m_bMinimizeToTray = m_checkMinimizeToTray->isChecked();
-        m_bAlwaysPlayAgain = m_checkAlwaysPlayAgain->isChecked();
-        m_bSmartPlay = m_checkSmartPlay->isChecked();
-        m_bPlaySoundOnStart = m_checkPlaySoundOnStart->isChecked();
-        m_strSoundFile = m_editSoundFile->text().toStdString();
+        alwaysOnTop_ = checkAlwaysOnTop_->isChecked();
+        alwaysHint_ = checkAlwaysHint_->isChecked();
+        minimizeToTray_ = checkMinimizeToTray_->isChecked();
+        alwaysPlayAgain_ = checkAlwaysPlayAgain_->isChecked();
+        smartPlay_ = checkSmartPlay_->isChecked();
+        playSoundOnStart_ = checkPlaySoundOnStart_->isChecked();
+        soundFile_ = editSoundFile_->text().toStdString();
     } else {
-        m_checkAlwaysOnTop->setChecked(m_bAlwaysOnTop);
-        m_checkAlwaysHint->setChecked(m_bAlwaysHint);
-        m_checkMinimizeToTray->setChecked(m_bMinimizeToTray);
-        m_checkAlwaysPlayAgain->setChecked(m_bAlwaysPlayAgain);
-        m_checkSmartPlay->setChecked(m_bSmartPlay);
-        m_checkPlaySoundOnStart->setChecked(m_bPlaySoundOnStart);
-        m_editSoundFile->setText(QString::fromStdString(m_strSoundFile));
+        checkAlwaysOnTop_->setChecked(alwaysOnTop_);
+        checkAlwaysHint_->setChecked(alwaysHint_);
+        checkMinimizeToTray_->setChecked(minimizeToTray_);
+        checkAlwaysPlayAgain_->setChecked(alwaysPlayAgain_);
+        checkSmartPlay_->setChecked(smartPlay_);
+        checkPlaySoundOnStart_->setChecked(playSoundOnStart_);
+        editSoundFile_->setText(QString::fromStdString(soundFile_));
     }
 }
 
 void CProgramOptions::ShowSpeedCaption() {
-    m_groupSpeed->setTitle(QString::asprintf("Play Speed        %d  ", m_sliderSpeed->value()));
+    groupSpeed_->setTitle(QString::asprintf("Play Speed        %d  ", sliderSpeed_->value()));
 }
 
 void CProgramOptions::OnPlaySoundOnStart() {
     UpdateData(true);
-    m_editSoundFile->setEnabled(m_bPlaySoundOnStart);
-    m_btnPlaySound->setEnabled(m_bPlaySoundOnStart);
-    m_btnBrowse->setEnabled(m_bPlaySoundOnStart);
+    editSoundFile_->setEnabled(playSoundOnStart_);
+    btnPlaySound_->setEnabled(playSoundOnStart_);
+    btnBrowse_->setEnabled(playSoundOnStart_);
 }
 
 void CProgramOptions::OnAlwaysPlayAgain() {
-    const bool wasChecked = m_bAlwaysPlayAgain;
+    const bool wasChecked = alwaysPlayAgain_;
     UpdateData(true);
-    m_comboPlayTime->setEnabled(m_bAlwaysPlayAgain);
-    if (wasChecked && !m_bAlwaysPlayAgain) {
-        m_comboPlayTime->setCurrentIndex(kPlayTimeNeverStop);
+    comboPlayTime_->setEnabled(alwaysPlayAgain_);
+    if (wasChecked && !alwaysPlayAgain_) {
+        comboPlayTime_->setCurrentIndex(kPlayTimeNeverStop);
     }
 }
 
 void CProgramOptions::OnPlayTimeChanged() {
     UpdateData(true);
-    m_bAlwaysPlayAgain = true;
+    alwaysPlayAgain_ = true;
     UpdateData(false);
 }
 
 void CProgramOptions::OnPlaySound() {
     UpdateData(true);
-    if (m_strSoundFile.empty()) return;
-    playSoundFile(ResolveProgramPath(ProgramFolder(), m_strSoundFile));
+    if (soundFile_.empty()) return;
+    playSoundFile(ResolveProgramPath(ProgramFolder(), soundFile_));
 }
 
 void CProgramOptions::OnBrowse() {
@@ -219,8 +219,8 @@ void CProgramOptions::OnBrowse() {
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setNameFilter(QStringLiteral("*.wav"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    m_strSoundFile = dialog.selectedFiles().front().toStdString();
-    m_editSoundFile->setText(QString::fromStdString(m_strSoundFile));
+    soundFile_ = dialog.selectedFiles().front().toStdString();
+    editSoundFile_->setText(QString::fromStdString(soundFile_));
 }
 
 void CProgramOptions::OnDefault() {

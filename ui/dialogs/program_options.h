@@ -32,17 +32,17 @@ class CProgramOptions : public QDialog {
     // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
-    QPushButton* m_btnBrowse = nullptr;
-    QPushButton* m_btnPlaySound = nullptr;
-    QSlider* m_sliderSpeed = nullptr;
-    QComboBox* m_comboPlayTime = nullptr;
-    bool m_bAlwaysOnTop = false;
-    bool m_bAlwaysHint = false;
-    bool m_bMinimizeToTray = false;
-    bool m_bAlwaysPlayAgain = false;
-    bool m_bSmartPlay = false;
-    bool m_bPlaySoundOnStart = false;
-    std::string m_strSoundFile;
+    QPushButton* btnBrowse_ = nullptr;
+    QPushButton* btnPlaySound_ = nullptr;
+    QSlider* sliderSpeed_ = nullptr;
+    QComboBox* comboPlayTime_ = nullptr;
+    bool alwaysOnTop_ = false;
+    bool alwaysHint_ = false;
+    bool minimizeToTray_ = false;
+    bool alwaysPlayAgain_ = false;
+    bool smartPlay_ = false;
+    bool playSoundOnStart_ = false;
+    std::string soundFile_;
 
   private:
     void createControls();
@@ -62,14 +62,14 @@ class CProgramOptions : public QDialog {
     void OnBrowse();
     void OnDefault();
 
-    QCheckBox* m_checkAlwaysOnTop = nullptr;
-    QCheckBox* m_checkAlwaysHint = nullptr;
-    QCheckBox* m_checkMinimizeToTray = nullptr;
-    QCheckBox* m_checkAlwaysPlayAgain = nullptr;
-    QCheckBox* m_checkSmartPlay = nullptr;
-    QCheckBox* m_checkPlaySoundOnStart = nullptr;
-    QLineEdit* m_editSoundFile = nullptr;
-    QGroupBox* m_groupSpeed = nullptr;
+    QCheckBox* checkAlwaysOnTop_ = nullptr;
+    QCheckBox* checkAlwaysHint_ = nullptr;
+    QCheckBox* checkMinimizeToTray_ = nullptr;
+    QCheckBox* checkAlwaysPlayAgain_ = nullptr;
+    QCheckBox* checkSmartPlay_ = nullptr;
+    QCheckBox* checkPlaySoundOnStart_ = nullptr;
+    QLineEdit* editSoundFile_ = nullptr;
+    QGroupBox* groupSpeed_ = nullptr;
 };
 
 }  // namespace brisquel

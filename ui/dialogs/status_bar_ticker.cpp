@@ -31,56 +31,56 @@ StatusBarTicker::StatusBarTicker() = default;
 
 StatusBarTicker::~StatusBarTicker() {
     Stop();
-    delete m_band;
-    delete m_receiver;
+    delete band_;
+    delete receiver_;
 }
 
 void StatusBarTicker::Init(QWidget* parent, int ctrlId, const QUrl& url,
                            std::vector<std::string> keys, platform::ColorRef textColour,
                            platform::ColorRef bandColour) {
-    if (m_thread) return;
-    m_hParent = parent;
-    m_nCtrlId = ctrlId;
-    m_strUrl = url;
-    m_keys = std::move(keys);
-    m_crText = textColour;
-    m_crBack = bandColour;
-    std::lock_guard lock(m_errorLock);
-    m_strError.clear();
+    if (thread_) return;
+    parentWindow_ = parent;
+    controlId_ = ctrlId;
+    url_ = url;
+    keys_ = std::move(keys);
+    textColour_ = textColour;
+    backColour_ = bandColour;
+    std::lock_guard lock(errorLock_);
+    error_.clear();
 }
 
 void StatusBarTicker::Start() {
-    if (m_receiver) return;
-    m_receiver = new QObject;
+    if (receiver_) return;
+    receiver_ = new QObject;
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, m_receiver, [this] { Stop(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, receiver_, [this] { Stop(); });
     }
-    m_thread = QThread::create([this] { TickerThread(); });
-    m_thread->start();
+    thread_ = QThread::create([this] { TickerThread(); });
+    thread_->start();
 }
 
 void StatusBarTicker::Stop() {
-    if (!m_thread) return;
-    m_thread->requestInterruption();
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    m_thread = nullptr;
+    if (!thread_) return;
+    thread_->requestInterruption();
+    thread_->quit();
+    thread_->wait();
+    delete thread_;
+    thread_ = nullptr;
 }
 
 std::string StatusBarTicker::LastError() const {
-    std::lock_guard lock(m_errorLock);
-    return m_strError;
+    std::lock_guard lock(errorLock_);
+    return error_;
 }
 
 void StatusBarTicker::SetError(const char* reason) {
-    std::lock_guard lock(m_errorLock);
-    m_strError = reason;
+    std::lock_guard lock(errorLock_);
+    error_ = reason;
 }
 
 void StatusBarTicker::TickerThread() {
     QByteArray body;
-    switch (downloadToMemory(m_strUrl, kMaxFileBytes, kDownloadTimeoutMs, body)) {
+    switch (downloadToMemory(url_, kMaxFileBytes, kDownloadTimeoutMs, body)) {
         case DownloadResult::Done:
             break;
         case DownloadResult::Failed:
@@ -105,7 +105,7 @@ void StatusBarTicker::TickerThread() {
     for (const TickerItem& item : items) windows.push_back(WindowOf(item));
     // Widgets belong to the user-interface thread: the band is made there.
     QMetaObject::invokeMethod(
-        m_receiver,
+        receiver_,
         [this, items = std::move(items), windows = std::move(windows)]() mutable {
             CreateBand(std::move(items), std::move(windows));
         },
@@ -114,7 +114,7 @@ void StatusBarTicker::TickerThread() {
 
 void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows) {
     QWidget* control =
-        m_hParent ? m_hParent->findChild<QWidget*>(QString::number(m_nCtrlId)) : nullptr;
+        parentWindow_ ? parentWindow_->findChild<QWidget*>(QString::number(controlId_)) : nullptr;
     if (!control) {
         SetError("Wrong resource ID or window handle");
         return;
@@ -125,9 +125,9 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<Tick
     }
     // The place may lie outside the window for now, below a collapsed main window: the band
     // is made there all the same and shows once the window grows over it again.
-    const QRect place(control->mapTo(m_hParent.data(), QPoint(0, 0)), control->size());
-    m_band = new TickerBand(m_hParent, place, std::move(items), std::move(windows), m_keys,
-                            toQColor(m_crText), toQColor(m_crBack));
+    const QRect place(control->mapTo(parentWindow_.data(), QPoint(0, 0)), control->size());
+    band_ = new TickerBand(parentWindow_, place, std::move(items), std::move(windows), keys_,
+                           toQColor(textColour_), toQColor(backColour_));
 }
 
 QUrl tickerAddress() {

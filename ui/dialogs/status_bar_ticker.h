@@ -44,26 +44,26 @@ class StatusBarTicker {
     // Why the ticker stopped; empty unless it failed.
     std::string LastError() const;
     // The band while it exists.
-    TickerBand* Band() const { return m_band; }
+    TickerBand* Band() const { return band_; }
 
   private:
     void TickerThread();
     void CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
     void SetError(const char* reason);
 
-    QPointer<QWidget> m_hParent;
-    int m_nCtrlId = 0;
-    QUrl m_strUrl;
-    std::vector<std::string> m_keys;
-    platform::ColorRef m_crText = 0xFFFFFF;
-    platform::ColorRef m_crBack = 0x0000FF;
-    mutable std::mutex m_errorLock;
-    std::string m_strError;
+    QPointer<QWidget> parentWindow_;
+    int controlId_ = 0;
+    QUrl url_;
+    std::vector<std::string> keys_;
+    platform::ColorRef textColour_ = 0xFFFFFF;
+    platform::ColorRef backColour_ = 0x0000FF;
+    mutable std::mutex errorLock_;
+    std::string error_;
 
-    QThread* m_thread = nullptr;
+    QThread* thread_ = nullptr;
     // Lives on the user-interface thread; the ticker's thread hands the items over through it.
-    QObject* m_receiver = nullptr;
-    QPointer<TickerBand> m_band;
+    QObject* receiver_ = nullptr;
+    QPointer<TickerBand> band_;
 };
 
 // The address of the news file: the settings file's "NEWS" / "TickerUrl:" when it is an https

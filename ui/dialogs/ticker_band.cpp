@@ -21,24 +21,24 @@ TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerIte
                        std::vector<TickerWindow> windows, std::vector<std::string> keys,
                        QColor textColour, QColor bandColour)
     : QWidget(parent),
-      m_items(std::move(items)),
-      m_windows(std::move(windows)),
-      m_keys(std::move(keys)),
-      m_crText(textColour),
-      m_crBack(bandColour) {
+      items_(std::move(items)),
+      windows_(std::move(windows)),
+      keys_(std::move(keys)),
+      textColour_(textColour),
+      backColour_(bandColour) {
     setGeometry(rect);
-    SelectText(m_items, m_windows, m_keys, 0, platform::currentClock().calendarTime(), m_text);
-    m_shown = m_text;
+    SelectText(items_, windows_, keys_, 0, platform::currentClock().calendarTime(), text_);
+    shown_ = text_;
     // A band with nothing to show stays hidden, also when its parent is shown later.
-    if (m_text.empty()) {
+    if (text_.empty()) {
         hide();
     } else {
         raise();
         show();
         update();
     }
-    m_scrollTimer.start(kScrollIntervalMs, this);
-    m_selectTimer.start(kSelectIntervalMs, this);
+    scrollTimer_.start(kScrollIntervalMs, this);
+    selectTimer_.start(kSelectIntervalMs, this);
 }
 
 std::size_t TickerBand::visibleCharacters() const {
@@ -47,8 +47,8 @@ std::size_t TickerBand::visibleCharacters() const {
 
 std::size_t TickerBand::fittingCharacters() const {
     // Only what the band could ever show is measured, however long the text.
-    const std::size_t measured = std::min(m_text.size(), visibleCharacters());
-    const QString whole = toDisplay(m_text.substr(0, measured));
+    const std::size_t measured = std::min(text_.size(), visibleCharacters());
+    const QString whole = toDisplay(text_.substr(0, measured));
     const QFontMetrics metrics = fontMetrics();
     const int width = contentsRect().width();
     // The widths of leading parts only grow with their length: search for the longest that fits.
@@ -67,17 +67,16 @@ std::size_t TickerBand::fittingCharacters() const {
 }
 
 void TickerBand::OnScrollTimer() {
-    m_shown = ScrollText(m_text, fittingCharacters(), m_nScroll);
+    shown_ = ScrollText(text_, fittingCharacters(), scroll_);
     update();
 }
 
 void TickerBand::OnSelectTimer() {
-    SelectText(m_items, m_windows, m_keys, m_nElapsed, platform::currentClock().calendarTime(),
-               m_text);
-    ++m_nElapsed;
-    if (m_text.empty()) {
-        m_scrollTimer.stop();
-        m_selectTimer.stop();
+    SelectText(items_, windows_, keys_, elapsed_, platform::currentClock().calendarTime(), text_);
+    ++elapsed_;
+    if (text_.empty()) {
+        scrollTimer_.stop();
+        selectTimer_.stop();
         hide();
         deleteLater();
     }
@@ -85,16 +84,16 @@ void TickerBand::OnSelectTimer() {
 
 void TickerBand::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), m_crBack);
-    painter.setPen(m_crText);
+    painter.fillRect(rect(), backColour_);
+    painter.setPen(textColour_);
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     toDisplay(m_shown.substr(0, visibleCharacters())));
+                     toDisplay(shown_.substr(0, visibleCharacters())));
 }
 
 void TickerBand::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_scrollTimer.timerId()) {
+    if (event->timerId() == scrollTimer_.timerId()) {
         OnScrollTimer();
-    } else if (event->timerId() == m_selectTimer.timerId()) {
+    } else if (event->timerId() == selectTimer_.timerId()) {
         OnSelectTimer();
     } else {
         QWidget::timerEvent(event);

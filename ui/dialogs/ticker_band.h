@@ -27,9 +27,9 @@ class TickerBand : public QWidget {
                QColor bandColour);
 
     // The texts of the due items, joined.
-    const std::string& text() const { return m_text; }
+    const std::string& text() const { return text_; }
     // What the band draws now (the text from the scroll position on).
-    const std::string& shownText() const { return m_shown; }
+    const std::string& shownText() const { return shown_; }
 
     // The 150 ms step: moves a text that does not fit one character on, then repaints.
     void OnScrollTimer();
@@ -45,17 +45,17 @@ class TickerBand : public QWidget {
     // The most characters the band can show: none is narrower than a pixel.
     std::size_t visibleCharacters() const;
 
-    std::vector<TickerItem> m_items;
-    std::vector<TickerWindow> m_windows;
-    std::vector<std::string> m_keys;
-    QColor m_crText;
-    QColor m_crBack;
-    std::string m_text;
-    std::string m_shown;
-    int m_nElapsed = 0;
-    std::size_t m_nScroll = 0;
-    QBasicTimer m_scrollTimer;
-    QBasicTimer m_selectTimer;
+    std::vector<TickerItem> items_;
+    std::vector<TickerWindow> windows_;
+    std::vector<std::string> keys_;
+    QColor textColour_;
+    QColor backColour_;
+    std::string text_;
+    std::string shown_;
+    int elapsed_ = 0;
+    std::size_t scroll_ = 0;
+    QBasicTimer scrollTimer_;
+    QBasicTimer selectTimer_;
 };
 
 }  // namespace brisquel

@@ -67,7 +67,7 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTwo) {
         SCOPED_TRACE(c.stored);
         settings.PlaySpeed = c.stored;
         CProgramOptions dialog;
-        EXPECT_EQ(dialog.m_sliderSpeed->value(), c.shown);
+        EXPECT_EQ(dialog.sliderSpeed_->value(), c.shown);
         EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
                   QStringLiteral("Play Speed        %1  ").arg(c.shown));
         dialog.reject();
@@ -78,7 +78,7 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTwo) {
 
 TEST_F(OptionsDialog, SliderRewritesTheCaption) {
     CProgramOptions dialog;
-    dialog.m_sliderSpeed->setValue(7);
+    dialog.sliderSpeed_->setValue(7);
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        7  "));
 }
 
@@ -86,7 +86,7 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
     settings.PlayTime = 2;
     CProgramOptions dialog;
     auto* again = control<QCheckBox>(dialog, 1042);
-    auto* time = dialog.m_comboPlayTime;
+    auto* time = dialog.comboPlayTime_;
     ASSERT_TRUE(again->isChecked());
     EXPECT_EQ(time->currentIndex(), 2);
     EXPECT_TRUE(time->isEnabled());
@@ -102,25 +102,25 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
     time->setCurrentIndex(2);
     emit time->activated(2);
     EXPECT_TRUE(again->isChecked());
-    EXPECT_TRUE(dialog.m_bAlwaysPlayAgain);
+    EXPECT_TRUE(dialog.alwaysPlayAgain_);
 }
 
 TEST_F(OptionsDialog, PlayTimeOffWhenLoadedDisablesTheList) {
     settings.AlwaysPlayAgain = false;
     settings.PlayTime = 6;
     CProgramOptions dialog;
-    EXPECT_FALSE(dialog.m_comboPlayTime->isEnabled());
-    EXPECT_EQ(dialog.m_comboPlayTime->currentIndex(), 6);
+    EXPECT_FALSE(dialog.comboPlayTime_->isEnabled());
+    EXPECT_EQ(dialog.comboPlayTime_->currentIndex(), 6);
 }
 
 TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
     CProgramOptions dialog;
     auto* startup = control<QCheckBox>(dialog, 1047);
-    const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.m_btnPlaySound,
-                              dialog.m_btnBrowse};
+    const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.btnPlaySound_,
+                              dialog.btnBrowse_};
     for (const QWidget* w : sound) EXPECT_FALSE(w->isEnabled());
-    EXPECT_FALSE(dialog.m_btnPlaySound->icon().isNull());
-    EXPECT_FALSE(dialog.m_btnBrowse->icon().isNull());
+    EXPECT_FALSE(dialog.btnPlaySound_->icon().isNull());
+    EXPECT_FALSE(dialog.btnBrowse_->icon().isNull());
     startup->click();
     for (const QWidget* w : sound) EXPECT_TRUE(w->isEnabled());
     startup->click();
@@ -134,7 +134,7 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
     settings.SoundFile = "mine.wav";
     CProgramOptions dialog;
     control<QPushButton>(dialog, 1161)->click();
-    EXPECT_EQ(dialog.m_sliderSpeed->value(), 2);
+    EXPECT_EQ(dialog.sliderSpeed_->value(), 2);
     EXPECT_TRUE(control<QCheckBox>(dialog, 1044)->isChecked());
     EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QStringLiteral("Zentorra.wav"));
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        2  "));
@@ -147,13 +147,13 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
 
 TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     CProgramOptions dialog;
-    dialog.m_sliderSpeed->setValue(7);
+    dialog.sliderSpeed_->setValue(7);
     control<QCheckBox>(dialog, 1044)->click();  // always hint off
     control<QCheckBox>(dialog, 1263)->click();  // minimize to tray on
     control<QCheckBox>(dialog, 1047)->click();  // play sound on start on
     control<QLineEdit>(dialog, 1040)->setText(QStringLiteral("sounds/start.wav"));
-    dialog.m_comboPlayTime->setCurrentIndex(3);
-    emit dialog.m_comboPlayTime->activated(3);
+    dialog.comboPlayTime_->setCurrentIndex(3);
+    emit dialog.comboPlayTime_->activated(3);
     control<QPushButton>(dialog, 1)->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -334,7 +334,7 @@ TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
         SCOPED_TRACE(kind == WriteFault::Kind::ReadOnlyFolder ? "read-only folder" : "full disk");
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString()) << old;
         CProgramOptions dialog;
-        dialog.m_sliderSpeed->setValue(9);
+        dialog.sliderSpeed_->setValue(9);
 
         // The message box is answered as a user would: read, then closed with its button.
         QString told;

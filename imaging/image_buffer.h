@@ -38,11 +38,11 @@ struct RgbQuad {
 // One picture held as a packed device-independent bitmap: the header, the palette (for 1, 4 and
 // 8 bits per pixel) and the pixel rows, bottom row first, each row padded to 4 bytes, in one
 // block. Pixel (x, y) counts y from the bottom row.
-class CxImage {
+class ImageBuffer {
   public:
-    CxImage() = default;
-    CxImage(const CxImage&) = delete;
-    CxImage& operator=(const CxImage&) = delete;
+    ImageBuffer() = default;
+    ImageBuffer(const ImageBuffer&) = delete;
+    ImageBuffer& operator=(const ImageBuffer&) = delete;
 
     void Release();
     // Makes an empty picture of the size; the depth becomes 1, 4, 8 or 24. Null on failure, with

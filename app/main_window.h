@@ -11,8 +11,8 @@
 #include "engine/engine.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
+#include "ui/hint_display.h"
 #include "ui/skin_dialog.h"
-#include "ui/tovin_display.h"
 
 class QMenu;
 class QMenuBar;
@@ -25,7 +25,7 @@ class StatusBarTicker;
 
 // The main window: the skinned dialog that owns the solver, the screen reading and the display
 // panel, runs the timer-driven play loop and answers the user's commands.
-class CBaseTemplateDlg : public CSkinDialog {
+class MainWindow : public CSkinDialog {
     Q_OBJECT
 
   public:
@@ -37,8 +37,8 @@ class CBaseTemplateDlg : public CSkinDialog {
     static constexpr int kEndedFromOutside = -1;
 
     // The timers run on `timers` when given (tests give virtual time), else on Qt's loop.
-    explicit CBaseTemplateDlg(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
-    ~CBaseTemplateDlg() override;
+    explicit MainWindow(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     bool OnInitDialog() override;
     // Runs the window until it is ended, also while it is hidden in the notification area;
@@ -73,27 +73,27 @@ class CBaseTemplateDlg : public CSkinDialog {
     void OnTrayContextMenu(QPoint cursor);
 
     // The game this window reads and plays; the solver and the screen reading work on it.
-    GameState m_game;
-    Engine m_engine{m_game};
-    screen::GameScreen m_gameScreen{m_game};
-    PlayState m_play;
-    TovinDisplay m_display;
-    WaylandNotice m_waylandNotice;
-    QIcon m_hIcon;
-    bool m_bClockEnabled = false;
-    bool m_bStepReady = true;
+    GameState game_;
+    Engine engine_{game_};
+    screen::GameScreen gameScreen_{game_};
+    PlayState play_;
+    HintDisplay display_;
+    WaylandNotice waylandNotice_;
+    QIcon icon_;
+    bool clockEnabled_ = false;
+    bool stepReady_ = true;
     // Calendar seconds at which auto-play was last started.
-    std::int64_t m_timeAutoPlayStart = 0;
+    std::int64_t timeAutoPlayStart_ = 0;
 
-    CBitmapBtn& autoPlayButton() { return m_btnAutoPlay; }
-    CBitmapBtn& showHintButton() { return m_btnShowHint; }
-    CBitmapBtn& playHintButton() { return m_btnPlayHint; }
-    CBitmapBtn& collapseButton() { return m_btnCollapse; }
-    bool isExpanded() const { return m_bExpanded; }
-    QSystemTrayIcon* trayIcon() const { return m_trayIcon; }
-    QMenuBar* menuBar() const { return m_menuBar; }
-    QMenu* trayMenu() const { return m_trayMenu; }
-    StatusBarTicker* ticker() const { return m_ticker.get(); }
+    CBitmapBtn& autoPlayButton() { return btnAutoPlay_; }
+    CBitmapBtn& showHintButton() { return btnShowHint_; }
+    CBitmapBtn& playHintButton() { return btnPlayHint_; }
+    CBitmapBtn& collapseButton() { return btnCollapse_; }
+    bool isExpanded() const { return expanded_; }
+    QSystemTrayIcon* trayIcon() const { return trayIcon_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QMenu* trayMenu() const { return trayMenu_; }
+    StatusBarTicker* ticker() const { return ticker_.get(); }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -113,15 +113,15 @@ class CBaseTemplateDlg : public CSkinDialog {
     bool bugReportOpen();
     bool cursorOnAutoPlayButton() const;
 
-    std::unique_ptr<platform::TimerHost> m_ownTimers;
-    platform::TimerHost* m_timers = nullptr;
-    QWidget* m_tickerPlace = nullptr;
-    QMenuBar* m_menuBar = nullptr;
-    QMenu* m_trayMenu = nullptr;
-    QSystemTrayIcon* m_trayIcon = nullptr;
-    bool m_bInTray = false;
-    QTimer* m_trayWatch = nullptr;
-    std::unique_ptr<StatusBarTicker> m_ticker;
+    std::unique_ptr<platform::TimerHost> ownTimers_;
+    platform::TimerHost* timers_ = nullptr;
+    QWidget* tickerPlace_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* trayMenu_ = nullptr;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    bool inTray_ = false;
+    QTimer* trayWatch_ = nullptr;
+    std::unique_ptr<StatusBarTicker> ticker_;
 };
 
 }  // namespace brisquel

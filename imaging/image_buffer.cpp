@@ -1,4 +1,4 @@
-#include "imaging/cximage.h"
+#include "imaging/image_buffer.h"
 
 #include <bit>
 #include <cstring>
@@ -23,7 +23,7 @@ std::uint32_t normalisedDepth(std::uint32_t bits) {
 
 }  // namespace
 
-void CxImage::Release() {
+void ImageBuffer::Release() {
     block_.reset();
     blockSize_ = 0;
     header_ = DibHeader{};
@@ -32,15 +32,15 @@ void CxImage::Release() {
     lastLookup_.reset();
 }
 
-void CxImage::Fail(const char* text) {
+void ImageBuffer::Fail(const char* text) {
     lastError_.assign(text, std::min<std::size_t>(std::strlen(text), 255));
 }
 
-std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
-                              std::uint32_t bitsPerPixel) {
+std::uint8_t* ImageBuffer::Create(std::uint32_t width, std::uint32_t height,
+                                  std::uint32_t bitsPerPixel) {
     Release();
     if (width == 0 || height == 0) {
-        Fail("CxImage::Create : width and height must be greater than zero");
+        Fail("ImageBuffer::Create : width and height must be greater than zero");
         return nullptr;
     }
     const std::uint32_t bits = normalisedDepth(bitsPerPixel);
@@ -65,7 +65,7 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
     std::unique_ptr<std::uint8_t, FreeBlock> block(
         static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(total), 1)));
     if (!block) {
-        Fail("CxImage::Create can't allocate memory");
+        Fail("ImageBuffer::Create can't allocate memory");
         return nullptr;
     }
 
@@ -84,7 +84,7 @@ std::uint8_t* CxImage::Create(std::uint32_t width, std::uint32_t height,
     return block_.get();
 }
 
-bool CxImage::LoadFromBitmap(const platform::Bitmap& bitmap) {
+bool ImageBuffer::LoadFromBitmap(const platform::Bitmap& bitmap) {
     Release();
     if (bitmap.isNull()) return false;
     const auto width = static_cast<std::uint32_t>(bitmap.width());
@@ -102,16 +102,16 @@ bool CxImage::LoadFromBitmap(const platform::Bitmap& bitmap) {
     return true;
 }
 
-std::uint8_t* CxImage::RowBits(std::int64_t row) {
+std::uint8_t* ImageBuffer::RowBits(std::int64_t row) {
     if (!block_ || row < 0 || row >= header_.height) return nullptr;
     return rows_ + static_cast<std::size_t>(row) * stride_;
 }
 
-const std::uint8_t* CxImage::RowBits(std::int64_t row) const {
-    return const_cast<CxImage*>(this)->RowBits(row);
+const std::uint8_t* ImageBuffer::RowBits(std::int64_t row) const {
+    return const_cast<ImageBuffer*>(this)->RowBits(row);
 }
 
-std::uint32_t CxImage::IndexAt(std::uint32_t x, std::uint32_t y) const {
+std::uint32_t ImageBuffer::IndexAt(std::uint32_t x, std::uint32_t y) const {
     const std::uint8_t* row = RowBits(y);
     switch (header_.bitCount) {
         case 8:
@@ -123,7 +123,7 @@ std::uint32_t CxImage::IndexAt(std::uint32_t x, std::uint32_t y) const {
     }
 }
 
-RgbQuad CxImage::PixelAt(std::int64_t x, std::int64_t y) const {
+RgbQuad ImageBuffer::PixelAt(std::int64_t x, std::int64_t y) const {
     if (!block_) return {};
     if (x < 0 || y < 0 || x >= header_.width || y >= header_.height) {
         x = 0;
@@ -136,7 +136,7 @@ RgbQuad CxImage::PixelAt(std::int64_t x, std::int64_t y) const {
     return {p[0], p[1], p[2], 0};
 }
 
-void CxImage::SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour) {
+void ImageBuffer::SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour) {
     if (!block_ || x < 0 || y < 0 || x >= header_.width || y >= header_.height) return;
     const auto ux = static_cast<std::uint32_t>(x);
     std::uint8_t* row = RowBits(y);
@@ -167,13 +167,13 @@ void CxImage::SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colo
     }
 }
 
-RgbQuad CxImage::PaletteColor(std::uint32_t index) const {
+RgbQuad ImageBuffer::PaletteColor(std::uint32_t index) const {
     if (index >= PaletteSize()) return {};
     const std::uint8_t* p = PaletteBits() + 4 * std::size_t{index};
     return {p[0], p[1], p[2], p[3]};
 }
 
-void CxImage::SetPaletteColor(std::uint32_t index, platform::ColorRef colour) {
+void ImageBuffer::SetPaletteColor(std::uint32_t index, platform::ColorRef colour) {
     if (index >= PaletteSize()) return;
     std::uint8_t* p = PaletteBits() + 4 * std::size_t{index};
     p[0] = platform::blueOf(colour);
@@ -183,7 +183,7 @@ void CxImage::SetPaletteColor(std::uint32_t index, platform::ColorRef colour) {
     lastLookup_.reset();
 }
 
-std::uint8_t CxImage::NearestPaletteIndex(platform::ColorRef colour) {
+std::uint8_t ImageBuffer::NearestPaletteIndex(platform::ColorRef colour) {
     if (lastLookup_ && lastLookup_->colour == colour) return lastLookup_->index;
     const int red = platform::redOf(colour);
     const int green = platform::greenOf(colour);
@@ -205,7 +205,7 @@ std::uint8_t CxImage::NearestPaletteIndex(platform::ColorRef colour) {
     return found;
 }
 
-platform::Bitmap CxImage::ToDibSection() const {
+platform::Bitmap ImageBuffer::ToDibSection() const {
     if (!block_) return {};
     platform::Bitmap out(header_.width, header_.height);
     if (out.isNull()) return {};

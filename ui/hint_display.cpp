@@ -1,4 +1,4 @@
-#include "ui/tovin_display.h"
+#include "ui/hint_display.h"
 
 #include <QPaintEvent>
 #include <algorithm>
@@ -34,49 +34,49 @@ std::int32_t toCoordinate(double v) {
 
 }  // namespace
 
-TovinDisplay::TovinDisplay(QWidget* parent)
+HintDisplay::HintDisplay(QWidget* parent)
     : QWidget(parent),
-      m_bmpBack(loadPicture(art::kSkin)),
-      m_bmpMarker(loadPicture(art::kHintMarker)) {
+      bmpBack_(loadPicture(art::kSkin)),
+      bmpMarker_(loadPicture(art::kHintMarker)) {
     // Every paint covers the whole panel, so nothing is erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_ptMarks.fill(kNoMark);
-    m_ptAnchor.fill({60, 80});
-    m_ptAnchor[0] = {60, 60};
-    m_ptAnchor[7] = {60, 60};
+    marks_.fill(kNoMark);
+    anchor_.fill({60, 80});
+    anchor_[0] = {60, 60};
+    anchor_[7] = {60, 60};
 }
 
-void TovinDisplay::SetSources(DisplaySources sources) {
-    m_sources = std::move(sources);
+void HintDisplay::SetSources(DisplaySources sources) {
+    sources_ = std::move(sources);
     update();
 }
 
-void TovinDisplay::SetStatus(std::string status) {
-    m_strStatus = std::move(status);
+void HintDisplay::SetStatus(std::string status) {
+    status_ = std::move(status);
     update();
 }
 
-void TovinDisplay::SetHint(const std::vector<int>& codes) {
-    m_nPaintCount = 0;
-    m_ptMarks.fill(kNoMark);
+void HintDisplay::SetHint(const std::vector<int>& codes) {
+    paintCount_ = 0;
+    marks_.fill(kNoMark);
     if (!codes.empty()) {
         const int code = codes.front();
         if (code == kCardCode) {
-            const Point card = m_sources.chosenCard ? m_sources.chosenCard() : kNoMark;
-            if (card != kNoMark) m_ptMarks[0] = ScaleToBoard(card);
+            const Point card = sources_.chosenCard ? sources_.chosenCard() : kNoMark;
+            if (card != kNoMark) marks_[0] = ScaleToBoard(card);
         } else if (code >= 0 && code < kCardCode) {
-            m_ptMarks[0] = m_ptAnchor[static_cast<std::size_t>(code)];
+            marks_[0] = anchor_[static_cast<std::size_t>(code)];
         }
     }
     // A new marker starts visible; the same marker again keeps the blinking where it was.
-    if (m_ptMarks != m_ptLastMarks) m_bBlinkPhase = false;
-    m_ptLastMarks = m_ptMarks;
+    if (marks_ != lastMarks_) blinkPhase_ = false;
+    lastMarks_ = marks_;
     update();
 }
 
-Point TovinDisplay::ScaleToBoard(Point card) const {
-    if (m_sources.boardPictureRect == nullptr) return kNoMark;
-    const platform::Rect& r = *m_sources.boardPictureRect;
+Point HintDisplay::ScaleToBoard(Point card) const {
+    if (sources_.boardPictureRect == nullptr) return kNoMark;
+    const platform::Rect& r = *sources_.boardPictureRect;
     const std::int64_t w = inclusiveSpan(r.left, r.right);
     const std::int64_t h = inclusiveSpan(r.top, r.bottom);
     // An empty rectangle has no scale: no marker rather than a division by zero.
@@ -89,18 +89,16 @@ Point TovinDisplay::ScaleToBoard(Point card) const {
             toCoordinate(dy * (ch / static_cast<double>(h)) + kBoardOrigin.y)};
 }
 
-char TovinDisplay::StatusAt(int k) const {
+char HintDisplay::StatusAt(int k) const {
     // A status shorter than twelve characters reads '.' past its end.
-    return k < static_cast<int>(m_strStatus.size()) ? m_strStatus[static_cast<std::size_t>(k)]
-                                                    : '.';
+    return k < static_cast<int>(status_.size()) ? status_[static_cast<std::size_t>(k)] : '.';
 }
 
-bool TovinDisplay::DrawButtonPicture(Bitmap& panel) const {
+bool HintDisplay::DrawButtonPicture(Bitmap& panel) const {
     const auto draw = [&](int k) {
-        if (static_cast<std::size_t>(k) < m_sources.regionPictures.size()) {
-            const Point at = m_ptAnchor[static_cast<std::size_t>(k)];
-            m_sources.regionPictures[static_cast<std::size_t>(k)].DrawTransparent(panel, at.x,
-                                                                                  at.y);
+        if (static_cast<std::size_t>(k) < sources_.regionPictures.size()) {
+            const Point at = anchor_[static_cast<std::size_t>(k)];
+            sources_.regionPictures[static_cast<std::size_t>(k)].DrawTransparent(panel, at.x, at.y);
         }
         return true;
     };
@@ -109,47 +107,46 @@ bool TovinDisplay::DrawButtonPicture(Bitmap& panel) const {
     // The button under the main board shows together with the board; it is drawn only while
     // the hint points at it.
     for (int k = 8; k <= 9; ++k)
-        if (StatusAt(k) == 'X' && m_ptMarks[0] == m_ptAnchor[static_cast<std::size_t>(k)])
-            return draw(k);
+        if (StatusAt(k) == 'X' && marks_[0] == anchor_[static_cast<std::size_t>(k)]) return draw(k);
     return false;
 }
 
-void TovinDisplay::DrawBoard(Bitmap& panel) const {
-    if (m_sources.boardPicture == nullptr || m_sources.boardPictureRect == nullptr) return;
-    if (!m_sources.boardPicture->GetSize()) return;
-    const platform::Rect& r = *m_sources.boardPictureRect;
+void HintDisplay::DrawBoard(Bitmap& panel) const {
+    if (sources_.boardPicture == nullptr || sources_.boardPictureRect == nullptr) return;
+    if (!sources_.boardPicture->GetSize()) return;
+    const platform::Rect& r = *sources_.boardPictureRect;
     const std::int64_t w = inclusiveSpan(r.left, r.right);
     const std::int64_t h = inclusiveSpan(r.top, r.bottom);
     if (w <= 0 || h <= 0) return;
-    m_sources.boardPicture->StretchTransparent(
+    sources_.boardPicture->StretchTransparent(
         panel, kBoardOrigin.x, kBoardOrigin.y,
         static_cast<int>(std::min<std::int64_t>(w, kMaxBoardWidth)),
         static_cast<int>(std::min<std::int64_t>(h, kMaxBoardHeight)));
 }
 
-void TovinDisplay::DrawMarkers(Bitmap& panel) {
-    const bool alwaysHint = m_sources.alwaysHint && m_sources.alwaysHint();
-    for (Point& mark : m_ptMarks) {
+void HintDisplay::DrawMarkers(Bitmap& panel) {
+    const bool alwaysHint = sources_.alwaysHint && sources_.alwaysHint();
+    for (Point& mark : marks_) {
         if (mark.x <= -1 || mark.y <= -1) continue;
-        if (!(m_bBlinkPhase && alwaysHint))
-            m_bmpMarker.DrawTransparent(panel, mark.x - kMarkerHalf, mark.y - kMarkerHalf);
-        if (m_nPaintCount > 5 || !alwaysHint) mark = kNoMark;
+        if (!(blinkPhase_ && alwaysHint))
+            bmpMarker_.DrawTransparent(panel, mark.x - kMarkerHalf, mark.y - kMarkerHalf);
+        if (paintCount_ > 5 || !alwaysHint) mark = kNoMark;
     }
 }
 
-Bitmap TovinDisplay::ComposePaint() {
+Bitmap HintDisplay::ComposePaint() {
     Bitmap panel(width(), height());
     if (panel.isNull()) return panel;
-    panel.blit(m_bmpBack, -kSkinOffset.x, -kSkinOffset.y);
-    if (m_strStatus.empty()) return panel;
+    panel.blit(bmpBack_, -kSkinOffset.x, -kSkinOffset.y);
+    if (status_.empty()) return panel;
     if (!DrawButtonPicture(panel)) DrawBoard(panel);
     DrawMarkers(panel);
-    ++m_nPaintCount;
-    m_bBlinkPhase = !m_bBlinkPhase;
+    ++paintCount_;
+    blinkPhase_ = !blinkPhase_;
     return panel;
 }
 
-void TovinDisplay::paintEvent(QPaintEvent*) {
+void HintDisplay::paintEvent(QPaintEvent*) {
     CBufferDC dc(this);
     dc.painter().drawImage(0, 0, toQImage(ComposePaint()));
 }

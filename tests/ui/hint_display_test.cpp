@@ -6,8 +6,8 @@
 
 #include "resources/art/art.h"
 #include "tests/ui/qt_test_app.h"
+#include "ui/hint_display.h"
 #include "ui/pictures.h"
-#include "ui/tovin_display.h"
 
 namespace brisquel {
 namespace {
@@ -31,7 +31,7 @@ Bitmap solid(int w, int h, ColorRef c) {
 
 // A panel of the main window's size fed with a solid board picture and twelve solid button
 // pictures of 40 x 14, each of its own colour.
-class TovinDisplayTest : public ::testing::Test {
+class HintDisplayTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::ensureQtApp();
@@ -66,7 +66,7 @@ class TovinDisplayTest : public ::testing::Test {
         return true;
     }
 
-    TovinDisplay display_;
+    HintDisplay display_;
     CTransBmp board_;
     Rect boardRect_;
     std::array<CTransBmp, 12> regions_;
@@ -76,7 +76,7 @@ class TovinDisplayTest : public ::testing::Test {
     Bitmap marker_;
 };
 
-TEST_F(TovinDisplayTest, ShowsTheButtonPictureOrTheBoard) {
+TEST_F(HintDisplayTest, ShowsTheButtonPictureOrTheBoard) {
     struct Case {
         const char* status;
         std::vector<int> codes;
@@ -115,7 +115,7 @@ TEST_F(TovinDisplayTest, ShowsTheButtonPictureOrTheBoard) {
     test::saveArtifact(toQImage(display_.ComposePaint()), "display_button_with_marker");
 }
 
-TEST_F(TovinDisplayTest, BoardIsScaledIntoAtMost210By160) {
+TEST_F(HintDisplayTest, BoardIsScaledIntoAtMost210By160) {
     struct Case {
         int w, h;
         int shownW, shownH;
@@ -134,7 +134,7 @@ TEST_F(TovinDisplayTest, BoardIsScaledIntoAtMost210By160) {
     }
 }
 
-TEST_F(TovinDisplayTest, HintMarkerGoesToTheScaledCardOrTheButtonAnchor) {
+TEST_F(HintDisplayTest, HintMarkerGoesToTheScaledCardOrTheButtonAnchor) {
     struct Case {
         const char* name;
         Rect board;
@@ -176,7 +176,7 @@ TEST_F(TovinDisplayTest, HintMarkerGoesToTheScaledCardOrTheButtonAnchor) {
 
 // Counting paints from SetHint: one flash with "Always hint" off; with it on the marker blinks
 // on paints 1, 3, 5 and 7. The same marker set again restarts the count but not the phase.
-TEST_F(TovinDisplayTest, MarkerBlinksByPaintCount) {
+TEST_F(HintDisplayTest, MarkerBlinksByPaintCount) {
     struct Case {
         const char* name;
         bool alwaysHint;
@@ -190,7 +190,7 @@ TEST_F(TovinDisplayTest, MarkerBlinksByPaintCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TovinDisplay display;
+        HintDisplay display;
         display.resize(212, 178);
         display.SetSources(
             {.regionPictures = regions_, .alwaysHint = [&] { return c.alwaysHint; }});
@@ -207,7 +207,7 @@ TEST_F(TovinDisplayTest, MarkerBlinksByPaintCount) {
     }
 }
 
-TEST_F(TovinDisplayTest, EmptyStatusPaintsTheBareBackgroundWithoutCounting) {
+TEST_F(HintDisplayTest, EmptyStatusPaintsTheBareBackgroundWithoutCounting) {
     alwaysHint_ = true;
     display_.SetStatus("");
     display_.SetHint({0});
@@ -218,14 +218,14 @@ TEST_F(TovinDisplayTest, EmptyStatusPaintsTheBareBackgroundWithoutCounting) {
     EXPECT_FALSE(markerShown(display_.ComposePaint(), {60, 60}));
 }
 
-TEST_F(TovinDisplayTest, WindowShowsTheComposedPanel) {
+TEST_F(HintDisplayTest, WindowShowsTheComposedPanel) {
     chosen_ = {345, 228};
     display_.SetStatus("............");
     display_.SetHint({11});
     const QImage grabbed = display_.grab().toImage().convertToFormat(QImage::Format_RGB32);
     test::saveArtifact(grabbed, "display_grabbed");
 
-    TovinDisplay twin;
+    HintDisplay twin;
     twin.resize(212, 178);
     twin.SetSources({.boardPicture = &board_,
                      .boardPictureRect = &boardRect_,

@@ -1,4 +1,4 @@
-#include "app/base_template_dlg.h"
+#include "app/main_window.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -30,14 +30,14 @@ constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
-CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
-    : CSkinDialog(kSkinId, parent), m_display(this) {
+MainWindow::MainWindow(platform::TimerHost* timers, QWidget* parent)
+    : CSkinDialog(kSkinId, parent), display_(this) {
     if (timers == nullptr) {
-        m_ownTimers = std::make_unique<QtTimerHost>();
-        timers = m_ownTimers.get();
+        ownTimers_ = std::make_unique<QtTimerHost>();
+        timers = ownTimers_.get();
     }
-    m_timers = timers;
-    m_hIcon = QIcon(iconPixmap(kIconId));
+    timers_ = timers;
+    icon_ = QIcon(iconPixmap(kIconId));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -48,52 +48,52 @@ CBaseTemplateDlg::CBaseTemplateDlg(platform::TimerHost* timers, QWidget* parent)
     setWindowModality(Qt::WindowModal);
     // The AutoPlay button is a window of its own, so the desktop can tell when the pointer is
     // on it (the held-button guard asks).
-    m_btnAutoPlay.setAttribute(Qt::WA_NativeWindow);
-    m_display.setObjectName(QStringLiteral("1009"));
-    m_tickerPlace = new QWidget(this);
-    m_tickerPlace->setObjectName(QStringLiteral("1010"));
-    m_tickerPlace->hide();
+    btnAutoPlay_.setAttribute(Qt::WA_NativeWindow);
+    display_.setObjectName(QStringLiteral("1009"));
+    tickerPlace_ = new QWidget(this);
+    tickerPlace_->setObjectName(QStringLiteral("1010"));
+    tickerPlace_->hide();
     buildMenus();
-    connect(&m_btnAutoPlay, &QAbstractButton::clicked, this, [this] { ToggleAutoPlay(); });
-    connect(&m_btnShowHint, &QAbstractButton::clicked, this, [this] { OnShowHint(); });
-    connect(&m_btnPlayHint, &QAbstractButton::clicked, this, [this] { OnPlayHint(); });
-    connect(&m_btnCollapse, &QAbstractButton::clicked, this, [this] { OnCollapse(); });
+    connect(&btnAutoPlay_, &QAbstractButton::clicked, this, [this] { ToggleAutoPlay(); });
+    connect(&btnShowHint_, &QAbstractButton::clicked, this, [this] { OnShowHint(); });
+    connect(&btnPlayHint_, &QAbstractButton::clicked, this, [this] { OnPlayHint(); });
+    connect(&btnCollapse_, &QAbstractButton::clicked, this, [this] { OnCollapse(); });
 }
 
-CBaseTemplateDlg::~CBaseTemplateDlg() {
-    for (int id : {IDT_HIDE_TO_TRAY, IDT_WATCH, IDT_AUTOPLAY, IDT_PLAY_TIME, IDT_CLOCK,
-                   IDT_CLOCK_ENABLE, IDT_FOREGROUND, IDT_HINT_WAIT, IDT_STEP_WAIT})
+MainWindow::~MainWindow() {
+    for (int id : {kHideToTrayTimer, kWatchTimer, kAutoPlayTimer, kPlayTimeTimer, kClockTimer,
+                   kClockEnableTimer, kForegroundTimer, kHintWaitTimer, kStepWaitTimer})
         kill(id);
     removeTrayIcon();
 }
 
-bool CBaseTemplateDlg::OnInitDialog() {
+bool MainWindow::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    setWindowIcon(m_hIcon);
-    const screen::ScreenPictures& pictures = m_gameScreen.pictures;
-    m_display.SetSources(DisplaySources{
+    setWindowIcon(icon_);
+    const screen::ScreenPictures& pictures = gameScreen_.pictures;
+    display_.SetSources(DisplaySources{
         &pictures.board, &pictures.boardRect,
         std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
-        [this] { return m_engine.chosenCard(); }, [] { return settings.AlwaysHint; }});
+        [this] { return engine_.chosenCard(); }, [] { return settings.AlwaysHint; }});
     LoadSoundIcons();
     platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
     LoadSettings();
-    m_engine.setPlayFromMemory(settings.SmartPlay);
+    engine_.setPlayFromMemory(settings.SmartPlay);
     applyTopmost();
     if (settings.PlaySoundOnStart && !settings.SoundFile.empty())
         playSoundFile(ResolveProgramPath(ProgramFolder(), settings.SoundFile));
-    m_bClockEnabled = false;
-    m_bStepReady = true;
+    clockEnabled_ = false;
+    stepReady_ = true;
     SetSlotText(2, "Games: 0", true);
-    m_gameScreen.ownWindow = static_cast<platform::WindowHandle>(winId());
+    gameScreen_.ownWindow = static_cast<platform::WindowHandle>(winId());
     layoutControls();
     startTicker();
-    arm(IDT_WATCH, 500);
-    arm(IDT_CLOCK_ENABLE, 60'000);
+    arm(kWatchTimer, 500);
+    arm(kClockEnableTimer, 60'000);
     return true;
 }
 
-int CBaseTemplateDlg::exec() {
+int MainWindow::exec() {
     bool ended = false;
     QObject watch;
     connect(this, &QDialog::finished, &watch, [&ended] { ended = true; });
@@ -102,7 +102,7 @@ int CBaseTemplateDlg::exec() {
     // Hiding the window, to the notification area or otherwise, also leaves a dialog's own
     // event loop; the program goes on until the window is ended, and a window that is neither
     // shown nor in the notification area is shown again rather than lost.
-    if (!m_bInTray && !isVisible()) show();
+    if (!inTray_ && !isVisible()) show();
     QEventLoop untilEnded;
     connect(this, &QDialog::finished, &untilEnded, &QEventLoop::quit);
     untilEnded.exec();
@@ -110,8 +110,8 @@ int CBaseTemplateDlg::exec() {
     return ended ? this->result() : kEndedFromOutside;
 }
 
-void CBaseTemplateDlg::layoutControls() {
-    const int menuHeight = m_menuBar->sizeHint().height();
+void MainWindow::layoutControls() {
+    const int menuHeight = menuBar_->sizeHint().height();
     setContentsMargins(0, menuHeight, 0, 0);
     // The client area is the skin's size in logical pixels at every resolution: on a
     // high-resolution screen Qt scales the whole window, skin, texts and buttons together, and
@@ -119,27 +119,27 @@ void CBaseTemplateDlg::layoutControls() {
     const QSize client = kClientSize;
     const QRect display = kDisplayRect;
     setFixedSize(client.width(), client.height() + menuHeight);
-    m_menuBar->setGeometry(0, 0, client.width(), menuHeight);
+    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
     const QPoint top(0, menuHeight);
-    m_display.setGeometry(display.translated(top));
-    m_tickerPlace->setGeometry(
+    display_.setGeometry(display.translated(top));
+    tickerPlace_->setGeometry(
         QRect(client.width() - 75, client.height() - 17, 71, 14).translated(top));
-    m_btnShowHint.setGeometry(QRect(QPoint(15, 234) + top, kButtonSize));
-    m_btnPlayHint.setGeometry(QRect(QPoint(15, 268) + top, kButtonSize));
-    m_btnAutoPlay.setGeometry(QRect(QPoint(120, 234) + top, kButtonSize));
-    m_btnCollapse.setGeometry(QRect(QPoint(120, 268) + top, kButtonSize));
+    btnShowHint_.setGeometry(QRect(QPoint(15, 234) + top, kButtonSize));
+    btnPlayHint_.setGeometry(QRect(QPoint(15, 268) + top, kButtonSize));
+    btnAutoPlay_.setGeometry(QRect(QPoint(120, 234) + top, kButtonSize));
+    btnCollapse_.setGeometry(QRect(QPoint(120, 268) + top, kButtonSize));
 }
 
-void CBaseTemplateDlg::buildMenus() {
-    m_menuBar = new QMenuBar(this);
-    m_menuBar->setNativeMenuBar(false);
-    QMenu* options = m_menuBar->addMenu(QStringLiteral("Options"));
+void MainWindow::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    QMenu* options = menuBar_->addMenu(QStringLiteral("Options"));
     options->addAction(QStringLiteral("Program options"), this, [this] { OnOptions(); });
     options->addSeparator();
     options->addAction(QStringLiteral("Request a feature"), [] { RequestAFeature(); });
-    QMenu* rooms = m_menuBar->addMenu(QStringLiteral("Rooms"));
+    QMenu* rooms = menuBar_->addMenu(QStringLiteral("Rooms"));
     rooms->addAction(QStringLiteral("Pogo"), this, [this] { OnPogo(); });
-    QMenu* help = m_menuBar->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
     help->addSeparator();
     help->addAction(QStringLiteral("Website"), [] { Forum(); });
@@ -147,15 +147,15 @@ void CBaseTemplateDlg::buildMenus() {
     help->addSeparator();
     help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
 
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->addAction(QStringLiteral("Restore"), this, [this] { OnRestore(); });
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
-    m_trayMenu->addSeparator();
-    m_trayMenu->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+    trayMenu_ = new QMenu(this);
+    trayMenu_->addAction(QStringLiteral("Restore"), this, [this] { OnRestore(); });
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(QStringLiteral("Exit"), this, [this] { close(); });
 }
 
-void CBaseTemplateDlg::startTicker() {
+void MainWindow::startTicker() {
     // Holding Control while the program starts leaves the news band out for the whole run.
     auto& desktop = platform::currentDesktop();
     auto controlDown = [&desktop] {
@@ -163,13 +163,13 @@ void CBaseTemplateDlg::startTicker() {
         return desktop.isControlDown() || pressed;
     };
     if (controlDown()) return;
-    m_ticker = std::make_unique<StatusBarTicker>();
-    m_ticker->Init(this, 1010, tickerAddress(), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
-                   0x0000FF);
-    if (!controlDown()) m_ticker->Start();
+    ticker_ = std::make_unique<StatusBarTicker>();
+    ticker_->Init(this, 1010, tickerAddress(), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
+                  0x0000FF);
+    if (!controlDown()) ticker_->Start();
 }
 
-void CBaseTemplateDlg::applyTopmost() {
+void MainWindow::applyTopmost() {
     if (settings.AlwaysOnTop) {
         activateWindow();
         raise();
@@ -189,51 +189,51 @@ void CBaseTemplateDlg::applyTopmost() {
     window->setFlags(flags);
 }
 
-void CBaseTemplateDlg::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     CSkinDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && settings.MinimizeToTray)
-        arm(IDT_HIDE_TO_TRAY, 100);
+        arm(kHideToTrayTimer, 100);
 }
 
-void CBaseTemplateDlg::hideToTray() {
-    kill(IDT_HIDE_TO_TRAY);
+void MainWindow::hideToTray() {
+    kill(kHideToTrayTimer);
     // Without a notification area the window would be lost once hidden: it stays minimised.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-    if (m_trayIcon == nullptr) {
-        m_trayIcon = new QSystemTrayIcon(m_hIcon, this);
-        m_trayIcon->setToolTip(QStringLiteral("Brisquel"));
-        connect(m_trayIcon, &QSystemTrayIcon::activated, this,
+    if (trayIcon_ == nullptr) {
+        trayIcon_ = new QSystemTrayIcon(icon_, this);
+        trayIcon_->setToolTip(QStringLiteral("Brisquel"));
+        connect(trayIcon_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     if (reason == QSystemTrayIcon::DoubleClick) OnTrayDoubleClick();
                     if (reason == QSystemTrayIcon::Context) OnTrayContextMenu(QCursor::pos());
                 });
     }
-    m_bInTray = true;
+    inTray_ = true;
     hide();
-    m_trayIcon->show();
-    if (m_trayWatch == nullptr) {
-        m_trayWatch = new QTimer(this);
-        connect(m_trayWatch, &QTimer::timeout, this, [this] { checkTrayStillThere(); });
+    trayIcon_->show();
+    if (trayWatch_ == nullptr) {
+        trayWatch_ = new QTimer(this);
+        connect(trayWatch_, &QTimer::timeout, this, [this] { checkTrayStillThere(); });
     }
-    m_trayWatch->start(kTrayWatchMs);
+    trayWatch_->start(kTrayWatchMs);
 }
 
-void CBaseTemplateDlg::checkTrayStillThere() {
+void MainWindow::checkTrayStillThere() {
     // A notification area that goes away takes the icon with it, and the hidden window could
     // never be brought back: it returns as an ordinary minimised window.
-    if (!m_bInTray || QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (!inTray_ || QSystemTrayIcon::isSystemTrayAvailable()) return;
     removeTrayIcon();
     showMinimized();
 }
 
-void CBaseTemplateDlg::removeTrayIcon() {
-    m_bInTray = false;
-    if (m_trayWatch != nullptr) m_trayWatch->stop();
-    if (m_trayIcon != nullptr) m_trayIcon->hide();
+void MainWindow::removeTrayIcon() {
+    inTray_ = false;
+    if (trayWatch_ != nullptr) trayWatch_->stop();
+    if (trayIcon_ != nullptr) trayIcon_->hide();
 }
 
-void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
-    const bool inTray = m_bInTray;
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool inTray = inTray_;
     removeTrayIcon();
     // A dialog closed while hidden would not end by itself: end it here.
     if (inTray) {
@@ -244,15 +244,15 @@ void CBaseTemplateDlg::closeEvent(QCloseEvent* event) {
     CSkinDialog::closeEvent(event);
 }
 
-void CBaseTemplateDlg::arm(int id, std::uint32_t ms) {
-    m_timers->setTimer(id, ms, [this, id] { OnTimer(id); });
+void MainWindow::arm(int id, std::uint32_t ms) {
+    timers_->setTimer(id, ms, [this, id] { OnTimer(id); });
 }
 
-void CBaseTemplateDlg::kill(int id) {
-    m_timers->killTimer(id);
+void MainWindow::kill(int id) {
+    timers_->killTimer(id);
 }
 
-void CBaseTemplateDlg::setStatusLine(const char* text) {
+void MainWindow::setStatusLine(const char* text) {
     SetSlotText(0, text, true);
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "imaging/cximage.h"
+#include "imaging/image_buffer.h"
 
-using brisquel::CxImage;
+using brisquel::ImageBuffer;
 using brisquel::RgbQuad;
 using namespace brisquel::platform;
 
-TEST(CxImage, CreateNormalisesDepthAndLaysOutRows) {
+TEST(ImageBuffer, CreateNormalisesDepthAndLaysOutRows) {
     struct Case {
         std::uint32_t width, height, bits;
         std::uint32_t depth, stride, palette;
@@ -17,7 +17,7 @@ TEST(CxImage, CreateNormalisesDepthAndLaysOutRows) {
         {2, 1, 16, 24, 8, 0},  {33, 1, 1, 1, 8, 2},
     };
     for (const Case& c : cases) {
-        CxImage image;
+        ImageBuffer image;
         ASSERT_NE(image.Create(c.width, c.height, c.bits), nullptr) << c.width << "x" << c.bits;
         EXPECT_EQ(image.BitsPerPixel(), c.depth);
         EXPECT_EQ(image.RowStride(), c.stride);
@@ -31,21 +31,21 @@ TEST(CxImage, CreateNormalisesDepthAndLaysOutRows) {
     }
 }
 
-TEST(CxImage, CreateFailuresLeaveTheirReasonAndAnEmptyBuffer) {
+TEST(ImageBuffer, CreateFailuresLeaveTheirReasonAndAnEmptyBuffer) {
     struct Case {
         std::uint32_t width, height, bits;
         const char* text;
     };
     const Case cases[] = {
-        {0, 10, 24, "CxImage::Create : width and height must be greater than zero"},
-        {10, 0, 8, "CxImage::Create : width and height must be greater than zero"},
+        {0, 10, 24, "ImageBuffer::Create : width and height must be greater than zero"},
+        {10, 0, 8, "ImageBuffer::Create : width and height must be greater than zero"},
         {128000, 64001, 8, "CXIMAGE_MAX_MEMORY exceeded"},
         // 65536 x 65536 wraps to 0 in 32-bit arithmetic; it must still be refused.
         {65536, 65536, 32, "CXIMAGE_MAX_MEMORY exceeded"},
         {0xFFFFFFFFu, 1, 1, "CXIMAGE_MAX_MEMORY exceeded"},
     };
     for (const Case& c : cases) {
-        CxImage image;
+        ImageBuffer image;
         ASSERT_NE(image.Create(2, 2, 24), nullptr);
         EXPECT_EQ(image.Create(c.width, c.height, c.bits), nullptr);
         EXPECT_EQ(image.LastErrorText(), c.text);
@@ -55,11 +55,11 @@ TEST(CxImage, CreateFailuresLeaveTheirReasonAndAnEmptyBuffer) {
     }
 }
 
-TEST(CxImage, LoadsABitmapAsTwentyFourBitsWithTheBottomRowFirst) {
+TEST(ImageBuffer, LoadsABitmapAsTwentyFourBitsWithTheBottomRowFirst) {
     Bitmap b(2, 3);
     b.setColor(0, 2, rgb(10, 20, 30));  // bottom-left as seen
     b.setColor(1, 0, rgb(40, 50, 60));  // top-right
-    CxImage image;
+    ImageBuffer image;
     ASSERT_TRUE(image.LoadFromBitmap(b));
     EXPECT_EQ(image.BitsPerPixel(), 24u);
     EXPECT_FALSE(image.IsPaletted());
@@ -75,10 +75,10 @@ TEST(CxImage, LoadsABitmapAsTwentyFourBitsWithTheBottomRowFirst) {
     EXPECT_FALSE(image.IsValid());
 }
 
-TEST(CxImage, OutsideReadsGiveTheBottomLeftPixelAndOutsideWritesDoNothing) {
+TEST(ImageBuffer, OutsideReadsGiveTheBottomLeftPixelAndOutsideWritesDoNothing) {
     Bitmap b(3, 2);
     b.setColor(0, 1, rgb(1, 2, 3));
-    CxImage image;
+    ImageBuffer image;
     ASSERT_TRUE(image.LoadFromBitmap(b));
     const RgbQuad corner{3, 2, 1, 0};
     for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {1 << 30, 1 << 30}}) {
@@ -91,15 +91,15 @@ TEST(CxImage, OutsideReadsGiveTheBottomLeftPixelAndOutsideWritesDoNothing) {
     image.SetPixelAt(2, 1, rgb(7, 8, 9));
     EXPECT_EQ(image.ToDibSection().colorAt(2, 0), rgb(7, 8, 9));
 
-    CxImage empty;
+    ImageBuffer empty;
     EXPECT_EQ(empty.PixelAt(0, 0), RgbQuad{});
     empty.SetPixelAt(0, 0, rgb(1, 1, 1));
     EXPECT_TRUE(empty.ToDibSection().isNull());
 }
 
-TEST(CxImage, PalettedPixelsTakeTheNearestEntryInTheirBitField) {
+TEST(ImageBuffer, PalettedPixelsTakeTheNearestEntryInTheirBitField) {
     for (const std::uint32_t bits : {1u, 4u, 8u}) {
-        CxImage image;
+        ImageBuffer image;
         ASSERT_NE(image.Create(9, 2, bits), nullptr);
         image.SetPaletteColor(0, rgb(0, 0, 0));
         image.SetPaletteColor(1, rgb(250, 250, 250));
@@ -116,8 +116,8 @@ TEST(CxImage, PalettedPixelsTakeTheNearestEntryInTheirBitField) {
     }
 }
 
-TEST(CxImage, NearestPaletteIndexKeepsTheFirstOfEqualDistancesAndForgetsAChangedPalette) {
-    CxImage image;
+TEST(ImageBuffer, NearestPaletteIndexKeepsTheFirstOfEqualDistancesAndForgetsAChangedPalette) {
+    ImageBuffer image;
     ASSERT_NE(image.Create(1, 1, 4), nullptr);
     image.SetPaletteColor(2, rgb(100, 0, 0));
     image.SetPaletteColor(3, rgb(0, 100, 0));

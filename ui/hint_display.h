@@ -28,7 +28,7 @@ struct DisplaySources {
 // of the game's button when one shows, otherwise the board last read, scaled into the panel,
 // with the red hint marker on the button or card the solver wants played next. With "Always
 // hint" on the marker blinks for a few paints; otherwise it shows on the first paint only.
-class TovinDisplay : public QWidget {
+class HintDisplay : public QWidget {
     Q_OBJECT
 
   public:
@@ -39,7 +39,7 @@ class TovinDisplay : public QWidget {
     static constexpr platform::Point kBoardOrigin{1, 6};
     static constexpr platform::Point kNoMark{-1, -1};
 
-    explicit TovinDisplay(QWidget* parent = nullptr);
+    explicit HintDisplay(QWidget* parent = nullptr);
 
     void SetSources(DisplaySources sources);
     // Stores the screen status string (twelve '.' or 'X') and repaints the panel.
@@ -52,7 +52,7 @@ class TovinDisplay : public QWidget {
     // of the window does.
     platform::Bitmap ComposePaint();
 
-    const std::array<platform::Point, kMarkCount>& marks() const { return m_ptMarks; }
+    const std::array<platform::Point, kMarkCount>& marks() const { return marks_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,15 +64,15 @@ class TovinDisplay : public QWidget {
     void DrawMarkers(platform::Bitmap& panel);
     char StatusAt(int k) const;
 
-    std::string m_strStatus;
-    platform::Bitmap m_bmpBack;
-    std::array<platform::Point, kMarkCount> m_ptMarks;
-    CTransBmp m_bmpMarker;
-    std::array<platform::Point, kAnchorCount> m_ptAnchor;
-    DisplaySources m_sources;
-    bool m_bBlinkPhase = false;
-    int m_nPaintCount = 0;
-    std::array<platform::Point, kMarkCount> m_ptLastMarks{};
+    std::string status_;
+    platform::Bitmap bmpBack_;
+    std::array<platform::Point, kMarkCount> marks_;
+    CTransBmp bmpMarker_;
+    std::array<platform::Point, kAnchorCount> anchor_;
+    DisplaySources sources_;
+    bool blinkPhase_ = false;
+    int paintCount_ = 0;
+    std::array<platform::Point, kMarkCount> lastMarks_{};
 };
 
 }  // namespace brisquel
