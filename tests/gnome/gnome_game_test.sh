@@ -127,15 +127,20 @@ echo "ok ($client): Brisquel's window is at $bx,$by, $bw x $bh"
 # until its left edge is at the given x (the screen's left edge by default) and it shows whole.
 desk shot "$tmp/brisquel.bmp" || fail "the screen could not be read"
 game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
+# A window that opens fades in and may grow to its size: the same box in two pictures in a row.
+steady_game_rect() {
+    local first
+    game_rect && first=$said && game_rect && [ "$first" = "$said" ]
+}
 drag_to_left_edge() { # [x]
-    wait_for 10 game_rect || return 1
+    wait_for 10 steady_game_rect || return 1
     local width=$gw target=${1:-0}
     there() { [ "$gx" -ge $((target - 2)) ] && [ "$gx" -le $((target + 2)) ] && [ "$gw" -ge $((width - 4)) ]; }
     for _ in 1 2 3; do
         there && return 0
         local before=$gx
         desk drag 500 500 $((500 + target - gx)) 500
-        moved() { game_rect && [ "$gx" != "$before" ]; }
+        moved() { steady_game_rect && [ "$gx" != "$before" ]; }
         wait_for 5 moved
     done
     there
