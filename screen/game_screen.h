@@ -101,7 +101,7 @@ class GameScreen {
   private:
     bool isCardOfShownBoard(Point card);
     void resetZoomIfDue(const platform::WindowInfo& window);
-    int classifyScreen(std::int32_t width, std::int32_t height);
+    int classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
 
     WindowHandle lastWindow_ = platform::kNoWindow;
     Rect lastWindowRect_{};
