@@ -13,11 +13,13 @@ bench_json, idle_txt, moves_txt, results_md, readme_md = sys.argv[1:6]
 
 with open(bench_json) as f:
     runs = json.load(f).get("benchmarks", [])
-# The wlroots capture runs inside a headless sway and writes its own file beside the first.
-wlroots_json = os.path.join(os.path.dirname(bench_json), "wlroots.json")
-if os.path.exists(wlroots_json):
-    with open(wlroots_json) as f:
-        runs += json.load(f).get("benchmarks", [])
+# The wlroots and portal captures run inside a headless sway and a headless GNOME session and
+# write their own files beside the first.
+for inside in ("wlroots.json", "portal.json"):
+    path = os.path.join(os.path.dirname(bench_json), inside)
+    if os.path.exists(path):
+        with open(path) as f:
+            runs += json.load(f).get("benchmarks", [])
 
 
 def median(name_pattern, field="real_time"):
@@ -30,6 +32,18 @@ def median(name_pattern, field="real_time"):
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run.get("time_unit", "ns")]
             return run[field] * scale
     return None
+
+
+def median_counter(name_pattern, counter):
+    """The median of a benchmark's counter, in the counter's own unit."""
+    for run in runs:
+        if run.get("aggregate_name") == "median" and re.fullmatch(name_pattern, run["run_name"]):
+            return run.get(counter)
+    return None
+
+
+def fmt_ms(value):
+    return "not measured" if value is None else "%.0f ms" % value
 
 
 def read_pairs(path):
@@ -53,8 +67,18 @@ def fmt_us(value):
 
 idle = read_pairs(idle_txt)
 moves = read_pairs(moves_txt)
-# The served game in Chromium writes its figures beside the benchmarks.
+# The served game in Chromium and the turned cards on GNOME write their figures beside the
+# benchmarks.
 browser = read_pairs(os.path.join(os.path.dirname(bench_json), "browser.txt"))
+turn_reading = read_pairs(os.path.join(os.path.dirname(bench_json), "turn_reading.txt"))
+
+
+def turn_to_reading():
+    if "turn_to_reading_median" not in turn_reading:
+        return "not measured"
+    return "%s median, %s at most, over %s cards" % (
+        turn_reading["turn_to_reading_median"], turn_reading.get("turn_to_reading_max", "?"),
+        turn_reading.get("turn_to_reading_cards", "?"))
 
 
 def games_per_hour(solver):
@@ -83,6 +107,16 @@ rows = [
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*")), ""),
     ("Capture 800 x 700 on headless sway, wlr-screencopy, processor time",
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*", "cpu_time")), ""),
+    ("Capture 800 x 700 on headless GNOME, portal stream (copy of the newest frame)",
+     fmt_us(median(r"captureGameSizedRect/portal_newest_frame.*")), ""),
+    ("Capture 800 x 700 on headless GNOME, portal stream, processor time",
+     fmt_us(median(r"captureGameSizedRect/portal_newest_frame.*", "cpu_time")), ""),
+    ("Age of the frame a GNOME capture copies, screen at rest (frames come on change)",
+     fmt_ms(median_counter(r"captureGameSizedRect/portal_newest_frame.*", "frame_age_ms")), ""),
+    ("First frame after the GNOME session starts",
+     fmt_us(median(r"firstFrame/portal.*")), ""),
+    ("GNOME: card turned to the first reading that shows it (readings back to back)",
+     turn_to_reading(), ""),
     ("Served game in Chromium: card turned to page frame drawn (median)",
      "%s over %s" % (browser["turn_to_page_frame_median"], browser["turn_to_page_frame_frames"])
      if "turn_to_page_frame_median" in browser else "not measured", ""),

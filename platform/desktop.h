@@ -27,6 +27,9 @@ struct WindowInfo {
     // window id is not the desktop's handle (Wayland), this is how the program knows its own
     // windows; on a scaled output its main window is large enough to pass for the game's.
     bool ownProcess = false;
+    // The window stands for a whole monitor, where the desktop lists no windows: the game may
+    // lie anywhere in its picture, not only where it lies in a browser's window.
+    bool wholeMonitor = false;
 };
 
 struct ChildWindow {

@@ -168,7 +168,7 @@ bool GameScreen::locateGameArea() {
     matcher.captureFrom(gameWindow);
     endBoxLeft = false;
 
-    const int type = classifyScreen(w, h);
+    const int type = classifyScreen(w, h, info->wholeMonitor);
     if (type == 0) return fail();
     originX = lastHit.x;
     originY = lastHit.y;
@@ -179,7 +179,7 @@ bool GameScreen::locateGameArea() {
     return true;
 }
 
-int GameScreen::classifyScreen(std::int32_t w, std::int32_t h) {
+int GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool wholeMonitor) {
     const Rect region = searchRegion(scanStep, w, h, lastHit);
     Point hit;
     const auto find = [&](int id) {
@@ -198,8 +198,10 @@ int GameScreen::classifyScreen(std::int32_t w, std::int32_t h) {
         break;
     }
 
+    // The welcome screen's gem lies in the upper-right quarter of a browser's window; in a
+    // whole monitor's picture it may lie in any part, so every part is searched for it.
     matcher.tolerance = 70;
-    if (scanStep == 2 || scanStep == 7) {
+    if (scanStep == 2 || scanStep == 7 || wholeMonitor) {
         if (matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragment, hit, region, 10) ||
             matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragmentAlt, hit, region, 15)) {
             lastHit = hit;

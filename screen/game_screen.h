@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_memory.h"
 #include "engine/engine.h"
 #include "engine/game_state.h"
 #include "imaging/text_recog.h"
@@ -120,9 +121,14 @@ class GameScreen {
     bool endBoxLeft = false;
 
   private:
-    bool isCardOfShownBoard(Point card);
+    // The cell of the board shown (main or letter) at a card's centre; null when none.
+    const CardCell* shownCard(Point card) const;
+    bool isCardOfShownBoard(Point card) const;
+    // Notes whether the latest reading shows the card last clicked drawn otherwise than when it
+    // was clicked, which tells that the page has redrawn it since.
+    void noteCardRedraw();
     void resetZoomIfDue(const platform::WindowInfo& window);
-    int classifyScreen(std::int32_t width, std::int32_t height);
+    int classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
 
     GameState& game_;
     WindowHandle lastWindow_ = platform::kNoWindow;
@@ -136,6 +142,10 @@ class GameScreen {
     std::uint32_t lastButtonTick_ = 0;
     Point lastCard_{-1, -1};
     std::uint32_t lastCardTick_ = 0;
+    // The last card clicked as the board showed it then, and whether a reading since has shown
+    // it drawn otherwise.
+    CardCell lastCardShown_{};
+    bool lastCardRedrawn_ = false;
 };
 
 }  // namespace brisquel::screen

@@ -55,6 +55,7 @@ std::string GameScreen::readScreenStatus() {
     if (type == 7) status[0] = readElement(0);
 
     cacheRegionPictures(status);
+    noteCardRedraw();
     lastStatus_ = status;
     return status;
 }

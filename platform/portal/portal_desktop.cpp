@@ -172,6 +172,7 @@ std::optional<WindowInfo> PortalDesktop::windowInfo(WindowHandle w) {
     info.title = kMonitorTitle;
     info.rect = monitor_;
     info.visible = true;
+    info.wholeMonitor = true;
     return info;
 }
 

@@ -158,8 +158,8 @@ std::optional<WindowInfo> SimDesktop::windowInfo(WindowHandle w) {
     }
     const SimWindow* win = window(w);
     if (!win) return std::nullopt;
-    return WindowInfo{win->title,     win->className, win->rect,      win->visible,
-                      win->minimised, win->shellRole, win->ownProcess};
+    return WindowInfo{win->title,     win->className, win->rect,       win->visible,
+                      win->minimised, win->shellRole, win->ownProcess, win->wholeMonitor};
 }
 
 bool SimDesktop::isWindow(WindowHandle w) {

@@ -35,6 +35,8 @@ struct SimWindow {
     bool shellRole = false;
     // Reported as a window of the program's own process.
     bool ownProcess = false;
+    // Stands for a whole monitor, as on a desktop that lists no windows.
+    bool wholeMonitor = false;
     // Stays above every window that is not topmost, like an always-on-top window.
     bool topmost = false;
     WindowHandle parent = kNoWindow;

@@ -10,7 +10,7 @@
 # Arguments: brisquel brisquel-practice gnome_desk open-browser.sh firefox|chromium|window
 #            artefact-folder
 set -uo pipefail
-program=$1 practice=$2 desk=$3 opener=$4 client=$5 out=$6
+program=$1 practice=$2 desk_tool=$3 opener=$4 client=$5 out=$6
 for tool in mutter pipewire wireplumber /usr/libexec/xdg-desktop-portal \
     /usr/libexec/xdg-desktop-portal-gnome; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
@@ -39,17 +39,7 @@ cleanup() {
     stop_mutter
 }
 trap cleanup EXIT
-# The user's screen, mouse and keyboard: one gnome_desk for the whole test, a command line each;
-# what the commands print goes to $said. (Called in this shell only: a coprocess's descriptors
-# do not reach subshells.)
-desk() {
-    echo "$*" >&"${DESK[1]}" || return 1
-    local reply
-    read -r reply <&"${DESK[0]}" || return 1
-    said=${reply#ok}
-    said=${said# }
-    [ "${reply%% *}" = ok ]
-}
+source "$(dirname "$0")/desk.sh"
 fail() {
     echo "FAIL ($client): $*"
     [ -n "${DESK_PID:-}" ] && desk shot "$out/failure.bmp"
@@ -60,22 +50,7 @@ fail() {
 moves() { count '"event":"turn"\|"what":"letter"'; }
 zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
 zoom_is() { [ "$(zoom)" = "$1" ]; }
-# Away from every window, so the hover stays out of play.
-pointer_away() { desk move 1279 1023; }
-
 start_mutter || fail "the GNOME session did not start"
-# Starts the test's own session; a session made before the portal's starts no longer takes
-# effect after it, so the test starts a fresh one once the portal's session runs.
-start_desk() {
-    if [ -n "${DESK_PID:-}" ]; then
-        local old=$DESK_PID
-        eval "exec ${DESK[1]}>&-"
-        wait "$old"
-    fi
-    coproc DESK { "${session[@]}" "$desk" 2>>"$tmp/desk.err"; }
-    pids+=($DESK_PID)
-    desk move 1279 1023
-}
 start_desk || fail "no session of the compositor for the test's own input"
 
 # --- Brisquel first, with its settings file beside it: it asks the desktop for the screen and
@@ -102,44 +77,11 @@ desk pass-dialog || fail "the portal's dialog did not show or was not passed"
 start_desk || fail "no session of the compositor for the test's own input"
 echo "ok ($client): the portal's dialog was answered"
 pointer_away
-# Brisquel's window: what differs from the empty screen (x y width height), the same in two
-# pictures in a row (the dialog fades out) and no wider than a small window.
-# Sets bx by bw bh.
-brisquel_rect() {
-    local first
-    desk changed "$tmp/empty.bmp" && first=$said && desk changed "$tmp/empty.bmp" &&
-        [ "$first" = "$said" ] && read -r bx by bw bh <<<"$said" && [ "$bw" -lt 600 ]
-}
-wait_for 20 brisquel_rect || fail "Brisquel's window did not show"
-# Dragged by its display panel, the whole window onto the screen's right edge; a drag the
-# compositor missed (a new session may lose its first events) is repeated.
-at_right_edge() { brisquel_rect && [ "$bx" -ge $((1280 - bw - 8)) ]; }
-for _ in 1 2 3; do
-    desk drag $((bx + bw / 2)) $((by + bh / 3)) $((1280 - bw + bw / 2)) $((by + bh / 3))
-    wait_for 5 at_right_edge && break
-done
-at_right_edge || fail "Brisquel's window did not move to the right edge"
+brisquel_to_right_edge || fail "Brisquel's window did not move to the right edge"
 echo "ok ($client): Brisquel's window is at $bx,$by, $bw x $bh"
 
 # --- the game, left of Brisquel's window: it writes one JSON line per game event to $log ---
-# GNOME places a new window where it finds room; the user drags it to the left edge.
-# The game's window is what differs from the screen with Brisquel's window alone: it is dragged
-# until its left edge is at the given x (the screen's left edge by default) and it shows whole.
 desk shot "$tmp/brisquel.bmp" || fail "the screen could not be read"
-game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
-drag_to_left_edge() { # [x]
-    wait_for 10 game_rect || return 1
-    local width=$gw target=${1:-0}
-    there() { [ "$gx" -ge $((target - 2)) ] && [ "$gx" -le $((target + 2)) ] && [ "$gw" -ge $((width - 4)) ]; }
-    for _ in 1 2 3; do
-        there && return 0
-        local before=$gx
-        desk drag 500 500 $((500 + target - gx)) 500
-        moved() { game_rect && [ "$gx" != "$before" ]; }
-        wait_for 5 moved
-    done
-    there
-}
 if [ -n "$browser" ]; then
     "${session[@]}" "$practice" --serve 0 --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 \
         >"$log" 2>"$tmp/practice.err" &
@@ -150,7 +92,7 @@ if [ -n "$browser" ]; then
         >"$tmp/$client.err" 2>&1 &
     pids+=($!)
     wait_for 60 zoom_is 100 || fail "the page did not open"
-    drag_to_left_edge || fail "the browser's window was not moved"
+    drag_game_to || fail "the browser's window was not moved"
     # The page zoomed in two steps by keyboard, as a user might have left it (110 %, then 120 %
     # in Firefox, 125 % in Chromium) with Ctrl+=, after a click in the page beside the game; a
     # press the browser missed is repeated.
@@ -179,17 +121,11 @@ else
         --memorize-ms 2000 >"$log" 2>"$tmp/practice.err" &
     pids+=($!)
     wait_for 20 grep -q '"event":"screen"' "$log" || fail "the game window did not open"
-    # The whole monitor is searched in quarters: the window goes right beside Brisquel's, where
-    # its welcome screen's marks fall within one quarter, as they do in the browsers' pages.
-    wait_for 10 game_rect || fail "the game's window did not show"
-    drag_to_left_edge $((bx - gw)) || fail "the game's window was not moved"
+    # At the left edge the welcome screen's gem falls in the monitor's upper-left quarter, not
+    # where it lies in a browser's window: the whole monitor is searched for it.
+    drag_game_to || fail "the game's window was not moved"
 fi
 pointer_away
-
-press_autoplay() {
-    desk click $((bx + 166)) $((by + bh - 79))
-    pointer_away
-}
 
 # AutoPlay starts only once Brisquel has found the game, which it shows nowhere outside its
 # window: the press is repeated until the game answers (auto-play presses PLAY at once).

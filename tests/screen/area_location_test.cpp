@@ -102,6 +102,24 @@ TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
     EXPECT_EQ(screen.scanStep, 7);
 }
 
+// Where the desktop lists no windows the monitor is the window, and the game may lie anywhere
+// in it: here the welcome screen's gem falls in the upper-left quarter, where a browser's window
+// never puts it. A full cycle finds it in a whole monitor, and only there.
+TEST(AreaLocation, WelcomeGemAnywhereInAWholeMonitor) {
+    for (const bool wholeMonitor : {true, false}) {
+        SCOPED_TRACE(wholeMonitor ? "whole monitor" : "ordinary window");
+        PracticeDesktop fixture;
+        fixture.show(practice::showcaseView(Scene::Welcome));
+        fixture.desktop.moveWindow(fixture.window, {0, 0, 1280, 1024});
+        fixture.desktop.window(fixture.window)->wholeMonitor = wholeMonitor;
+        ASSERT_LT(PracticeDesktop::originInWindow(Scene::Welcome).x, 1280 / 2);
+        GameState game;
+        GameScreen screen(game);
+        EXPECT_EQ(locateWithin(screen, 7) != 0, wholeMonitor);
+        EXPECT_EQ(game.screenType.load(), wholeMonitor ? 1 : 0);
+    }
+}
+
 TEST(AreaLocation, HeldButtonKeepsTheLastAnswerWithoutLooking) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::Title));

@@ -15,28 +15,7 @@ rm -rf "$out"
 mkdir -p "$out/screens"
 source "$top/tests/gnome/mutter_session.sh"
 trap stop_mutter EXIT
-# The user's screen, mouse and keyboard: gnome_desk reads command lines and answers "ok" with
-# what the commands print, which goes to $said.
-desk() {
-    echo "$*" >&"${DESK[1]}" || return 1
-    local reply
-    read -r reply <&"${DESK[0]}" || return 1
-    said=${reply#ok}
-    said=${said# }
-    [ "${reply%% *}" = ok ]
-}
-# A session of the compositor made before the portal's stops taking effect once the portal's
-# starts: a fresh one follows the dialog.
-start_desk() {
-    if [ -n "${DESK_PID:-}" ]; then
-        local old=$DESK_PID
-        eval "exec ${DESK[1]}>&-"
-        wait "$old"
-    fi
-    coproc DESK { "${session[@]}" "$desk_tool" 2>>"$tmp/desk.err"; }
-    pids+=($DESK_PID)
-    desk move 1279 1023
-}
+source "$top/tests/gnome/desk.sh"
 games_over() { grep -c '"event":"game-over"' "$out/practice.log" 2>/dev/null || true; }
 
 start_mutter || { echo "demo: the GNOME session did not start" >&2; exit 1; }
@@ -63,17 +42,7 @@ pids+=($brisquel_pid)
 echo "demo: Brisquel asks the desktop for the screen and input; answering the dialog"
 desk pass-dialog || { echo "demo: the portal's dialog was not answered" >&2; exit 1; }
 start_desk
-brisquel_rect() {
-    local first
-    desk changed "$tmp/empty.bmp" && first=$said && desk changed "$tmp/empty.bmp" &&
-        [ "$first" = "$said" ] && read -r bx by bw bh <<<"$said" && [ "$bw" -lt 600 ]
-}
-wait_for 20 brisquel_rect || { echo "demo: Brisquel's window did not show" >&2; exit 1; }
-at_right_edge() { brisquel_rect && [ "$bx" -ge $((1280 - bw - 8)) ]; }
-for _ in 1 2 3; do
-    desk drag $((bx + bw / 2)) $((by + bh / 3)) $((1280 - bw + bw / 2)) $((by + bh / 3))
-    wait_for 5 at_right_edge && break
-done
+brisquel_to_right_edge || { echo "demo: Brisquel's window did not show" >&2; exit 1; }
 desk shot "$tmp/brisquel.bmp"
 
 "${session[@]}" "$top/build/practice/brisquel-practice" --seed "${DEMO_SEED:-7}" --serve 0 \
@@ -87,15 +56,7 @@ echo "demo: the practice game is served at $url; opening it in Firefox ESR (Wayl
 pids+=($!)
 wait_for 60 grep -q '"event":"page-zoom"' "$out/practice.log" || { echo "demo: the page did not open" >&2; exit 1; }
 # The browser's window to the left edge, beside Brisquel's.
-game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
-wait_for 10 game_rect
-for _ in 1 2 3; do
-    [ "$gx" -le 2 ] && break
-    before=$gx
-    desk drag 500 500 $((500 - gx)) 500
-    moved() { game_rect && [ "$gx" != "$before" ]; }
-    wait_for 5 moved
-done
+drag_game_to || { echo "demo: the browser's window was not moved" >&2; exit 1; }
 desk move 1279 1023
 desk shot "$out/screens/00-start.bmp"
 
@@ -103,7 +64,7 @@ desk shot "$out/screens/00-start.bmp"
 actions() { grep -c '"event":"button"\|"event":"turn"' "$out/practice.log" || true; }
 for _ in 1 2 3; do
     before=$(actions)
-    desk click $((bx + 166)) $((by + bh - 79)) move 1279 1023
+    press_autoplay
     acted() { [ "$(actions)" != "$before" ]; }
     wait_for 10 acted && break
 done
