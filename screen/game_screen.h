@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/card_memory.h"
 #include "imaging/text_recog.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -99,7 +100,12 @@ class GameScreen {
     bool endBoxLeft = false;
 
   private:
-    bool isCardOfShownBoard(Point card);
+    // The cell of the board shown (main or letter) at a card's centre; null when none.
+    const mainType* shownCard(Point card) const;
+    bool isCardOfShownBoard(Point card) const;
+    // Notes whether the latest reading shows the card last clicked drawn otherwise than when it
+    // was clicked, which tells that the page has redrawn it since.
+    void noteCardRedraw();
     void resetZoomIfDue(const platform::WindowInfo& window);
     int classifyScreen(std::int32_t width, std::int32_t height);
 
@@ -114,6 +120,10 @@ class GameScreen {
     std::uint32_t lastButtonTick_ = 0;
     Point lastCard_{-1, -1};
     std::uint32_t lastCardTick_ = 0;
+    // The last card clicked as the board showed it then, and whether a reading since has shown
+    // it drawn otherwise.
+    mainType lastCardShown_{};
+    bool lastCardRedrawn_ = false;
 };
 
 }  // namespace brisquel::screen

@@ -28,22 +28,38 @@ constexpr std::uint32_t kButtonRedrawMs = 1500;
 // Likewise a card just clicked may still show face down; it is clicked again only after this
 // time (a card of a mismatched pair can rightly be wanted again soon after).
 constexpr std::uint32_t kCardRedrawMs = 1000;
+// A page may take longer than that to redraw a card (a browser drawing a large scaled output on
+// a busy machine), and clicking it again then lands on a card already turned. So until a reading
+// has shown the card drawn otherwise than when it was clicked, the click is taken for lost only
+// after this longer time.
+constexpr std::uint32_t kCardLostMs = 4000;
 
 }  // namespace
+
+const mainType* GameScreen::shownCard(Point card) const {
+    const int type = screenType.load();
+    const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
+    if (!board) return nullptr;
+    const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
+        return r.x == card.x && r.y == card.y;
+    });
+    return cell == board->end() ? nullptr : &*cell;
+}
 
 // A search may have been started on a reading that missed the screen, and so have chosen a card
 // of a board no longer shown, or on a reading older than the turn, and so have chosen the card
 // turned since, which the latest reading shows highlighted. Such a choice is not clicked: the
 // next reading asks again. Any other card of the board shown may be chosen, a face-up card of the
 // last mismatched pair included: the game takes it as a card of the turn while it shows.
-bool GameScreen::isCardOfShownBoard(Point card) {
-    const int type = screenType.load();
-    const CardList* board = type == 5 ? &mainBoard : type == 3 ? &letterBoard : nullptr;
-    if (!board) return false;
-    const auto cell = std::find_if(board->begin(), board->end(), [&](const mainType& r) {
-        return r.x == card.x && r.y == card.y;
-    });
-    return cell != board->end() && !cell->highlighted;
+bool GameScreen::isCardOfShownBoard(Point card) const {
+    const mainType* cell = shownCard(card);
+    return cell && !cell->highlighted;
+}
+
+void GameScreen::noteCardRedraw() {
+    if (lastCardRedrawn_ || lastCard_ == Point{-1, -1}) return;
+    const mainType* cell = shownCard(lastCard_);
+    lastCardRedrawn_ = !cell || !(*cell == lastCardShown_);
 }
 
 bool GameScreen::isGameForeground() {
@@ -70,11 +86,15 @@ bool GameScreen::executeActions(const std::vector<int>& codes) {
             const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
             const std::uint32_t now = platform::currentClock().tickCount();
+            const std::uint32_t since = now - lastCardTick_;
             const bool clickedJustNow =
-                !playHintMode && card == lastCard_ && now - lastCardTick_ < kCardRedrawMs;
+                !playHintMode && card == lastCard_ &&
+                (since < kCardRedrawMs || (!lastCardRedrawn_ && since < kCardLostMs));
             if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
                 isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
+                lastCardShown_ = *shownCard(card);
+                lastCardRedrawn_ = false;
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
                 lastCard_ = card;
                 lastCardTick_ = now;

@@ -59,6 +59,7 @@ std::string GameScreen::readScreenStatus() {
     if (type == 7) status[0] = readPosition0();
 
     cacheRegionPictures(status);
+    noteCardRedraw();
     lastStatus_ = status;
     return status;
 }

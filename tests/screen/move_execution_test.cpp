@@ -163,26 +163,61 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     }
 }
 
-TEST_F(MoveExecutionTest, ACardStillFaceDownJustAfterItsClickIsNotClickedAgain) {
-    // A page that has not yet redrawn: the board stays as it was whatever is clicked.
-    PracticeDesktop f;
-    f.show(practice::showcaseView(Scene::MainBoard));
-    GameScreen s;
-    readLocated(s);
-    const auto faceDown = std::find_if(mainBoard.begin(), mainBoard.end(),
-                                       [](const mainType& c) { return c.symbol == '$'; });
-    ASSERT_NE(faceDown, mainBoard.end());
-    chosenCard.store({faceDown->x, faceDown->y});
-    s.executeActions({kTurnChosenCard});
-    ASSERT_EQ(presses(f).size(), 1u);
-    f.clock.advance(301);
-    s.executeActions({kTurnChosenCard});
-    f.clock.advance(602);
-    s.executeActions({kTurnChosenCard});
-    EXPECT_EQ(presses(f).size(), 1u);
-    f.clock.advance(301);
-    s.executeActions({kTurnChosenCard});
-    EXPECT_EQ(presses(f).size(), 2u);
+TEST_F(MoveExecutionTest, ACardIsClickedAgainOnlyOnceThePageCouldHaveRedrawnIt) {
+    // Auto-play ticks 301 ms apart, each reading the page and asking for the same card. The page
+    // shows the picture from before the click until tick `redrawTick` and then the live game.
+    constexpr int kTicks = 20;
+    constexpr int kNever = kTicks + 1;
+    struct Case {
+        const char* name;
+        int redrawTick;
+        // The game's first card of the turn is turned before, of another face, so that the
+        // card clicked makes a mismatch and turns back.
+        bool mismatch;
+        int againTick;  // the tick that clicks the card again; kNever for none
+    };
+    const Case cases[] = {
+        // Clicked again after a second (tick 4), the card would land on itself turned.
+        {"redraw lags 1.5 s", 5, false, kNever},
+        // As when the click was lost: it is made again once the page has had ample time.
+        {"no redraw", kNever, false, 14},
+        // A page that redraws at once: the card of a mismatched pair is wanted again soon after.
+        {"mismatch turned back", 0, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        PracticeDesktop f({.seed = 3, .flipMs = 500});
+        f.userClickCentre(Scene::Title, practice::kPlayButton);
+        f.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
+        const practice::GameView& v = f.game.view();
+        const auto face = [&](int cell) { return v.board.cells[std::size_t(cell)].face; };
+        int first = 0;
+        while (!practice::isOrdinary(face(first))) ++first;
+        int cell = first + 1;
+        while (!practice::isOrdinary(face(cell)) || face(cell) == face(first)) ++cell;
+        if (c.mismatch) f.userClick(practice::mainCardPoint(first));
+        if (c.redrawTick > 0) f.show(v);
+        GameScreen s;
+        readLocated(s);
+        const mainType& card = mainBoard[static_cast<std::size_t>(cell)];
+        chosenCard.store({card.x, card.y});
+        std::vector<int> clickTicks;
+        for (int tick = 0; tick <= kTicks; ++tick) {
+            if (tick >= c.redrawTick) f.showLive();
+            s.readScreenStatus();
+            const std::size_t before = presses(f).size();
+            s.executeActions({kTurnChosenCard});
+            if (presses(f).size() > before) clickTicks.push_back(tick);
+            f.clock.advance(301);
+        }
+        const std::vector<int> expected =
+            c.againTick == kNever ? std::vector<int>{0} : std::vector<int>{0, c.againTick};
+        EXPECT_EQ(clickTicks, expected);
+        if (c.againTick == kNever) {
+            EXPECT_EQ(f.game.missedClicks(), 0);
+        }
+    }
 }
 
 TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSame) {

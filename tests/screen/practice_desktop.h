@@ -71,6 +71,8 @@ class PracticeDesktop {
         practice::renderView(view, still_);
         if (retouch) retouch(still_);
     }
+    // Shows the live game again.
+    void showLive() { still_ = {}; }
     platform::WindowHandle window = platform::kNoWindow;
     // Presses that landed on the window but outside the game area.
     int framePresses = 0;
