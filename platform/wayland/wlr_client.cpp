@@ -306,9 +306,10 @@ bool WlrClient::copyRegion(std::string_view output, const Rect& region, Bitmap& 
     const std::int32_t width = region.right - region.left;
     const std::int32_t height = region.bottom - region.top;
     if (width <= 0 || height <= 0) return true;
+    // An output added since the last events were read is bound by the first round trip; its
+    // name comes with the second.
     wl_output* source = d.outputNamed(output);
-    if (!source) {
-        // An output added since the last events were read: its name comes with them.
+    for (int trip = 0; trip < 2 && !source; ++trip) {
         d.sync();
         source = d.outputNamed(output);
     }
