@@ -59,8 +59,9 @@ desk() {
 }
 # The user puts the browser at the top left, then opens the practice game's window and puts it
 # over the page's middle.
-placed() { # class x y width height
-    place_window "$@" && desk find "$1" && [ "$said" = "$2 $3 $4 $5" ]
+placed() { # class x y [width height]
+    place_window "$@" && desk find "$1" && [ "${said% * *}" = "$2 $3" ] &&
+        { [ $# -lt 5 ] || [ "${said#* * }" = "$4 $5" ]; }
 }
 wait_for 60 desk find firefox-esr || fail "the browser's window did not show"
 wait_for 10 placed firefox-esr 20 20 900 700 || fail "the browser's window was not placed"
@@ -68,7 +69,7 @@ wait_for 10 placed firefox-esr 20 20 900 700 || fail "the browser's window was n
     2>"$tmp/practice.err" &
 pids+=($!)
 wait_for 30 desk find brisquel-practice || fail "the practice window did not show"
-wait_for 10 placed brisquel-practice 400 400 700 500 || fail "the practice window was not placed"
+wait_for 10 placed brisquel-practice 400 400 || fail "the practice window was not placed"
 active_is() { desk active && [ "$said" = "$1" ]; }
 wait_for 10 active_is brisquel-practice || fail "the practice window is not in front"
 

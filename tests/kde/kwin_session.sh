@@ -93,12 +93,15 @@ kwin_script() { # javascript
     return $status
 }
 
-# Places the windows of the class at x y with the size width x height, as a user drags and
-# resizes them.
-place_window() { # class x y width height
+# Places the windows of the class at x y, with the size width x height when given, as a user
+# drags and resizes them.
+place_window() { # class x y [width height]
+    local size=
+    [ $# -ge 5 ] && size=", width: $4, height: $5"
     kwin_script "var l = workspace.clientList();
-for (var i = 0; i < l.length; ++i)
-    if (String(l[i].resourceClass) === '$1')
-        l[i].frameGeometry = {x: $2, y: $3, width: $4, height: $5};"
+for (var i = 0; i < l.length; ++i) {
+    var c = l[i], g = c.frameGeometry;
+    if (String(c.resourceClass) === '$1')
+        c.frameGeometry = {x: $2, y: $3, width: g.width, height: g.height$size};
+}"
 }
-
