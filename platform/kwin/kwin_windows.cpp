@@ -1,8 +1,12 @@
 #include "platform/kwin/kwin_windows.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace brisquel::platform {
@@ -13,7 +17,7 @@ constexpr const char* kKWin = "org.kde.KWin";
 constexpr const char* kScriptingPath = "/Scripting";
 constexpr const char* kScripting = "org.kde.kwin.Scripting";
 constexpr auto kCallTimeout = std::chrono::seconds(10);
-constexpr std::uint64_t kWaitSliceUsec = 100'000;
+constexpr int kWaitSliceMs = 1000;
 
 // The unique bus name that owns `name`, or empty.
 std::string ownerOf(sd_bus* b, const char* name) {
@@ -62,6 +66,8 @@ std::unique_ptr<KWinWindows> KWinWindows::start() {
         return nullptr;
     windows->object_.reset(raw);
     windows->bus_ = std::move(connection);
+    windows->wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (windows->wake_ < 0) return nullptr;
     windows->scriptName_ = "brisquel-windows-" + std::to_string(getpid());
     windows->thread_ = std::thread([self = windows.get()] { self->serve(); });
     return windows;
@@ -69,7 +75,35 @@ std::unique_ptr<KWinWindows> KWinWindows::start() {
 
 KWinWindows::~KWinWindows() {
     stopping_ = true;
+    wake();
     if (thread_.joinable()) thread_.join();
+    if (wake_ >= 0) close(wake_);
+}
+
+void KWinWindows::wake() {
+    const std::uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) < 0) return;
+}
+
+// Waits until the bus has something to do, the thread is woken or a while has passed.
+void KWinWindows::waitForWork() {
+    sd_bus* b = bus_.get();
+    pollfd fds[2] = {{sd_bus_get_fd(b), static_cast<short>(sd_bus_get_events(b)), 0},
+                     {wake_, POLLIN, 0}};
+    int timeout = kWaitSliceMs;
+    std::uint64_t until = 0;
+    if (sd_bus_get_timeout(b, &until) >= 0 && until != UINT64_MAX) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        const std::uint64_t nowUsec =
+            static_cast<std::uint64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+        const std::uint64_t left = until > nowUsec ? (until - nowUsec + 999) / 1000 : 0;
+        timeout = static_cast<int>(std::min<std::uint64_t>(left, kWaitSliceMs));
+    }
+    if (poll(fds, 2, timeout) > 0 && (fds[1].revents & POLLIN) != 0) {
+        std::uint64_t count = 0;
+        if (read(wake_, &count, sizeof count) < 0) return;
+    }
 }
 
 // Loads the script into KWin and runs it; KWin answers the run once it has read the file, so
@@ -120,7 +154,7 @@ void KWinWindows::serve() {
             unloadScript(b, name);
             continue;
         }
-        sd_bus_wait(b, kWaitSliceUsec);
+        waitForWork();
     }
     unloadScript(b, scriptName_);
 }
@@ -164,8 +198,11 @@ bool KWinWindows::waitForList(std::uint64_t seen, std::chrono::milliseconds time
 }
 
 void KWinWindows::activate(const std::string& id) {
-    std::lock_guard lock(mutex_);
-    pendingActivation_ = id;
+    {
+        std::lock_guard lock(mutex_);
+        pendingActivation_ = id;
+    }
+    wake();
 }
 
 }  // namespace brisquel::platform

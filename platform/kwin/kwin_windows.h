@@ -40,6 +40,8 @@ class KWinWindows {
   private:
     KWinWindows() = default;
     void serve();
+    void wake();
+    void waitForWork();
     void receive(const std::string& json);
     bool runScript(const std::string& text, const std::string& name);
 
@@ -51,6 +53,7 @@ class KWinWindows {
     std::string scriptName_;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    int wake_ = -1;  // an eventfd that wakes the thread for an activation or the end
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
