@@ -13,11 +13,13 @@ bench_json, idle_txt, moves_txt, results_md, readme_md = sys.argv[1:6]
 
 with open(bench_json) as f:
     runs = json.load(f).get("benchmarks", [])
-# The wlroots capture runs inside a headless sway and writes its own file beside the first.
-wlroots_json = os.path.join(os.path.dirname(bench_json), "wlroots.json")
-if os.path.exists(wlroots_json):
-    with open(wlroots_json) as f:
-        runs += json.load(f).get("benchmarks", [])
+# The wlroots capture runs inside a headless sway, the KWin figures inside a headless kwin; each
+# writes its own file beside the first.
+for name in ("wlroots.json", "kwin.json"):
+    path = os.path.join(os.path.dirname(bench_json), name)
+    if os.path.exists(path):
+        with open(path) as f:
+            runs += json.load(f).get("benchmarks", [])
 
 
 def median(name_pattern, field="real_time"):
@@ -30,6 +32,16 @@ def median(name_pattern, field="real_time"):
             scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[run.get("time_unit", "ns")]
             return run[field] * scale
     return None
+
+
+def counter_ms(name_pattern, field):
+    """The median of a counter kept in milliseconds, as "N ms", of the first benchmark whose
+    name matches."""
+    for run in runs:
+        if run.get("aggregate_name") == "median" and re.fullmatch(name_pattern, run["run_name"]):
+            if field in run:
+                return "%.0f ms" % run[field]
+    return "not measured"
 
 
 def read_pairs(path):
@@ -83,6 +95,18 @@ rows = [
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*")), ""),
     ("Capture 800 x 700 on headless sway, wlr-screencopy, processor time",
      fmt_us(median(r"captureGameSizedRect/wlroots_screencopy.*", "cpu_time")), ""),
+    ("Capture of a browser window (1040 x 960) on headless kwin, copy of its cast's newest frame",
+     fmt_us(median(r"captureGameSizedRect/kwin_window_cast.*")), ""),
+    ("Age of the frame that capture copied (a page standing still sends no new frame)",
+     counter_ms(r"captureGameSizedRect/kwin_window_cast.*", "frame_age_ms"), ""),
+    ("KWin window cast: request to first frame",
+     fmt_us(median(r"firstFrame/kwin_window_cast.*")), ""),
+    ("KWin window list: script loaded to first list",
+     fmt_us(median(r"windowList/kwin_script_start.*")), ""),
+    ("KWin window list: activation asked to the list that shows it",
+     fmt_us(median(r"windowList/kwin_change.*")), ""),
+    ("KWin, Chromium: press in the page to the first capture that shows its change",
+     fmt_us(median(r"pressToReading/kwin_chromium.*")), ""),
     ("Served game in Chromium: card turned to page frame drawn (median)",
      "%s over %s" % (browser["turn_to_page_frame_median"], browser["turn_to_page_frame_frames"])
      if "turn_to_page_frame_median" in browser else "not measured", ""),

@@ -47,15 +47,8 @@ start_kwin() {
     wait_for 30 bus_has org.kde.KWin
 }
 
-# The desktop portal with its KDE back end, for the programs that use it.
-start_portal() {
-    "${session[@]}" /usr/libexec/xdg-desktop-portal >"$tmp/portal.err" 2>&1 &
-    pids+=($!)
-    wait_for 20 bus_has org.freedesktop.portal.Desktop
-}
-
-# The services that the bus started on demand (the portal's back ends, its permission store and
-# document store), by the process ids the bus knows for them.
+# The services that the bus started on demand (KWin's helpers), by the process ids the bus
+# knows for them.
 bus_services() {
     as_user busctl --user list --no-legend 2>/dev/null | awk '$1 ~ /^:/ && $2 ~ /^[0-9]+$/ { print $2 }' |
         sort -u | grep -vxF -f <(printf '%s\n' "${pids[@]}" $$)
