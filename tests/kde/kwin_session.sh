@@ -64,7 +64,6 @@ stop_kwin() {
     done
     pids=()
     for pid in $services; do wait_for 5 bash -c "! kill -0 $pid"; done
-    wait_for 5 bash -c "! mountpoint -q '$tmp/run/doc'"
     rm -rf "$tmp"
 }
 
