@@ -1,5 +1,7 @@
 // kwin_desk: the user's mouse and keyboard for the KDE tests, through KWin's fake input, and
-// the user's eyes on KWin's window list. It reads command lines from standard input and
+// the user's eyes on KWin's window list. With --granted it only prints which of the protocols
+// Brisquel needs KWin offers it ("cast" and "input") and succeeds when both are; otherwise it
+// reads command lines from standard input and
 // answers each with "ok" or "failed" on a line of its own (what the line's commands print
 // follows "ok" on it), keeping one connection for all of them. Commands, run in order:
 //   click X Y          moves the pointer to the pixel and clicks the left button
@@ -106,8 +108,15 @@ bool run(const std::vector<std::string>& words, KWinClient& input, const KWinWin
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     auto input = KWinClient::connect();
+    if (argc > 1 && std::string(argv[1]) == "--granted") {
+        const bool cast = input && input->canCast();
+        const bool fake = input && input->hasInput();
+        std::cout << (cast ? "cast" : "") << (cast && fake ? " " : "") << (fake ? "input" : "")
+                  << std::endl;
+        return cast && fake ? 0 : 1;
+    }
     auto windows = KWinWindows::start();
     if (!input || !input->hasInput() || !windows ||
         !windows->waitForList(0, std::chrono::seconds(10))) {

@@ -11,7 +11,8 @@
 #
 # The compositor hides its window casts and fake input from programs whose installed .desktop
 # file does not name them; the programs under test run from a scratch folder with none, so the
-# test compositor skips those checks (KWIN_WAYLAND_NO_PERMISSION_CHECKS).
+# test compositor skips those checks (KWIN_WAYLAND_NO_PERMISSION_CHECKS) unless kwin_checks=1
+# is set before start_kwin.
 
 tmp=$(mktemp -d /tmp/brisquel-kde.XXXXXX)
 mkdir -p "$tmp/run" "$tmp/home" "$tmp/program" "$tmp/config" "$tmp/kwin"
@@ -38,8 +39,9 @@ start_kwin() {
     "${session[@]}" wireplumber >"$tmp/wireplumber.err" 2>&1 &
     pids+=($!)
     cp /usr/bin/kwin_wayland "$tmp/kwin/kwin_wayland"
-    "${session[@]}" QT_QPA_PLATFORM=wayland KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
-        KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$tmp/kwin/kwin_wayland" --virtual \
+    local unchecked=(KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)
+    [ "${kwin_checks:-0}" = 1 ] && unchecked=()
+    "${session[@]}" QT_QPA_PLATFORM=wayland "${unchecked[@]}" "$tmp/kwin/kwin_wayland" --virtual \
         --width 1280 --height 1024 --no-lockscreen --no-global-shortcuts \
         --socket brisquel-wayland >"$tmp/kwin.err" 2>&1 &
     pids+=($!)
