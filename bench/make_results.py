@@ -13,10 +13,10 @@ bench_json, idle_txt, moves_txt, results_md, readme_md = sys.argv[1:6]
 
 with open(bench_json) as f:
     runs = json.load(f).get("benchmarks", [])
-# The wlroots and portal captures run inside a headless sway and a headless GNOME session and
-# write their own files beside the first.
-for inside in ("wlroots.json", "portal.json"):
-    path = os.path.join(os.path.dirname(bench_json), inside)
+# The wlroots, portal and KWin figures run inside a headless sway, GNOME session and kwin; each
+# writes its own file beside the first.
+for name in ("wlroots.json", "portal.json", "kwin.json"):
+    path = os.path.join(os.path.dirname(bench_json), name)
     if os.path.exists(path):
         with open(path) as f:
             runs += json.load(f).get("benchmarks", [])
@@ -34,16 +34,14 @@ def median(name_pattern, field="real_time"):
     return None
 
 
-def median_counter(name_pattern, counter):
-    """The median of a benchmark's counter, in the counter's own unit."""
+def counter_ms(name_pattern, field):
+    """The median of a counter kept in milliseconds, as "N ms", of the first benchmark whose
+    name matches."""
     for run in runs:
         if run.get("aggregate_name") == "median" and re.fullmatch(name_pattern, run["run_name"]):
-            return run.get(counter)
-    return None
-
-
-def fmt_ms(value):
-    return "not measured" if value is None else "%.0f ms" % value
+            if field in run:
+                return "%.0f ms" % run[field]
+    return "not measured"
 
 
 def read_pairs(path):
@@ -112,11 +110,23 @@ rows = [
     ("Capture 800 x 700 on headless GNOME, portal stream, processor time",
      fmt_us(median(r"captureGameSizedRect/portal_newest_frame.*", "cpu_time")), ""),
     ("Age of the frame a GNOME capture copies, screen at rest (frames come on change)",
-     fmt_ms(median_counter(r"captureGameSizedRect/portal_newest_frame.*", "frame_age_ms")), ""),
+     counter_ms(r"captureGameSizedRect/portal_newest_frame.*", "frame_age_ms"), ""),
     ("First frame after the GNOME session starts",
      fmt_us(median(r"firstFrame/portal.*")), ""),
     ("GNOME: card turned to the first reading that shows it (readings back to back)",
      turn_to_reading(), ""),
+    ("Capture of a browser window (1040 x 960) on headless kwin, copy of its cast's newest frame",
+     fmt_us(median(r"captureGameSizedRect/kwin_window_cast.*")), ""),
+    ("Age of the frame that capture copied (a page standing still sends no new frame)",
+     counter_ms(r"captureGameSizedRect/kwin_window_cast.*", "frame_age_ms"), ""),
+    ("KWin window cast: request to first frame",
+     fmt_us(median(r"firstFrame/kwin_window_cast.*")), ""),
+    ("KWin window list: script loaded to first list",
+     fmt_us(median(r"windowList/kwin_script_start.*")), ""),
+    ("KWin window list: activation asked to the list that shows it",
+     fmt_us(median(r"windowList/kwin_change.*")), ""),
+    ("KWin, Chromium: press in the page to the first capture that shows its change",
+     fmt_us(median(r"pressToReading/kwin_chromium.*")), ""),
     ("Served game in Chromium: card turned to page frame drawn (median)",
      "%s over %s" % (browser["turn_to_page_frame_median"], browser["turn_to_page_frame_frames"])
      if "turn_to_page_frame_median" in browser else "not measured", ""),

@@ -65,6 +65,8 @@ screens Brisquel reads, and two tools for fitting Brisquel to another game's
 look: brisquel-inspect prints what Brisquel reads in a screenshot, and
 brisquel-cut cuts template pictures out of one.]=])
 set(CPACK_GENERATOR DEB)
+# Under /usr: the menu entry names the program by its full path there (share/).
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # An X11 desktop program: it reads and clicks other programs' windows. The practice game
 # inside it is an aid to the assistant, not a game package of its own.
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)

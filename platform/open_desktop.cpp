@@ -5,6 +5,9 @@
 #ifdef BRISQUEL_HAVE_WLROOTS
 #include "platform/wayland/wlroots_desktop.h"
 #endif
+#ifdef BRISQUEL_HAVE_KWIN
+#include "platform/kwin/kwin_desktop.h"
+#endif
 #ifdef BRISQUEL_HAVE_PORTAL
 #include "platform/paths.h"
 #include "platform/portal/portal_desktop.h"
@@ -18,6 +21,15 @@ std::unique_ptr<Desktop> openDesktop() {
 #ifdef BRISQUEL_HAVE_WLROOTS
     if (waylandSession()) {
         if (auto desktop = WlrootsDesktop::create()) {
+            setDesktopSeesWaylandWindows(true);
+            return desktop;
+        }
+    }
+#endif
+#ifdef BRISQUEL_HAVE_KWIN
+    // KDE Plasma: KWin lists its windows and casts one window alone to the programs it trusts.
+    if (waylandSession()) {
+        if (auto desktop = KWinDesktop::create()) {
             setDesktopSeesWaylandWindows(true);
             return desktop;
         }

@@ -127,6 +127,9 @@ class GameScreen {
     // Notes whether the latest reading shows the card last clicked drawn otherwise than when it
     // was clicked, which tells that the page has redrawn it since.
     void noteCardRedraw();
+    // Notes whether the latest reading shows the game drawn otherwise than when the last button
+    // was pressed, which tells that the press took effect.
+    void noteButtonRedraw(const std::string& status);
     void resetZoomIfDue(const platform::WindowInfo& window);
     int classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
 
@@ -146,6 +149,11 @@ class GameScreen {
     // it drawn otherwise.
     CardCell lastCardShown_{};
     bool lastCardRedrawn_ = false;
+    // The reading when the last button was pressed, where the game lay then, and whether a
+    // reading since has shown the game drawn otherwise.
+    std::string lastButtonStatus_;
+    Point lastButtonOrigin_{};
+    bool lastButtonRedrawn_ = false;
 };
 
 }  // namespace brisquel::screen

@@ -31,6 +31,10 @@ constexpr std::uint32_t kCardRedrawMs = 1000;
 // has shown the card drawn otherwise than when it was clicked, the click is taken for lost only
 // after this longer time.
 constexpr std::uint32_t kCardLostMs = 4000;
+// The same holds for a button: until a reading has shown the game drawn otherwise than when the
+// button was pressed (another screen, or the same one elsewhere), the press is taken for lost
+// only after this longer time.
+constexpr std::uint32_t kButtonLostMs = 4000;
 
 }  // namespace
 
@@ -60,6 +64,12 @@ void GameScreen::noteCardRedraw() {
     if (lastCardRedrawn_ || lastCard_ == Point{-1, -1}) return;
     const CardCell* cell = shownCard(lastCard_);
     lastCardRedrawn_ = !cell || !(*cell == lastCardShown_);
+}
+
+void GameScreen::noteButtonRedraw(const std::string& status) {
+    if (lastButtonRedrawn_ || lastButtonCode_ < 0) return;
+    lastButtonRedrawn_ =
+        status != lastButtonStatus_ || Point{originX, originY} != lastButtonOrigin_;
 }
 
 bool GameScreen::isGameForeground() {
@@ -104,10 +114,15 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
             const Rect& target = regions[static_cast<std::size_t>(code)];
             const std::uint32_t now = platform::currentClock().tickCount();
             // Codes handed over together are pressed one after the other as asked.
-            const bool pressedJustNow = !flags.playHintMode && i == 0 && code == lastButtonCode_ &&
-                                        now - lastButtonTick_ < kButtonRedrawMs;
+            const std::uint32_t since = now - lastButtonTick_;
+            const bool pressedJustNow =
+                !flags.playHintMode && i == 0 && code == lastButtonCode_ &&
+                (since < kButtonRedrawMs || (!lastButtonRedrawn_ && since < kButtonLostMs));
             if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {
+                lastButtonStatus_ = lastStatus_;
+                lastButtonOrigin_ = {originX, originY};
+                lastButtonRedrawn_ = false;
                 clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
                 lastButtonCode_ = code;
                 lastButtonTick_ = now;

@@ -56,6 +56,7 @@ std::string GameScreen::readScreenStatus() {
 
     cacheRegionPictures(status);
     noteCardRedraw();
+    noteButtonRedraw(status);
     lastStatus_ = status;
     return status;
 }

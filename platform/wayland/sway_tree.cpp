@@ -131,7 +131,8 @@ std::optional<SwayTree> parseSwayTree(const std::string& text) {
     for (const json& output : childrenOf(root, "nodes")) {
         if (!output.is_object()) continue;
         const bool scratchpad = textOf(output, "name") == "__i3";
-        if (!scratchpad) tree.outputs.push_back({rectOf(output), scaleOf(output)});
+        if (!scratchpad)
+            tree.outputs.push_back({textOf(output, "name"), rectOf(output), scaleOf(output)});
         Walk walk{tree.windows, scratchpad};
         for (const json& workspace : childrenOf(output, "nodes")) walk.node(workspace);
     }

@@ -22,8 +22,10 @@ struct SwayWindow {
     bool focused = false;
 };
 
-// One output: its rectangle in layout pixels and its scale (physical pixels per layout pixel).
+// One output: its name (as "HEADLESS-1"), its rectangle in layout pixels and its scale
+// (physical pixels per layout pixel).
 struct SwayOutput {
+    std::string name;
     Rect rect;
     double scale = 1.0;
 };

@@ -8,12 +8,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/wayland/screencopy_shape.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "xdg-output-unstable-v1-client-protocol.h"
 
 namespace brisquel::platform {
 
@@ -29,6 +32,8 @@ constexpr std::string_view kKeymap =
     "};\n";
 constexpr std::uint32_t kKeyLeftCtrl = 29;
 constexpr std::uint32_t kControlMask = 1u << 2;  // the third modifier of the keymap above
+// The xdg-output version that tells an output's name.
+constexpr std::uint32_t kXdgOutputNameVersion = 2;
 
 std::uint32_t nowMs() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -50,9 +55,24 @@ int sharedMemoryFile(std::size_t size) {
 }  // namespace
 
 struct WlrClient::Impl {
+    // One output of the compositor, with the name its xdg-output gives it (the name sway's tree
+    // uses); outputs come and go while the connection lives.
+    struct Output {
+        std::uint32_t global = 0;
+        wl_output* output = nullptr;
+        zxdg_output_v1* xdg = nullptr;
+        std::string name;
+
+        ~Output() {
+            if (xdg) zxdg_output_v1_destroy(xdg);
+            if (output) wl_output_destroy(output);
+        }
+    };
+
     wl_display* display = nullptr;
     wl_registry* registry = nullptr;
-    wl_output* output = nullptr;
+    std::vector<std::unique_ptr<Output>> outputs;
+    zxdg_output_manager_v1* xdgOutputs = nullptr;
     wl_shm* shm = nullptr;
     wl_seat* seat = nullptr;
     zwlr_screencopy_manager_v1* screencopy = nullptr;
@@ -85,7 +105,8 @@ struct WlrClient::Impl {
         if (screencopy) zwlr_screencopy_manager_v1_destroy(screencopy);
         if (seat) wl_seat_destroy(seat);
         if (shm) wl_shm_destroy(shm);
-        if (output) wl_output_destroy(output);
+        outputs.clear();
+        if (xdgOutputs) zxdg_output_manager_v1_destroy(xdgOutputs);
         if (registry) wl_registry_destroy(registry);
         if (display) {
             wl_display_flush(display);
@@ -145,14 +166,43 @@ struct WlrClient::Impl {
     // Sends what is queued and waits until the compositor has handled it.
     void sync() { wl_display_roundtrip(display); }
 
+    // Asks each output without an xdg-output for one, whose name event names the output.
+    void nameOutputs() {
+        if (!xdgOutputs) return;
+        static const zxdg_output_v1_listener listener = {&Impl::outputPosition, &Impl::outputSize,
+                                                         &Impl::outputDone, &Impl::outputName,
+                                                         &Impl::outputDescription};
+        for (auto& o : outputs) {
+            if (o->xdg) continue;
+            o->xdg = zxdg_output_manager_v1_get_xdg_output(xdgOutputs, o->output);
+            zxdg_output_v1_add_listener(o->xdg, &listener, o.get());
+        }
+    }
+
+    // The output of that name; the only one when the compositor names none.
+    wl_output* outputNamed(std::string_view name) const {
+        for (const auto& o : outputs)
+            if (o->name == name) return o->output;
+        return !xdgOutputs && outputs.size() == 1 ? outputs.front()->output : nullptr;
+    }
+
     static void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
-                       std::uint32_t) {
+                       std::uint32_t version) {
         auto* self = static_cast<Impl*>(data);
         const std::string_view iface(interface);
-        if (iface == wl_output_interface.name && !self->output)
-            self->output =
+        if (iface == wl_output_interface.name) {
+            auto output = std::make_unique<Output>();
+            output->global = name;
+            output->output =
                 static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, 1));
-        else if (iface == wl_shm_interface.name && !self->shm)
+            self->outputs.push_back(std::move(output));
+            self->nameOutputs();
+        } else if (iface == zxdg_output_manager_v1_interface.name && !self->xdgOutputs &&
+                   version >= kXdgOutputNameVersion) {
+            self->xdgOutputs = static_cast<zxdg_output_manager_v1*>(wl_registry_bind(
+                registry, name, &zxdg_output_manager_v1_interface, kXdgOutputNameVersion));
+            self->nameOutputs();
+        } else if (iface == wl_shm_interface.name && !self->shm)
             self->shm =
                 static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
         else if (iface == wl_seat_interface.name && !self->seat)
@@ -168,7 +218,18 @@ struct WlrClient::Impl {
             self->keyboardManager = static_cast<zwp_virtual_keyboard_manager_v1*>(
                 wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
     }
-    static void globalRemove(void*, wl_registry*, std::uint32_t) {}
+    static void globalRemove(void* data, wl_registry*, std::uint32_t name) {
+        auto& outputs = static_cast<Impl*>(data)->outputs;
+        std::erase_if(outputs, [name](const auto& o) { return o->global == name; });
+    }
+
+    static void outputPosition(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
+    static void outputSize(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
+    static void outputDone(void*, zxdg_output_v1*) {}
+    static void outputName(void* data, zxdg_output_v1*, const char* name) {
+        static_cast<Output*>(data)->name = name;
+    }
+    static void outputDescription(void*, zxdg_output_v1*, const char*) {}
 
     static void frameBuffer(void* data, zwlr_screencopy_frame_v1* frame, std::uint32_t format,
                             std::uint32_t width, std::uint32_t height, std::uint32_t stride) {
@@ -224,8 +285,10 @@ std::unique_ptr<WlrClient> WlrClient::connect() {
     static const wl_registry_listener listener = {&Impl::global, &Impl::globalRemove};
     wl_registry_add_listener(impl->registry, &listener, impl.get());
     impl->sync();
-    if (!impl->output || !impl->shm || !impl->seat || !impl->screencopy || !impl->pointerManager ||
-        !impl->keyboardManager)
+    // A second round trip brings the outputs' names.
+    impl->sync();
+    if (impl->outputs.empty() || !impl->shm || !impl->seat || !impl->screencopy ||
+        !impl->pointerManager || !impl->keyboardManager)
         return nullptr;
     impl->pointer =
         zwlr_virtual_pointer_manager_v1_create_virtual_pointer(impl->pointerManager, impl->seat);
@@ -237,13 +300,22 @@ std::unique_ptr<WlrClient> WlrClient::connect() {
     return std::unique_ptr<WlrClient>(new WlrClient(std::move(impl)));
 }
 
-bool WlrClient::copyRegion(const Rect& region, Bitmap& into, std::int32_t x, std::int32_t y) {
+bool WlrClient::copyRegion(std::string_view output, const Rect& region, Bitmap& into,
+                           std::int32_t x, std::int32_t y) {
     Impl& d = *impl_;
     const std::int32_t width = region.right - region.left;
     const std::int32_t height = region.bottom - region.top;
     if (width <= 0 || height <= 0) return true;
+    // An output added since the last events were read is bound by the first round trip; its
+    // name comes with the second.
+    wl_output* source = d.outputNamed(output);
+    for (int trip = 0; trip < 2 && !source; ++trip) {
+        d.sync();
+        source = d.outputNamed(output);
+    }
+    if (!source) return false;
     zwlr_screencopy_frame_v1* frame = zwlr_screencopy_manager_v1_capture_output_region(
-        d.screencopy, 0, d.output, region.left, region.top, width, height);
+        d.screencopy, 0, source, region.left, region.top, width, height);
     static const zwlr_screencopy_frame_v1_listener listener = {
         &Impl::frameBuffer, &Impl::frameFlags,  &Impl::frameReady,     &Impl::frameFailed,
         &Impl::frameDamage, &Impl::frameDmabuf, &Impl::frameBufferDone};

@@ -46,6 +46,12 @@ bool holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
+ScaledOutputs mapOf(const std::vector<SwayOutput>& outputs) {
+    std::vector<ScaledOutput> list;
+    for (const SwayOutput& o : outputs) list.push_back({o.rect, o.scale});
+    return ScaledOutputs(std::move(list));
+}
+
 }  // namespace
 
 std::unique_ptr<WlrootsDesktop> WlrootsDesktop::create() {
@@ -155,16 +161,22 @@ Bitmap WlrootsDesktop::captureScreen(const Rect& inclusive) {
     const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
     if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
     Bitmap picture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-    const ScaledOutputs map = outputs();
-    if (map.outputs().empty()) return picture;
-    // The copy covers whole logical pixels: on a scaled output it may start before the
-    // rectangle, and the picture takes only its part.
-    const auto cover =
-        map.cover(0, {inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1});
-    if (!cover) return picture;
-    if (!client_->copyRegion(cover->logical, picture, cover->device.left - inclusive.left,
-                             cover->device.top - inclusive.top))
-        picture.fill(0);
+    // Each output the rectangle touches gives its part, copied by its own scale; the gaps
+    // between outputs stay black. A copy covers whole logical pixels: on a scaled output it may
+    // start before the rectangle, and the picture takes only its part.
+    const std::vector<SwayOutput> list = tree().outputs;
+    const ScaledOutputs map = mapOf(list);
+    const Rect device{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto cover = map.cover(i, device);
+        if (!cover) continue;
+        if (!client_->copyRegion(list[i].name, cover->logical, picture,
+                                 cover->device.left - inclusive.left,
+                                 cover->device.top - inclusive.top)) {
+            picture.fill(0);
+            break;
+        }
+    }
     return picture;
 }
 
@@ -218,9 +230,7 @@ double WlrootsDesktop::displayScale(WindowHandle w) {
 }
 
 ScaledOutputs WlrootsDesktop::outputs() {
-    std::vector<ScaledOutput> list;
-    for (const SwayOutput& o : tree().outputs) list.push_back({o.rect, o.scale});
-    return ScaledOutputs(std::move(list));
+    return mapOf(tree().outputs);
 }
 
 Size WlrootsDesktop::logicalSize() {

@@ -18,8 +18,8 @@ class WlrClient;
 // through wlr-screencopy, input through a virtual pointer and keyboard. Wayland tells no client
 // where the pointer is or which buttons and keys are held: the cursor position is the one
 // Brisquel last moved the pointer to, and no button or key reads as held. Windows have no
-// children. Only the first output is captured; the rest of the screen reads black. Use it from
-// one thread.
+// children. Every output is captured, each by its own scale; the gaps between outputs read
+// black. Use it from one thread.
 //
 // Coordinates are device pixels: on a scaled output a window's rectangle, the capture, the
 // cursor and the clicks are in the output's physical pixels (ScaledOutputs), while sway and the

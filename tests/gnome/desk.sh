@@ -50,23 +50,27 @@ brisquel_to_right_edge() {
 # The game's window: what differs from the screen with Brisquel's window alone
 # ($tmp/brisquel.bmp). Sets gx gy gw gh.
 game_rect() { desk changed "$tmp/brisquel.bmp" && read -r gx gy gw gh <<<"$said"; }
-# A window that opens fades in and may grow to its size: the same box in two pictures in a row.
+# A window that opens fades in and may grow to its size, and on a busy machine the screen may
+# show a move late: the same box in two pictures a moment apart.
 steady_game_rect() {
     local first
-    game_rect && first=$said && game_rect && [ "$first" = "$said" ]
+    game_rect && first=$said && sleep 0.3 && game_rect && [ "$first" = "$said" ]
 }
 # GNOME places a new window where it finds room; the user drags it, with the Super key held,
 # until its left edge is at the given x (the screen's left edge by default) and it shows whole.
+# Each drag starts from where the window shows now, once the last one showed.
 drag_game_to() { # [x]
     wait_for 10 steady_game_rect || return 1
     local width=$gw target=${1:-0}
     there() { [ "$gx" -ge $((target - 2)) ] && [ "$gx" -le $((target + 2)) ] && [ "$gw" -ge $((width - 4)) ]; }
     for _ in 1 2 3; do
         there && return 0
-        local before=$gx
-        desk drag 500 500 $((500 + target - gx)) 500
-        moved() { steady_game_rect && [ "$gx" != "$before" ]; }
-        wait_for 5 moved
+        # A window partly beyond the screen's left edge shows narrower, from x 0.
+        local left=$gx before="$gx $gw"
+        [ "$gx" -le 0 ] && [ "$gw" -lt "$width" ] && left=$((gw - width))
+        desk drag 500 500 $((500 + target - left)) 500
+        moved() { steady_game_rect && [ "$gx $gw" != "$before" ]; }
+        wait_for 15 moved
     done
     there
 }

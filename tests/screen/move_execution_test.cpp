@@ -71,24 +71,42 @@ TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
     EXPECT_EQ(records.back().at, platform::Point{});
 }
 
-TEST_F(MoveExecutionTest, AButtonStillShownJustAfterItsPressIsNotPressedAgain) {
-    // A page that has not yet redrawn: the title stays on the screen whatever is clicked.
-    PracticeDesktop f;
-    f.show(practice::showcaseView(Scene::Title));
-    GameState game;
-    GameScreen s(game);
-    ASSERT_EQ(readLocated(s), "X...........");
-    execute(s, {0});
-    ASSERT_EQ(presses(f).size(), 1u);
-    f.clock.advance(301);
-    execute(s, {0});
-    f.clock.advance(900);
-    execute(s, {0});
-    EXPECT_EQ(presses(f).size(), 1u);
-    // A press that was really lost is made again once the page has had time to redraw.
-    f.clock.advance(400);
-    execute(s, {0});
-    EXPECT_EQ(presses(f).size(), 2u);
+TEST_F(MoveExecutionTest, AButtonIsPressedAgainOnlyOnceThePageCouldHaveRedrawnIt) {
+    // Auto-play ticks 301 ms apart and asks for the play button while a reading shows the title.
+    // The page shows the title from before the press until tick `redrawTick`, then the live game.
+    constexpr int kTicks = 16;
+    constexpr int kNever = kTicks + 1;
+    struct Case {
+        const char* name;
+        int redrawTick;
+        std::vector<int> pressTicks;
+    };
+    const Case cases[] = {
+        // Pressed again after 1.5 s (tick 5), the press would land on the welcome screen.
+        {"redraw lags 1.8 s", 6, {0}},
+        // As when the press was lost: it is made again once the page has had ample time.
+        {"no redraw", kNever, {0, 14}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PracticeDesktop f;
+        f.show(practice::showcaseView(Scene::Title));
+        GameState game;
+        GameScreen s(game);
+        ASSERT_EQ(readLocated(s), "X...........");
+        std::vector<int> pressTicks;
+        for (int tick = 0; tick <= kTicks; ++tick) {
+            if (tick == c.redrawTick) f.showLive();
+            const std::size_t before = presses(f).size();
+            if (s.readScreenStatus() == "X...........") execute(s, {0});
+            if (presses(f).size() > before) pressTicks.push_back(tick);
+            f.clock.advance(301);
+        }
+        EXPECT_EQ(pressTicks, c.pressTicks);
+        if (c.redrawTick != kNever) {
+            EXPECT_EQ(f.game.missedClicks(), 0);
+        }
+    }
 }
 
 // The cell of a face-down card with the given face, other than `skip`.

@@ -58,6 +58,7 @@ TEST(SwayTree, ListsWindowsFrontToBackWithTheirFacts) {
     ASSERT_TRUE(tree.has_value());
     EXPECT_EQ(tree->rootId, 1);
     ASSERT_EQ(tree->outputs.size(), 1u);
+    EXPECT_EQ(tree->outputs[0].name, "HEADLESS-1");
     EXPECT_EQ(tree->outputs[0].rect, (Rect{0, 0, 1280, 1024}));
     EXPECT_EQ(tree->outputs[0].scale, 2.0);
 

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # Brisquel plays the served practice game in real browsers on an X display scaled to 200 % the
-# way X11 desktops scale: "Xft.dpi: 192" in the X resources, set before the browsers start. The
-# browsers then draw a page at 100 % zoom with two screen pixels per page pixel. For each
-# browser: the page is zoomed to 120 or 125 % by the user before Brisquel starts; Brisquel must
-# bring it to one page pixel per screen pixel (50 %, where the page reports a device pixel ratio
-# of 1), play a whole game to its end box, start the next one, and click nothing outside the game.
-# The test runs its own Xvfb and openbox on a free display, so the resources it sets reach no
-# other test, with a screen of 2560 x 2048 pixels: the size of the browsers' windows doubles too.
-# Arguments: brisquel brisquel-practice brisquel-shot open-browser.sh artefact-folder browser...
+# way X11 desktops scale: "Xft.dpi: 192" in the X resources, set before the browsers start (or
+# another dpi, as 120 for 125 %). The browsers then draw a page at 100 % zoom with two (or 1.25)
+# screen pixels per page pixel. For each browser: the page is zoomed to 120 or 125 % by the user
+# before Brisquel starts; Brisquel must bring it to one page pixel per screen pixel (50 %, or 80 %
+# at 125 %, where the page reports a device pixel ratio of 1), play a whole game to its end box,
+# start the next one, and click nothing outside the game. The test runs its own Xvfb and openbox
+# on a free display, so the resources it sets reach no other test, with a screen of 1280 x 1024
+# pixels times the scale (2560 x 2048 at 200 %): the size of the browsers' windows grows too.
+# Arguments: brisquel brisquel-practice brisquel-shot open-browser.sh artefact-folder [dpi=N]
+#            browser...
 set -uo pipefail
 program=$1 practice=$2 shot=$3 opener=$4 out=$5
 shift 5
+dpi=192
+if [[ ${1:-} == dpi=* ]]; then
+    dpi=${1#dpi=}
+    shift
+fi
 browsers=("$@")
+# The page's zoom as it reports it (its device pixel ratio in percent) at 100 %, and the screen.
+base=$((dpi * 100 / 96))
+screen_w=$((1280 * dpi / 96)) screen_h=$((1024 * dpi / 96))
 for tool in Xvfb openbox xrdb xdotool xwininfo; do
     command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
 done
@@ -45,16 +55,16 @@ fail() {
 }
 source "$(dirname "$0")/../lib/practice_log.sh"
 
-xrdb_set() { xrdb -query | grep -q '^Xft.dpi:[[:space:]]*192$'; }
+xrdb_set() { xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$dpi\$"; }
 n=90
 while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 # -noreset: the X server would otherwise reset, dropping the resources, whenever its last client
 # leaves.
-Xvfb ":$n" -screen 0 2560x2048x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+Xvfb ":$n" -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 server_pids+=($!)
 export DISPLAY=":$n"
 wait_for 10 xdpyinfo || fail "Xvfb did not start"
-echo "Xft.dpi: 192" | xrdb -nocpp -merge
+echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 wait_for 5 xrdb_set || fail "the X resources were not set"
 openbox >/dev/null 2>&1 &
 server_pids+=($!)
@@ -67,7 +77,6 @@ client_geometry() { # window: x y width height of its client area
     xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
         /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
-screen_w=2560 screen_h=2048
 
 play_in() {
     browser=$1
@@ -88,8 +97,8 @@ play_in() {
     url=$(grep -o 'http://127.0.0.1:[0-9]*/' "$log" | head -1)
     "$opener" "$browser" "$url" "$profiles/$browser" >"$out/$browser-browser.log" 2>&1 &
     pids+=($!)
-    # At 100 % zoom the scaled page reports a device pixel ratio of 2.
-    wait_for 60 zoom_is 200 || fail "the page did not open at a device pixel ratio of 2"
+    # At 100 % zoom the scaled page reports the desktop's scale as its device pixel ratio.
+    wait_for 60 zoom_is $base || fail "the page did not open at a device pixel ratio of $base %"
     local page=
     find_page() { page=$(xdotool search --onlyvisible --class "$class" | tail -1); [ -n "$page" ]; }
     wait_for 10 find_page || fail "no window of class $class"
@@ -101,10 +110,10 @@ play_in() {
     # The page zoomed in two steps by keyboard: 110 %, then 120 % (Firefox) or 125 % (Chromium).
     xdotool windowactivate --sync "$page"
     xdotool key --clearmodifiers ctrl+plus
-    zoomed_in() { [ "$(zoom)" -ge 218 ]; }
+    zoomed_in() { [ "$(zoom)" -ge $((base * 109 / 100)) ]; }
     wait_for 10 zoomed_in || fail "the page did not zoom to 110 %"
     xdotool key --clearmodifiers ctrl+plus
-    zoomed_more() { [ "$(zoom)" -ge 240 ]; }
+    zoomed_more() { [ "$(zoom)" -ge $((base * 12 / 10)) ]; }
     wait_for 10 zoomed_more || fail "the page did not zoom to 120 or 125 %"
     echo "ok ($browser): the page zoomed to $(zoom) % of the screen's pixels"
 
@@ -163,7 +172,7 @@ INI
     wait_for 60 second_game || fail "no second game started"
     local miss
     miss=$(stray_click) && fail "a click hit nothing: $miss"
-    echo "ok ($browser): a whole game played at Xft.dpi 192, the next one started, no stray click"
+    echo "ok ($browser): a whole game played at Xft.dpi $dpi, the next one started, no stray click"
     stop_clients
 }
 

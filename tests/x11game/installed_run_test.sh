@@ -34,6 +34,14 @@ client_geometry() {
 deb=$(bash "$make_deb" "$build" "$scratch/package") || fail "the package was not built"
 dpkg-deb -x "$deb" "$scratch/root" || fail "the package did not unpack"
 bin="$scratch/root/usr/bin"
+# KWin grants its window casts and fake input to the program that the installed menu entry
+# names by its full path and whose X-KDE-Wayland-Interfaces lists them.
+entry="$scratch/root/usr/share/applications/brisquel.desktop"
+grep -qx 'Exec=/usr/bin/brisquel' "$entry" || fail "the menu entry does not name /usr/bin/brisquel"
+for interface in zkde_screencast_unstable_v1 org_kde_kwin_fake_input; do
+    grep '^X-KDE-Wayland-Interfaces=' "$entry" | tr '=,' '\n\n' | grep -qx "$interface" ||
+        fail "the menu entry does not grant $interface"
+done
 
 # The user: nobody when the test runs as root; otherwise the test's own user, with the
 # program's folder made read-only as a system-wide install is.
