@@ -29,7 +29,8 @@ constexpr std::uint32_t kCardRedrawMs = 1000;
 // A page may take longer than that to redraw a card (a browser drawing a large scaled output on
 // a busy machine), and clicking it again then lands on a card already turned. So until a reading
 // has shown the card drawn otherwise than when it was clicked, the click is taken for lost only
-// after this longer time.
+// after this longer time. Nor is any other card clicked meanwhile: a reading from before the
+// page drew the last click may show a board that is gone (a round just ended by that click).
 constexpr std::uint32_t kCardLostMs = 4000;
 // The same holds for a button: until a reading has shown the game drawn otherwise than when the
 // button was pressed (another screen, or the same one elsewhere), the press is taken for lost
@@ -98,9 +99,11 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
             const std::uint32_t now = platform::currentClock().tickCount();
             const std::uint32_t since = now - lastCardTick_;
+            const bool lastClickUnseen =
+                lastCard_ != Point{-1, -1} && !lastCardRedrawn_ && since < kCardLostMs;
             const bool clickedJustNow =
-                !flags.playHintMode && card == lastCard_ &&
-                (since < kCardRedrawMs || (!lastCardRedrawn_ && since < kCardLostMs));
+                !flags.playHintMode &&
+                (lastClickUnseen || (card == lastCard_ && since < kCardRedrawMs));
             if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
                 isInsideWindow(gameWindow, target.left, target.top) &&
                 isInsideWindow(gameWindow, target.right, target.bottom)) {

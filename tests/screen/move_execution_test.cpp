@@ -186,9 +186,10 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
     }
 }
 
-TEST_F(MoveExecutionTest, ACardIsClickedAgainOnlyOnceThePageCouldHaveRedrawnIt) {
-    // Auto-play ticks 301 ms apart, each reading the page and asking for the same card. The page
-    // shows the picture from before the click until tick `redrawTick` and then the live game.
+TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClick) {
+    // Auto-play ticks 301 ms apart, each reading the page and asking for a card: the same one,
+    // or after the first click another. The page shows the picture from before the click until
+    // tick `redrawTick` and then the live game.
     constexpr int kTicks = 20;
     constexpr int kNever = kTicks + 1;
     struct Case {
@@ -197,15 +198,21 @@ TEST_F(MoveExecutionTest, ACardIsClickedAgainOnlyOnceThePageCouldHaveRedrawnIt) 
         // The game's first card of the turn is turned before, of another face, so that the
         // card clicked makes a mismatch and turns back.
         bool mismatch;
-        int againTick;  // the tick that clicks the card again; kNever for none
+        // After the first click another face-down card is asked for.
+        bool another;
+        std::vector<int> clickTicks;
     };
     const Case cases[] = {
         // Clicked again after a second (tick 4), the card would land on itself turned.
-        {"redraw lags 1.5 s", 5, false, kNever},
+        {"redraw lags 1.5 s", 5, false, false, {0}},
         // As when the click was lost: it is made again once the page has had ample time.
-        {"no redraw", kNever, false, 14},
+        {"no redraw", kNever, false, false, {0, 14}},
         // A page that redraws at once: the card of a mismatched pair is wanted again soon after.
-        {"mismatch turned back", 0, true, 4},
+        {"mismatch turned back", 0, true, false, {0, 4}},
+        // A reading from before the page drew the click may show a board that is gone: another
+        // card waits until the click shows, and no longer.
+        {"another card while the page lags", 5, false, true, {0, 5}},
+        {"another card, page redraws at once", 0, false, true, {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +231,8 @@ TEST_F(MoveExecutionTest, ACardIsClickedAgainOnlyOnceThePageCouldHaveRedrawnIt) 
         GameState game;
         GameScreen s(game);
         readLocated(s);
-        const CardCell& card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
+        const CardCell card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
+        const CardCell other = game.boards.mainBoard[static_cast<std::size_t>(first)];
         chosenCard.store({card.x, card.y});
         std::vector<int> clickTicks;
         for (int tick = 0; tick <= kTicks; ++tick) {
@@ -233,12 +241,12 @@ TEST_F(MoveExecutionTest, ACardIsClickedAgainOnlyOnceThePageCouldHaveRedrawnIt) 
             const std::size_t before = presses(f).size();
             execute(s, {kTurnChosenCard});
             if (presses(f).size() > before) clickTicks.push_back(tick);
+            if (c.another && tick == 0) chosenCard.store({other.x, other.y});
+            if (c.another && clickTicks.size() == 2) chosenCard.store(kNoCard);
             f.clock.advance(301);
         }
-        const std::vector<int> expected =
-            c.againTick == kNever ? std::vector<int>{0} : std::vector<int>{0, c.againTick};
-        EXPECT_EQ(clickTicks, expected);
-        if (c.againTick == kNever) {
+        EXPECT_EQ(clickTicks, c.clickTicks);
+        if (c.redrawTick != kNever) {
             EXPECT_EQ(f.game.missedClicks(), 0);
         }
     }
