@@ -71,8 +71,8 @@ using SimInputRecord = std::variant<SimMouseRecord, SimKeyRecord>;
 
 // An in-memory desktop for tests and virtual-time runs: windows with a stacking order, pixels
 // composed back to front over a background, a pointer with physical buttons, Control, and a
-// log of every input the program sent. Absolute mouse numbers map back to pixels by rounding
-// n * (size - 1) / 65535, the inverse of the program's own scaling. Used on one thread.
+// log of every input the program sent. Absolute mouse numbers map back to pixels as on a real
+// desktop (normalisedToPixel), the inverse of the program's own scaling. Used on one thread.
 class SimDesktop final : public Desktop {
   public:
     static constexpr WindowHandle kDesktopHandle = 1;
@@ -146,7 +146,6 @@ class SimDesktop final : public Desktop {
     void dropForegroundIfHidden();
     void pressButton(PhysicalButton button, bool down);
     void deliverMouse(SimMouseEvent::Kind kind, int button);
-    std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) const;
 
     Size screen_;
     ColorRef background_ = 0x00804000;
