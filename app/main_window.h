@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "app/play_state.h"
+#include "app/support/support_library.h"
 #include "app/wayland_notice.h"
 #include "engine/engine.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
+#include "settings/settings.h"
+#include "ui/dialogs/sound_icons.h"
 #include "ui/hint_display.h"
 #include "ui/skin_dialog.h"
 
@@ -72,6 +75,9 @@ class MainWindow : public CSkinDialog {
     void OnTrayDoubleClick();
     void OnTrayContextMenu(QPoint cursor);
 
+    // The user's choices as read from the settings file; the play loop switches play-again off
+    // when the play time is up.
+    Settings settings_;
     // The game this window reads and plays; the solver and the screen reading work on it.
     GameState game_;
     Engine engine_{game_};
@@ -79,7 +85,9 @@ class MainWindow : public CSkinDialog {
     PlayState play_;
     HintDisplay display_;
     WaylandNotice waylandNotice_;
+    BugReporter bugReporter_;
     QIcon icon_;
+    SoundIcons soundIcons_;
     bool clockEnabled_ = false;
     bool stepReady_ = true;
     // Calendar seconds at which auto-play was last started.

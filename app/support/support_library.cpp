@@ -1,22 +1,14 @@
 #include "app/support/support_library.h"
 
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 
-#include "app/support/bug_report_dialog.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
-#include "settings/settings.h"
 #include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
-namespace {
-
-QPointer<BugReportDialog> openReport;
-
-}  // namespace
 
 void RequestAFeature() {
     openLink(makerPage(QStringLiteral("/request-a-feature.php")));
@@ -44,22 +36,23 @@ QUrl userGuideAddress() {
     return makerPage(QStringLiteral("/help/"));
 }
 
-void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-               const std::string& lastStatus, QWidget* owner) {
-    if (!openReport) {
+void BugReporter::open(const char* context, platform::WindowHandle gameWindow,
+                       const std::string& gameTitle, const std::string& lastStatus,
+                       const Settings& settings, QWidget* owner) {
+    if (!window_) {
         const BugReportFacts facts{
             context ? context : "", gameWindow, gameTitle, lastStatus, settings, CConfig().path()};
-        openReport = new BugReportDialog(composeBugReport(facts));
+        window_ = new BugReportDialog(composeBugReport(facts));
         // An owned window stays in front of its owner, also of one that stays on top.
-        if (owner != nullptr) openReport->setParent(owner, openReport->windowFlags());
+        if (owner != nullptr) window_->setParent(owner, window_->windowFlags());
     }
-    openReport->show();
-    openReport->raise();
-    openReport->activateWindow();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
-bool BugReportWindowOpen() {
-    return openReport && openReport->isVisible();
+bool BugReporter::isOpen() const {
+    return window_ && window_->isVisible();
 }
 
 }  // namespace brisquel
