@@ -112,6 +112,15 @@ class Desktop {
     // The desktop's scale where the window shows: how many screen pixels a browser draws for one
     // pixel of a page at 100 % zoom (2 on a 200 % desktop); 1 on an unscaled one.
     virtual double displayScale(WindowHandle w) = 0;
+
+    // --- the session ---
+    // Whether this desktop lists the windows of native Wayland programs. An X11 desktop sees
+    // only programs that run through X11, so in a Wayland session a browser running as a Wayland
+    // program is out of its sight.
+    virtual bool seesWaylandWindows() { return false; }
+    // Why this desktop stands in for one that would have seen the game (the user refused its
+    // permission, no portal answered), in plain words for the user; empty when it does not.
+    virtual std::string fallbackNotice() { return {}; }
 };
 
 }  // namespace brisquel::platform

@@ -6,7 +6,6 @@
 
 #include "platform/portal/frame_stream.h"
 #include "platform/portal/portal_session.h"
-#include "platform/session.h"
 
 namespace brisquel::platform {
 
@@ -125,8 +124,6 @@ Desktop* PortalDesktop::settle() {
         return nullptr;
     }
     state_ = outcome_;
-    setDesktopSeesWaylandWindows(false);
-    setDesktopNotice(state_ == State::Refused ? kRefused : kNoPortal);
     if (fallback_) other_ = fallback_();
     return other_.get();
 }
@@ -134,6 +131,18 @@ Desktop* PortalDesktop::settle() {
 bool PortalDesktop::ready() {
     settle();
     return state_ == State::Ready;
+}
+
+bool PortalDesktop::seesWaylandWindows() {
+    settle();
+    return state_ == State::Waiting || state_ == State::Ready;
+}
+
+std::string PortalDesktop::fallbackNotice() {
+    settle();
+    if (state_ == State::Refused) return kRefused;
+    if (state_ == State::NoPortal) return kNoPortal;
+    return {};
 }
 
 PortalDesktop::State PortalDesktop::state() {

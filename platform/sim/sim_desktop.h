@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -98,6 +99,10 @@ class SimDesktop final : public Desktop {
     void setBackground(ColorRef colour);
     // The desktop's scale, as displayScale reports it for every window.
     void setDisplayScale(double scale) { scale_ = scale; }
+    // Whether the desktop takes itself for one that sees Wayland windows.
+    void setSeesWaylandWindows(bool sees) { seesWayland_ = sees; }
+    // What fallbackNotice reports.
+    void setFallbackNotice(std::string notice) { fallbackNotice_ = std::move(notice); }
 
     // --- the user's hand ---
     // Moves the pointer and presses physical buttons; the window under the pointer hears it.
@@ -137,6 +142,8 @@ class SimDesktop final : public Desktop {
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override { return screen_; }
     double displayScale(WindowHandle) override { return scale_; }
+    bool seesWaylandWindows() override { return seesWayland_; }
+    std::string fallbackNotice() override { return fallbackNotice_; }
 
   private:
     void insert(WindowHandle handle, SimWindow window);
@@ -150,6 +157,8 @@ class SimDesktop final : public Desktop {
     Size screen_;
     ColorRef background_ = 0x00804000;
     double scale_ = 1.0;
+    bool seesWayland_ = false;
+    std::string fallbackNotice_;
     std::map<WindowHandle, SimWindow> windows_;
     std::vector<WindowHandle> stacking_;  // top-level windows, front to back
     WindowHandle nextHandle_ = 0x100;
