@@ -7,7 +7,6 @@
 #include "platform/context.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
-#include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
@@ -80,20 +79,20 @@ void MainWindow::OnTrayContextMenu(QPoint cursor) {
 }
 
 void MainWindow::OnAbout() {
-    CAboutDlg about(this);
+    CAboutDlg about(*links_, this);
     about.exec();
 }
 
 void MainWindow::OnPogo() {
-    openLink(gamePage());
+    links_->open(gamePage());
 }
 
 void MainWindow::OnBugReport() {
     std::string title;
     if (const auto info = platform::currentDesktop().windowInfo(gameScreen_.gameWindow))
         title = info->title;
-    bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(), settings_,
-                      this);
+    bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),
+                      settings_, this);
 }
 
 }  // namespace brisquel

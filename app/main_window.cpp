@@ -28,8 +28,8 @@ constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(platform::TimerHost* timers, QWidget* parent)
-    : CSkinDialog(kSkinId, parent), display_(this) {
+MainWindow::MainWindow(platform::TimerHost* timers, LinkOpener* links, QWidget* parent)
+    : CSkinDialog(kSkinId, parent), display_(this), links_(links ? links : &desktopLinks_) {
     if (timers == nullptr) {
         ownTimers_ = std::make_unique<QtTimerHost>();
         timers = ownTimers_.get();
@@ -134,14 +134,14 @@ void MainWindow::buildMenus() {
     QMenu* options = menuBar_->addMenu(QStringLiteral("Options"));
     options->addAction(QStringLiteral("Program options"), this, [this] { OnOptions(); });
     options->addSeparator();
-    options->addAction(QStringLiteral("Request a feature"), [] { RequestAFeature(); });
+    options->addAction(QStringLiteral("Request a feature"), [this] { RequestAFeature(*links_); });
     QMenu* rooms = menuBar_->addMenu(QStringLiteral("Rooms"));
     rooms->addAction(QStringLiteral("Pogo"), this, [this] { OnPogo(); });
     QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
     help->addSeparator();
-    help->addAction(QStringLiteral("Website"), [] { Forum(); });
-    help->addAction(QStringLiteral("Instructions"), [] { HelpFile(); });
+    help->addAction(QStringLiteral("Website"), [this] { Forum(*links_); });
+    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_); });
     help->addSeparator();
     help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
 

@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 #include "ui/dialogs/sound_icons.h"
 #include "ui/hint_display.h"
+#include "ui/links/link_opener.h"
 #include "ui/skin_dialog.h"
 
 class QMenu;
@@ -39,8 +40,10 @@ class MainWindow : public CSkinDialog {
     // What exec() returns when its loop was ended by anything but the window's own end.
     static constexpr int kEndedFromOutside = -1;
 
-    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop.
-    explicit MainWindow(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
+    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop; links
+    // open through `links` when given (tests record them), else with the desktop's handler.
+    explicit MainWindow(platform::TimerHost* timers = nullptr, LinkOpener* links = nullptr,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     bool OnInitDialog() override;
@@ -123,6 +126,8 @@ class MainWindow : public CSkinDialog {
 
     std::unique_ptr<platform::TimerHost> ownTimers_;
     platform::TimerHost* timers_ = nullptr;
+    DesktopLinkOpener desktopLinks_;
+    LinkOpener* links_ = nullptr;
     QWidget* tickerPlace_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;

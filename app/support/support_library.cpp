@@ -5,21 +5,20 @@
 
 #include "settings/config.h"
 #include "settings/program_path.h"
-#include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
 
-void RequestAFeature() {
-    openLink(makerPage(QStringLiteral("/request-a-feature.php")));
+void RequestAFeature(LinkOpener& links) {
+    links.open(makerPage(QStringLiteral("/request-a-feature.php")));
 }
 
-void Forum() {
-    openLink(makerPage(QStringLiteral("/forum/")));
+void Forum(LinkOpener& links) {
+    links.open(makerPage(QStringLiteral("/forum/")));
 }
 
-void HelpFile() {
-    openLink(userGuideAddress());
+void HelpFile(LinkOpener& links) {
+    links.open(userGuideAddress());
 }
 
 QUrl userGuideAddress() {

@@ -6,6 +6,7 @@
 #include "app/support/bug_report_dialog.h"
 #include "platform/desktop.h"
 #include "settings/settings.h"
+#include "ui/links/link_opener.h"
 
 class QUrl;
 class QWidget;
@@ -13,14 +14,14 @@ class QWidget;
 namespace brisquel {
 
 // The maker's support entry points behind the menus. Each shows its own user interface (a page
-// in the browser, or a window) and returns at once.
+// opened through `links`, or a window) and returns at once.
 
 // "Request a feature": the maker's feature-request page.
-void RequestAFeature();
+void RequestAFeature(LinkOpener& links);
 // "Website": the maker's forum.
-void Forum();
+void Forum(LinkOpener& links);
 // "Instructions": the user guide shipped with the program.
-void HelpFile();
+void HelpFile(LinkOpener& links);
 
 // The bug-report window of one main window. User-interface thread only.
 class BugReporter {

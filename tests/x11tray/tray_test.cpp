@@ -109,7 +109,7 @@ class TrayWindowRun {
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
-        dialog = std::make_unique<MainWindow>();
+        dialog = std::make_unique<MainWindow>(nullptr, &opener);
         dialog->OnInitDialog();
         dialog->move(300, 200);
     }

@@ -26,9 +26,9 @@ BugReportDialog* openBugReport() {
 
 TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
     test::RecordingOpener opener;
-    RequestAFeature();
-    Forum();
-    HelpFile();
+    RequestAFeature(opener);
+    Forum(opener);
+    HelpFile(opener);
     ASSERT_EQ(opener.opened.size(), 3u);
     EXPECT_EQ(opener.opened[0].host(), makerSite().host());
     EXPECT_EQ(opener.opened[1].host(), makerSite().host());
