@@ -5,10 +5,8 @@
 #include "app/play_state.h"
 #include "app/support/support_library.h"
 #include "platform/context.h"
-#include "settings/settings.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
-#include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
@@ -54,10 +52,10 @@ void MainWindow::OnCollapse() {
 }
 
 void MainWindow::OnOptions() {
-    CProgramOptions options(this);
+    CProgramOptions options(settings_, soundIcons_, this);
     if (options.exec() != QDialog::Accepted) return;
-    LoadSettings();
-    engine_.setPlayFromMemory(settings.SmartPlay);
+    settings_ = LoadSettings();
+    engine_.setPlayFromMemory(settings_.SmartPlay);
     engine_.requestRethink();
     applyTopmost();
 }
@@ -81,19 +79,20 @@ void MainWindow::OnTrayContextMenu(QPoint cursor) {
 }
 
 void MainWindow::OnAbout() {
-    CAboutDlg about(this);
+    CAboutDlg about(*links_, this);
     about.exec();
 }
 
 void MainWindow::OnPogo() {
-    openLink(gamePage());
+    links_->open(gamePage());
 }
 
 void MainWindow::OnBugReport() {
     std::string title;
     if (const auto info = platform::currentDesktop().windowInfo(gameScreen_.gameWindow))
         title = info->title;
-    BugReport("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(), this);
+    bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),
+                      settings_, this);
 }
 
 }  // namespace brisquel

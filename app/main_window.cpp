@@ -14,9 +14,7 @@
 #include "platform/random.h"
 #include "platform/sound/sound.h"
 #include "settings/program_path.h"
-#include "settings/settings.h"
 #include "ui/dialogs/icon_pixmap.h"
-#include "ui/dialogs/sound_icons.h"
 #include "ui/dialogs/status_bar_ticker.h"
 
 namespace brisquel {
@@ -30,8 +28,8 @@ constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(platform::TimerHost* timers, QWidget* parent)
-    : CSkinDialog(kSkinId, parent), display_(this) {
+MainWindow::MainWindow(platform::TimerHost* timers, LinkOpener* links, QWidget* parent)
+    : CSkinDialog(kSkinId, parent), display_(this), links_(links ? links : &desktopLinks_) {
     if (timers == nullptr) {
         ownTimers_ = std::make_unique<QtTimerHost>();
         timers = ownTimers_.get();
@@ -74,14 +72,14 @@ bool MainWindow::OnInitDialog() {
     display_.SetSources(DisplaySources{
         &pictures.board, &pictures.boardRect,
         std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
-        [this] { return engine_.chosenCard(); }, [] { return settings.AlwaysHint; }});
-    LoadSoundIcons();
+        [this] { return engine_.chosenCard(); }, [this] { return settings_.AlwaysHint; }});
+    soundIcons_ = LoadSoundIcons();
     platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
-    LoadSettings();
-    engine_.setPlayFromMemory(settings.SmartPlay);
+    settings_ = LoadSettings();
+    engine_.setPlayFromMemory(settings_.SmartPlay);
     applyTopmost();
-    if (settings.PlaySoundOnStart && !settings.SoundFile.empty())
-        playSoundFile(ResolveProgramPath(ProgramFolder(), settings.SoundFile));
+    if (settings_.PlaySoundOnStart && !settings_.SoundFile.empty())
+        playSoundFile(ResolveProgramPath(ProgramFolder(), settings_.SoundFile));
     clockEnabled_ = false;
     stepReady_ = true;
     SetSlotText(2, "Games: 0", true);
@@ -136,14 +134,14 @@ void MainWindow::buildMenus() {
     QMenu* options = menuBar_->addMenu(QStringLiteral("Options"));
     options->addAction(QStringLiteral("Program options"), this, [this] { OnOptions(); });
     options->addSeparator();
-    options->addAction(QStringLiteral("Request a feature"), [] { RequestAFeature(); });
+    options->addAction(QStringLiteral("Request a feature"), [this] { RequestAFeature(*links_); });
     QMenu* rooms = menuBar_->addMenu(QStringLiteral("Rooms"));
     rooms->addAction(QStringLiteral("Pogo"), this, [this] { OnPogo(); });
     QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
     help->addSeparator();
-    help->addAction(QStringLiteral("Website"), [] { Forum(); });
-    help->addAction(QStringLiteral("Instructions"), [] { HelpFile(); });
+    help->addAction(QStringLiteral("Website"), [this] { Forum(*links_); });
+    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_); });
     help->addSeparator();
     help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
 
@@ -170,12 +168,12 @@ void MainWindow::startTicker() {
 }
 
 void MainWindow::applyTopmost() {
-    if (settings.AlwaysOnTop) {
+    if (settings_.AlwaysOnTop) {
         activateWindow();
         raise();
     }
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, settings.AlwaysOnTop);
+    flags.setFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
     if (flags == windowFlags()) return;
     // Setting the flag on the widget would make a new native window and hide this one on the
     // way, and a hidden dialog leaves its exec(): a window that exists is told through its
@@ -191,7 +189,7 @@ void MainWindow::applyTopmost() {
 
 void MainWindow::changeEvent(QEvent* event) {
     CSkinDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings.MinimizeToTray)
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.MinimizeToTray)
         arm(kHideToTrayTimer, 100);
 }
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "app/play_state.h"
+#include "app/support/support_library.h"
 #include "app/wayland_notice.h"
 #include "engine/engine.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
+#include "settings/settings.h"
+#include "ui/dialogs/sound_icons.h"
 #include "ui/hint_display.h"
+#include "ui/links/link_opener.h"
 #include "ui/skin_dialog.h"
 
 class QMenu;
@@ -36,8 +40,10 @@ class MainWindow : public CSkinDialog {
     // What exec() returns when its loop was ended by anything but the window's own end.
     static constexpr int kEndedFromOutside = -1;
 
-    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop.
-    explicit MainWindow(platform::TimerHost* timers = nullptr, QWidget* parent = nullptr);
+    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop; links
+    // open through `links` when given (tests record them), else with the desktop's handler.
+    explicit MainWindow(platform::TimerHost* timers = nullptr, LinkOpener* links = nullptr,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     bool OnInitDialog() override;
@@ -72,6 +78,9 @@ class MainWindow : public CSkinDialog {
     void OnTrayDoubleClick();
     void OnTrayContextMenu(QPoint cursor);
 
+    // The user's choices as read from the settings file; the play loop switches play-again off
+    // when the play time is up.
+    Settings settings_;
     // The game this window reads and plays; the solver and the screen reading work on it.
     GameState game_;
     Engine engine_{game_};
@@ -79,7 +88,9 @@ class MainWindow : public CSkinDialog {
     PlayState play_;
     HintDisplay display_;
     WaylandNotice waylandNotice_;
+    BugReporter bugReporter_;
     QIcon icon_;
+    SoundIcons soundIcons_;
     bool clockEnabled_ = false;
     bool stepReady_ = true;
     // Calendar seconds at which auto-play was last started.
@@ -115,6 +126,8 @@ class MainWindow : public CSkinDialog {
 
     std::unique_ptr<platform::TimerHost> ownTimers_;
     platform::TimerHost* timers_ = nullptr;
+    DesktopLinkOpener desktopLinks_;
+    LinkOpener* links_ = nullptr;
     QWidget* tickerPlace_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;

@@ -7,7 +7,6 @@
 #include "app/support/support_library.h"
 #include "platform/context.h"
 #include "screen/mouse.h"
-#include "settings/settings.h"
 
 namespace brisquel {
 
@@ -24,10 +23,6 @@ constexpr const char* kSearchingAfterZoomReset = "Searching for game area";
 
 std::uint32_t now() {
     return platform::currentClock().tickCount();
-}
-
-std::uint32_t stepPeriod() {
-    return static_cast<std::uint32_t>(settings.PlaySpeed) * 301u;
 }
 
 bool hasCard(platform::Point p) {
@@ -49,7 +44,7 @@ void MainWindow::OnTimer(int id) {
             break;
         case kPlayTimeTimer:
             kill(kPlayTimeTimer);
-            settings.AlwaysPlayAgain = false;
+            settings_.AlwaysPlayAgain = false;
             break;
         case kClockTimer:
             if (clockEnabled_) {
@@ -104,7 +99,7 @@ void MainWindow::MonitorStep() {
         const std::string status = gameScreen_.readScreenStatus();
         UpdateStats(status);
         display_.SetStatus(status);
-        if (settings.AlwaysHint) display_.SetHint(engine_.decideActions(status));
+        if (settings_.AlwaysHint) display_.SetHint(engine_.decideActions(status));
     }
     if (engine_.thinking())
         setStatusLine("Thinking...");
@@ -133,7 +128,7 @@ void MainWindow::ToggleAutoPlay() {
         kill(kPlayTimeTimer);
         kill(kClockTimer);
     }
-    if (settings.PlayTime < 6 && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
+    repairPlayAgain(settings_);
     if (play_.flags.autoPlayRunning) {
         if (!gameScreen_.isGameForeground()) gameScreen_.bringGameToFront();
         arm(kForegroundTimer, 500);
@@ -144,10 +139,10 @@ void MainWindow::ToggleAutoPlay() {
 }
 
 void MainWindow::ArmPlayTimeTimer() {
-    static constexpr std::uint32_t kHours[] = {1, 2, 4, 8, 16, 24};
-    if (settings.PlayTime >= 0 && settings.PlayTime <= 5)
-        arm(kPlayTimeTimer, kHours[settings.PlayTime] * 3'600'000u);
-    else if (settings.PlayTime == 6)
+    const int playTime = settings_.PlayTime;
+    if (playTime >= 0 && playTime < static_cast<int>(kPlayTimeHours.size()))
+        arm(kPlayTimeTimer, kPlayTimeHours[static_cast<std::size_t>(playTime)] * 3'600'000u);
+    else if (playTime == kPlayTimeNeverStop)
         kill(kPlayTimeTimer);
 }
 
@@ -167,14 +162,15 @@ void MainWindow::AutoPlayTick() {
     } else {
         play_.guardTick = now();
     }
-    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, stepPeriod());
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.PlaySpeed));
 }
 
 void MainWindow::AutoPlayStep() {
     const std::string status = gameScreen_.readScreenStatus();
     UpdateStats(status);
     display_.SetStatus(status);
-    if (!settings.AlwaysPlayAgain && status.size() > 7 && status[7] == 'X') {
+    if (!settings_.AlwaysPlayAgain && status.size() > kPlayAgainButtonAt &&
+        status[kPlayAgainButtonAt] == 'X') {
         ToggleAutoPlay();
         return;
     }
@@ -184,7 +180,7 @@ void MainWindow::AutoPlayStep() {
         arm(kStepWaitTimer, 20);
         return;
     }
-    gameScreen_.executeActions(codes, engine_.state().chosenCard, play_.flags);
+    gameScreen_.executeActions(codes, engine_.state().chosenCard, play_.flags, settings_);
     stepReady_ = true;
     if (play_.flags.playHintMode) {
         if (!codes.empty())
@@ -200,11 +196,12 @@ void MainWindow::StepWaitTick() {
     gameScreen_.readScreenStatus();
     if (hasCard(engine_.chosenCard())) {
         if (play_.flags.autoPlayRunning)
-            gameScreen_.executeActions({kTurnChosenCard}, engine_.state().chosenCard, play_.flags);
+            gameScreen_.executeActions({kTurnChosenCard}, engine_.state().chosenCard, play_.flags,
+                                       settings_);
         if (play_.flags.playHintMode) ToggleAutoPlay();
     }
     stepReady_ = true;
-    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, stepPeriod());
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.PlaySpeed));
 }
 
 void MainWindow::HintWaitTick() {
@@ -232,7 +229,7 @@ void MainWindow::ForegroundTick() {
 }
 
 bool MainWindow::bugReportOpen() {
-    if (BugReportWindowOpen()) return true;
+    if (bugReporter_.isOpen()) return true;
     auto& desktop = platform::currentDesktop();
     for (platform::WindowHandle w : desktop.topLevelWindows()) {
         const auto info = desktop.windowInfo(w);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
+#include "platform/context.h"
 #include "platform/session.h"
 #include "settings/config.h"
 
@@ -32,13 +33,14 @@ QMessageBox* WaylandNotice::box() const {
 
 void WaylandNotice::gameNotFound(QWidget* parent) {
     if (shown_) return;
-    if (!platform::waylandSession() || platform::desktopSeesWaylandWindows()) return;
+    platform::Desktop& desktop = platform::currentDesktop();
+    if (!platform::waylandSession() || desktop.seesWaylandWindows()) return;
     shown_ = true;
     if (CConfig().GetInt(kSection, kKey, 1) == 0) return;
 
     // Why the desktop in use cannot see the game comes first, when the start-up knows it.
     QString text = QString::fromUtf8(kText);
-    const std::string reason = platform::desktopNotice();
+    const std::string reason = desktop.fallbackNotice();
     if (!reason.empty()) text = QString::fromStdString(reason) + QStringLiteral("\n\n") + text;
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(kTitle), text,
                                 QMessageBox::Ok, parent);

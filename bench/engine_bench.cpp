@@ -31,7 +31,7 @@ void setUpMidGame(GameState& game) {
     boards.mainBoard[2].highlighted = true;
     boards.mainBoard[10].symbol = '&';
     boards.rememberMainCell(10, boards.mainBoard[10]);
-    game.screenType = 5;
+    game.screenType = kMainBoardScreen;
 }
 
 void BM_DecideActionsWithSearch(benchmark::State& state) {

@@ -10,8 +10,6 @@ namespace {
 
 using platform::Point;
 
-constexpr int kLetterBoardScreen = 3;
-
 // An ordinary face with no fingerprint is an empty cell or one that could not be read.
 bool recognised(const CardCell& r) {
     return r.symbol != '.' || r.faceId != -1;
@@ -129,7 +127,7 @@ Point mainCard(const CardList& board, const CardList& memory) {
 
 }  // namespace
 
-Point chooseCard(const CardBoards& snapshot, int screenType) {
+Point chooseCard(const CardBoards& snapshot, ScreenType screenType) {
     if (screenType == kLetterBoardScreen) {
         return letterCard(snapshot.letterBoard, snapshot.letterMemory);
     }

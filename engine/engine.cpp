@@ -10,9 +10,6 @@ namespace brisquel {
 
 namespace {
 
-constexpr int kButtonPositions = 8;
-constexpr std::size_t kCardButton = 8;
-
 bool shows(const std::string& status, std::size_t position) {
     return position < status.size() && status[position] == 'X';
 }
@@ -46,7 +43,8 @@ std::vector<int> Engine::decideActions(std::string status) {
         changed = true;
     }
 
-    for (int i = 0; i < kButtonPositions; ++i) {
+    // Every button but the main board's lower one is answered at once.
+    for (int i = 0; i < kMainBoardLowerButtonAt; ++i) {
         if (shows(status, static_cast<std::size_t>(i))) {
             s.lastStatus.clear();
             s.chosenCard.store(kNoCard);
@@ -54,15 +52,16 @@ std::vector<int> Engine::decideActions(std::string status) {
         }
     }
 
-    if (countSymbol(s.snapshot.mainMemory, '&') == 2 && !thinking() && shows(status, kCardButton)) {
-        return {static_cast<int>(kCardButton)};
+    if (countSymbol(s.snapshot.mainMemory, '&') == 2 && !thinking() &&
+        shows(status, kMainBoardLowerButtonAt)) {
+        return {kMainBoardLowerButtonAt};
     }
 
     if (changed && !thinking()) startSearch();
 
     if (hasCard(s.chosenCard.load())) return {kTurnChosenCard};
-    if (!thinking() && shows(status, kCardButton)) {
-        return {static_cast<int>(kCardButton)};
+    if (!thinking() && shows(status, kMainBoardLowerButtonAt)) {
+        return {kMainBoardLowerButtonAt};
     }
     return {};
 }
@@ -86,7 +85,7 @@ void Engine::startSearch() {
     try {
         worker_ = std::thread([this, fromMemory = playFromMemory_] {
             platform::crtSrand(*randomState_);
-            const int type = game_.screenType.load();
+            const ScreenType type = game_.screenType.load();
             const platform::Point card = fromMemory ? chooseCardFromMemory(state_.snapshot, type)
                                                     : chooseCard(state_.snapshot, type);
             // Read by the next search only after it has joined this thread.

@@ -9,12 +9,13 @@
 
 #include "engine/card_memory.h"
 #include "engine/game_state.h"
+#include "engine/screens.h"
 #include "platform/geometry.h"
 
 namespace brisquel {
 
-// Action code: turn the card the last search chose. Codes 0 to 8 press the element of that position
-// of the screen status string.
+// Action code: turn the card the last search chose. The codes below kButtonPositions press the
+// button of that position of the screen status string.
 inline constexpr int kTurnChosenCard = 11;
 inline constexpr platform::Point kNoCard{-1, -1};
 
@@ -63,10 +64,10 @@ struct SolverState {
 // The search over a snapshot of the boards and the current screen type: the window position of
 // the card to turn, kNoCard when there is none. A guess draws from the calling thread's runtime
 // generator.
-platform::Point chooseCard(const CardBoards& snapshot, int screenType);
+platform::Point chooseCard(const CardBoards& snapshot, ScreenType screenType);
 // The same search played the way a player with perfect memory plays the main board: remembered
 // pairs first, then cards never seen; the letter board as chooseCard.
-platform::Point chooseCardFromMemory(const CardBoards& snapshot, int screenType);
+platform::Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType);
 
 // Decides the next action from the screen status string. Button codes are answered at once;
 // a card is chosen by a search on a worker thread, at most one at a time.

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/card_memory.h"
+#include "engine/screens.h"
 
 namespace brisquel {
 
@@ -11,9 +12,9 @@ namespace brisquel {
 struct GameState {
     // Written by the board reader on the user-interface thread; the solver searches copies.
     CardBoards boards;
-    // Which screen of the game shows: 0 not located, 1 to 8 the screen types. Written by the
-    // screen reading on the user-interface thread, read by the solver's worker, hence atomic.
-    std::atomic<int> screenType{0};
+    // Which screen of the game shows. Written by the screen reading on the user-interface
+    // thread, read by the solver's worker, hence atomic.
+    std::atomic<ScreenType> screenType{kNoScreen};
 };
 
 }  // namespace brisquel

@@ -11,8 +11,6 @@ namespace {
 
 using platform::Point;
 
-constexpr int kLetterBoardScreen = 3;
-
 enum class Kind { Unknown, Ordinary, Wildcard, Special };
 
 struct Face {
@@ -249,7 +247,7 @@ Point mainCardFromMemory(const CardList& board, const CardList& memory) {
 
 }  // namespace
 
-Point chooseCardFromMemory(const CardBoards& snapshot, int screenType) {
+Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType) {
     if (screenType == kLetterBoardScreen) return chooseCard(snapshot, screenType);
     return mainCardFromMemory(snapshot.mainBoard, snapshot.mainMemory);
 }

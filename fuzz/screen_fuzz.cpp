@@ -57,12 +57,12 @@ Reading read() {
     Reading r;
     for (int attempt = 0; attempt < 8; ++attempt) {
         r.status = screen.readScreenStatus();
-        if (game.screenType.load() != 0) break;
+        if (game.screenType.load() != brisquel::kNoScreen) break;
     }
     r.type = game.screenType.load();
     r.originX = screen.originX;
     r.originY = screen.originY;
-    if (r.type != 0) {
+    if (r.type != brisquel::kNoScreen) {
         for (const auto& card : game.boards.mainBoard) r.mainSymbols += card.symbol;
         for (const auto& card : game.boards.letterBoard) r.letterSymbols += card.symbol;
         screen.readScore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,18 @@ enum MouseFlags : std::uint32_t {
     kMouseAbsolute = 0x8000,
 };
 
+// Absolute mouse positions run from 0 to kNormalisedMax across the screen.
+inline constexpr std::int32_t kNormalisedMax = 65535;
+
+// The pixel that an absolute mouse position names on a screen `extent` pixels across: the one
+// nearest to n * (extent - 1) / kNormalisedMax, n held within range; 0 on a screen of at most
+// one pixel.
+constexpr std::int32_t normalisedToPixel(std::int32_t normalised, std::int32_t extent) {
+    if (extent <= 1) return 0;
+    const std::int64_t n = std::clamp(normalised, 0, kNormalisedMax);
+    return static_cast<std::int32_t>((n * (extent - 1) + kNormalisedMax / 2) / kNormalisedMax);
+}
+
 // Keys of a standard US keyboard; Minus is the main keyboard's "-" (a browser's zoom out with
 // Control).
 enum class Key { Control, Zero, Minus };
@@ -85,7 +98,8 @@ class Desktop {
     virtual Bitmap captureScreen(const Rect& inclusive) = 0;
 
     // --- input ---
-    // One mouse record: with kMouseAbsolute, dx and dy are in 0..65535 across the screen.
+    // One mouse record: with kMouseAbsolute, dx and dy are in 0..kNormalisedMax across the
+    // screen.
     virtual void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) = 0;
     virtual void sendKey(Key key, bool down) = 0;
     virtual Point cursorPos() = 0;
@@ -98,6 +112,15 @@ class Desktop {
     // The desktop's scale where the window shows: how many screen pixels a browser draws for one
     // pixel of a page at 100 % zoom (2 on a 200 % desktop); 1 on an unscaled one.
     virtual double displayScale(WindowHandle w) = 0;
+
+    // --- the session ---
+    // Whether this desktop lists the windows of native Wayland programs. An X11 desktop sees
+    // only programs that run through X11, so in a Wayland session a browser running as a Wayland
+    // program is out of its sight.
+    virtual bool seesWaylandWindows() { return false; }
+    // Why this desktop stands in for one that would have seen the game (the user refused its
+    // permission, no portal answered), in plain words for the user; empty when it does not.
+    virtual std::string fallbackNotice() { return {}; }
 };
 
 }  // namespace brisquel::platform

@@ -16,30 +16,21 @@
 namespace brisquel::platform {
 
 std::unique_ptr<Desktop> openDesktop() {
-    setDesktopSeesWaylandWindows(false);
-    setDesktopNotice({});
 #ifdef BRISQUEL_HAVE_WLROOTS
     if (waylandSession()) {
-        if (auto desktop = WlrootsDesktop::create()) {
-            setDesktopSeesWaylandWindows(true);
-            return desktop;
-        }
+        if (auto desktop = WlrootsDesktop::create()) return desktop;
     }
 #endif
 #ifdef BRISQUEL_HAVE_KWIN
     // KDE Plasma: KWin lists its windows and casts one window alone to the programs it trusts.
     if (waylandSession()) {
-        if (auto desktop = KWinDesktop::create()) {
-            setDesktopSeesWaylandWindows(true);
-            return desktop;
-        }
+        if (auto desktop = KWinDesktop::create()) return desktop;
     }
 #endif
 #ifdef BRISQUEL_HAVE_PORTAL
     // Other Wayland desktops (GNOME, KDE) through the desktop portal. The user answers the
     // desktop's dialog while the program runs; a refusal hands over to the X11 desktop.
     if (waylandSession()) {
-        setDesktopSeesWaylandWindows(true);
         return PortalDesktop::start(executableFolder() + "portal-restore-token",
                                     [] { return openNativeDesktop(); });
     }

@@ -8,6 +8,7 @@
 #include "screen/game_screen.h"
 #include "screen/matching.h"
 #include "screen/mouse.h"
+#include "screen/screen_marks.h"
 #include "screen/search_region.h"
 #include "screen/template_ids.h"
 #include "screen/window_discovery.h"
@@ -128,7 +129,7 @@ void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
 }
 
 bool GameScreen::locateGameArea() {
-    game_.screenType.store(0);
+    game_.screenType.store(kNoScreen);
     if (isPrimaryButtonDown()) return areaLocated;
 
     const auto fail = [this] {
@@ -168,8 +169,8 @@ bool GameScreen::locateGameArea() {
     matcher.captureFrom(gameWindow);
     endBoxLeft = false;
 
-    const int type = classifyScreen(w, h, info->wholeMonitor);
-    if (type == 0) return fail();
+    const ScreenType type = classifyScreen(w, h, info->wholeMonitor);
+    if (type == kNoScreen) return fail();
     originX = lastHit.x;
     originY = lastHit.y;
     computeRegions();
@@ -179,58 +180,42 @@ bool GameScreen::locateGameArea() {
     return true;
 }
 
-int GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool wholeMonitor) {
+ScreenType GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool wholeMonitor) {
     const Rect region = searchRegion(scanStep, w, h, lastHit);
-    Point hit;
-    const auto find = [&](int id) {
-        if (!matcher.findTemplate(gameWindow, id, hit, region)) return false;
+    const bool gemSearched = scanStep == 2 || scanStep == 7 || wholeMonitor;
+    bool endBoxDecided = false;
+    for (const ScreenMark& mark : kScreenMarks) {
+        if (mark.check == MarkCheck::WelcomeGem && !gemSearched) continue;
+        if (mark.check == MarkCheck::EndBox && endBoxDecided) continue;
+        matcher.tolerance = mark.tolerance;
+        Point hit;
+        const bool found =
+            mark.percent > 0
+                ? matcher.findTemplateFuzzy(gameWindow, mark.id, hit, region, mark.percent)
+                : matcher.findTemplate(gameWindow, mark.id, hit, region);
+        if (!found) continue;
         lastHit = hit;
-        return true;
-    };
-
-    matcher.tolerance = 35;
-    for (int bar : pictures::kEndBoxBars) {
-        if (!find(bar)) continue;
-        if (passesEndBoxChecks(matcher, gameWindow, hit, matcher.tolerance)) {
+        if (mark.check == MarkCheck::EndBox) {
+            endBoxDecided = true;
+            if (!passesEndBoxChecks(matcher, gameWindow, hit, mark.tolerance)) continue;
             endBoxLeft = hit.x < w / 3;
-            return 6;
         }
-        break;
+        if (mark.check == MarkCheck::GoldSquareCompanions && !hasGoldSquareCompanions(hit))
+            continue;
+        return mark.type;
     }
+    return kNoScreen;
+}
 
-    // The welcome screen's gem lies in the upper-right quarter of a browser's window; in a
-    // whole monitor's picture it may lie in any part, so every part is searched for it.
-    matcher.tolerance = 70;
-    if (scanStep == 2 || scanStep == 7 || wholeMonitor) {
-        if (matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragment, hit, region, 10) ||
-            matcher.findTemplateFuzzy(gameWindow, pictures::kGlossyFragmentAlt, hit, region, 15)) {
-            lastHit = hit;
-            return 1;
-        }
-    }
-
-    matcher.tolerance = 25;
-    if (find(pictures::kGoldSquare)) {
-        // The gold square of the second welcome look comes with three companions, and not a
-        // fourth.
-        const int x = hit.x;
-        const int y = hit.y;
-        Point companion;
-        const auto seen = [&](const Rect& r) {
-            return matcher.findTemplate(gameWindow, pictures::kGoldSquare, companion, r);
-        };
-        if (seen({x + 244, y - 11, x + 267, y + 11}) && seen({x + 241, y + 17, x + 267, y + 41}) &&
-            seen({x + 68, y + 6, x + 93, y + 28}) && !seen({x + 93, y + 3, x + 116, y + 30})) {
-            return 1;
-        }
-    }
-    if (find(pictures::kPanelCorner)) return 2;
-    if (find(pictures::kLetterBoardCorner)) return 3;
-    if (find(pictures::kRoundOverBand)) return 4;
-    if (find(pictures::kMainBoardCorner)) return 5;
-    if (find(pictures::kTitleOval)) return 7;
-    if (find(pictures::kYellowBar) || find(pictures::kYellowBarHover)) return 8;
-    return 0;
+bool GameScreen::hasGoldSquareCompanions(Point square) {
+    const int x = square.x;
+    const int y = square.y;
+    Point companion;
+    const auto seen = [&](const Rect& r) {
+        return matcher.findTemplate(gameWindow, pictures::kGoldSquare, companion, r);
+    };
+    return seen({x + 244, y - 11, x + 267, y + 11}) && seen({x + 241, y + 17, x + 267, y + 41}) &&
+           seen({x + 68, y + 6, x + 93, y + 28}) && !seen({x + 93, y + 3, x + 116, y + 30});
 }
 
 }  // namespace brisquel::screen

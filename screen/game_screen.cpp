@@ -55,14 +55,14 @@ bool GameScreen::findGameWindow() {
 void GameScreen::computeRegions() {
     const std::int32_t x = originX;
     const std::int32_t y = originY;
-    regions[0] = {x + 1, y - 13, x + 76, y + 14};
-    regions[1] = {x - 464, y + 478, x - 89, y + 575};
-    regions[2] = {x + 90, y + 117, x + 310, y + 209};
-    regions[3] = {x + 219, y + 296, x + 282, y + 320};
-    regions[4] = {x + 349, y - 6, x + 420, y + 35};
-    regions[5] = {x + 208, y - 209, x + 268, y - 186};
-    regions[6] = {x - 24, y - 21, x + 96, y + 24};
-    regions[8] = {x + 179, y + 368, x + 313, y + 412};
+    regions[kTitleButtonAt] = {x + 1, y - 13, x + 76, y + 14};
+    regions[kWelcomeButtonAt] = {x - 464, y + 478, x - 89, y + 575};
+    regions[kSummaryButtonAt] = {x + 90, y + 117, x + 310, y + 209};
+    regions[kLetterBoardButtonAt] = {x + 219, y + 296, x + 282, y + 320};
+    regions[kMainBoardUpperButtonAt] = {x + 349, y - 6, x + 420, y + 35};
+    regions[kRoundOverButtonAt] = {x + 208, y - 209, x + 268, y - 186};
+    regions[kTrophyButtonAt] = {x - 24, y - 21, x + 96, y + 24};
+    regions[kMainBoardLowerButtonAt] = {x + 179, y + 368, x + 313, y + 412};
 }
 
 }  // namespace brisquel::screen

@@ -13,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "screen/matching.h"
+#include "settings/settings.h"
 
 namespace brisquel::screen {
 
@@ -67,7 +68,7 @@ class GameScreen {
     // --- screen status ---
     // One full reading: twelve '.' or 'X', 'X' where the element of regions[k] shows.
     std::string readScreenStatus();
-    // Reads the element of regions[k] (k from 0 to 8): 'X' where it shows, else '.'.
+    // Reads the element of regions[k] (k below kButtonPositions): 'X' where it shows, else '.'.
     char readElement(int k);
     void storeBoardPicture(const Rect& rect);
     void cacheRegionPictures(const std::string& status);
@@ -84,8 +85,10 @@ class GameScreen {
     void bringGameToFront();
     // Clicks the action codes in order while auto-play runs and the game is in front. The card
     // of kTurnChosenCard is the solver's `chosenCard` as it stands when that code's turn comes.
+    // The pause between two clicks follows the play speed of `settings`, and the play-again
+    // button is pressed only when they say to play again.
     bool executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
-                        const PlayFlags& flags);
+                        const PlayFlags& flags, const Settings& settings);
 
     // --- numbers of the end-of-game box ---
     std::int32_t readTokensWon();
@@ -131,7 +134,10 @@ class GameScreen {
     // was pressed, which tells that the press took effect.
     void noteButtonRedraw(const std::string& status);
     void resetZoomIfDue(const platform::WindowInfo& window);
-    int classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
+    // Walks the marks of the screens in the game window's capture: the type of the first one
+    // found and confirmed, kNoScreen when none is.
+    ScreenType classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
+    bool hasGoldSquareCompanions(Point square);
 
     GameState& game_;
     WindowHandle lastWindow_ = platform::kNoWindow;

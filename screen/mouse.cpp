@@ -39,10 +39,11 @@ std::int32_t pick(std::int32_t start, std::int32_t end, int r) {
     return static_cast<std::int32_t>(start + r % span);
 }
 
-// 65535 / (extent - 1) * p, truncated toward zero and kept within 32 bits.
+// kNormalisedMax / (extent - 1) * p, truncated toward zero and kept within 32 bits.
 std::int32_t normalised(std::int32_t p, std::int32_t extent) {
     if (extent < 2) return 0;
-    const double value = std::trunc(65535.0 / (extent - 1) * p);
+    const double value =
+        std::trunc(static_cast<double>(platform::kNormalisedMax) / (extent - 1) * p);
     return static_cast<std::int32_t>(
         std::clamp(value, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                    static_cast<double>(std::numeric_limits<std::int32_t>::max())));

@@ -5,18 +5,13 @@
 #include "platform/context.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
-#include "settings/settings.h"
 
 namespace brisquel::screen {
 
 namespace {
 
-constexpr int kPlayAgainCode = 7;
 constexpr std::uint32_t kRestoreDelayMs = 20;
-constexpr std::uint32_t kTickPerSpeedMs = 301;
 constexpr int kLeftButton = 0;
-constexpr int kFastestSpeed = 1;
-constexpr int kSlowestSpeed = 10;
 // A game in a web page redraws a moment after it is clicked: the page passes the click on and
 // the new screen has to come back and be painted. Until then the next reading may still show
 // the button just pressed, and a second press would land on the next screen, where nothing is.
@@ -40,10 +35,10 @@ constexpr std::uint32_t kButtonLostMs = 4000;
 }  // namespace
 
 const CardCell* GameScreen::shownCard(Point card) const {
-    const int type = game_.screenType.load();
-    const CardList* board = type == 5   ? &game_.boards.mainBoard
-                            : type == 3 ? &game_.boards.letterBoard
-                                        : nullptr;
+    const ScreenType type = game_.screenType.load();
+    const CardList* board = type == kMainBoardScreen     ? &game_.boards.mainBoard
+                            : type == kLetterBoardScreen ? &game_.boards.letterBoard
+                                                         : nullptr;
     if (!board) return nullptr;
     const auto cell = std::find_if(board->begin(), board->end(), [&](const CardCell& r) {
         return r.x == card.x && r.y == card.y;
@@ -82,7 +77,7 @@ void GameScreen::bringGameToFront() {
 }
 
 bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
-                                const PlayFlags& flags) {
+                                const PlayFlags& flags, const Settings& settings) {
     if (!isReady() || isPrimaryButtonDown()) return true;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
@@ -90,7 +85,8 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
         if (!flags.autoPlayRunning || isPrimaryButtonDown()) return true;
         // The end-of-game box's play-again button is pressed only when the user chose to play
         // on game after game, or asked for this one move.
-        if (code == kPlayAgainCode && !settings.AlwaysPlayAgain && !flags.playHintMode) return true;
+        if (code == kPlayAgainButtonAt && !settings.AlwaysPlayAgain && !flags.playHintMode)
+            return true;
         if (!isGameForeground()) return true;
 
         if (code == kTurnChosenCard) {
@@ -131,10 +127,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
                 lastButtonTick_ = now;
             }
         }
-        if (i + 1 < codes.size()) {
-            const int speed = std::clamp(settings.PlaySpeed, kFastestSpeed, kSlowestSpeed);
-            waitPumping(static_cast<std::uint32_t>(speed) * kTickPerSpeedMs);
-        }
+        if (i + 1 < codes.size()) waitPumping(playSpeedPeriodMs(settings.PlaySpeed));
     }
     return true;
 }

@@ -5,16 +5,12 @@
 #include "screen/end_box.h"
 #include "screen/game_screen.h"
 #include "screen/matching.h"
+#include "screen/screen_marks.h"
 #include "screen/template_ids.h"
 
 namespace brisquel::screen {
 
 namespace {
-
-constexpr int kButtonTolerance = 25;
-constexpr int kWelcomeButtonTolerance = 40;
-constexpr int kWelcomeButtonPercent = 10;
-constexpr int kEndBoxTolerance = 35;
 
 // How the element of regions[k] is read: its pictures, searched in turn within the tolerance
 // (fuzzily when `percent` is set) until one is found, and the rectangle around the hit that the
@@ -29,7 +25,8 @@ struct ElementReading {
     bool endBox = false;
 };
 
-const std::array<ElementReading, 9> kElementReadings = {{
+// By status position.
+const std::array<ElementReading, kButtonPositions> kElementReadings = {{
     {.ids = pictures::kPlayButton},
     {.ids = pictures::kWelcomeButton,
      .tolerance = kWelcomeButtonTolerance,

@@ -15,44 +15,45 @@ std::string GameScreen::readScreenStatus() {
     std::string status = statusTemplate;
     const std::int32_t x = originX;
     const std::int32_t y = originY;
-    const int type = game_.screenType.load();
+    const ScreenType type = game_.screenType.load();
     CardBoards& boards = game_.boards;
-    if (type == 5) {
-        status[4] = readElement(4);
-        status[8] = readElement(8);
+    const auto read = [&](StatusPosition k) { status[k] = readElement(k); };
+    if (type == kMainBoardScreen) {
+        read(kMainBoardUpperButtonAt);
+        read(kMainBoardLowerButtonAt);
         readMainBoard();
         boards.resetLetterMemory();
         storeBoardPicture({x + 1, y - 15, x + 490, y + 341});
     } else {
         boards.clearMainBoard();
     }
-    if (type == 1) {
-        status[1] = readElement(1);
-        if (status[1] == '.') {
+    if (type == kWelcomeScreen) {
+        read(kWelcomeButtonAt);
+        if (status[kWelcomeButtonAt] == '.') {
             // The button of the second welcome look sits at the origin itself.
-            regions[1] = {x - 20, y - 20, x + 20, y + 20};
-            status[1] = readElement(1);
+            regions[kWelcomeButtonAt] = {x - 20, y - 20, x + 20, y + 20};
+            read(kWelcomeButtonAt);
         }
     }
-    if (type == 2) status[2] = readElement(2);
-    if (type == 3) {
-        status[3] = readElement(3);
+    if (type == kSummaryScreen) read(kSummaryButtonAt);
+    if (type == kLetterBoardScreen) {
+        read(kLetterBoardButtonAt);
         readLetterBoard();
         boards.resetMainMemory();
         storeBoardPicture({x + 22, y + 14, x + 449, y + 274});
     }
-    if (type == 4) {
-        status[5] = readElement(5);
+    if (type == kRoundOverScreen) {
+        read(kRoundOverButtonAt);
         boards.resetMainMemory();
         boards.resetLetterMemory();
     }
-    if (type == 6) {
-        status[7] = readElement(7);
+    if (type == kEndBoxScreen) {
+        read(kPlayAgainButtonAt);
         boards.resetMainMemory();
         boards.resetLetterMemory();
     }
-    if (type == 8) status[6] = readElement(6);
-    if (type == 7) status[0] = readElement(0);
+    if (type == kTrophyScreen) read(kTrophyButtonAt);
+    if (type == kTitleScreen) read(kTitleButtonAt);
 
     cacheRegionPictures(status);
     noteCardRedraw();

@@ -1,20 +1,32 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace brisquel {
 
+// The play speed runs from 1 (fastest) to 10 (slowest); each step of it adds this much to an
+// auto-play tick and to the pause between two clicks.
+inline constexpr int kFastestPlaySpeed = 1;
+inline constexpr int kSlowestPlaySpeed = 10;
+inline constexpr std::uint32_t kPlaySpeedStepMs = 301;
+
+// The play time is an index: 0 to 5 stop auto-play after these many hours, 6 never stops.
+inline constexpr std::array<std::uint32_t, 6> kPlayTimeHours = {1, 2, 4, 8, 16, 24};
+inline constexpr int kPlayTimeNeverStop = 6;
+
 // The user's choices, as the options dialog stores them. The start values are the defaults,
 // so a missing settings file gives exactly these.
 struct Settings {
-    // 1 (fastest) to 10: auto-play ticks and the pause between clicks last PlaySpeed * 301 ms.
+    // kFastestPlaySpeed to kSlowestPlaySpeed: see playSpeedPeriodMs.
     int PlaySpeed = 2;
     bool AlwaysHint = true;
     bool MinimizeToTray = false;
     bool AlwaysOnTop = true;
     bool AlwaysPlayAgain = true;
-    // 0..5 for 1, 2, 4, 8, 16, 24 hours of auto-play; 6 never stops.
-    int PlayTime = 6;
+    // An index of kPlayTimeHours, or kPlayTimeNeverStop.
+    int PlayTime = kPlayTimeNeverStop;
     bool PlaySoundOnStart = false;
     // Relative names are taken from the program's folder (ResolveProgramPath).
     std::string SoundFile = "Zentorra.wav";
@@ -23,11 +35,21 @@ struct Settings {
     bool SmartPlay = false;
 };
 
-// The process-wide record, read on the user-interface thread.
-extern Settings settings;
+// How long an auto-play tick and the pause between two clicks last at a play speed, the speed
+// held inside its range.
+std::uint32_t playSpeedPeriodMs(int playSpeed);
 
-// Fills `settings` from the settings file, then repairs it: PlaySpeed outside 1..10 becomes 2,
-// and a limited play time always plays again.
-void LoadSettings();
+// A play speed outside its range becomes the default one.
+void repairPlaySpeed(Settings& settings);
+// A limited play time always plays again: playing stops when the time is up, not at the end of
+// a game.
+void repairPlayAgain(Settings& settings);
+
+// The settings as the settings file holds them, repaired as above; the defaults where it holds
+// nothing.
+Settings LoadSettings();
+// Writes every choice to the settings file in one replace: all of them are kept or, when the
+// file cannot be written (false), none.
+bool SaveSettings(const Settings& settings);
 
 }  // namespace brisquel

@@ -1,33 +1,24 @@
 #include "app/support/support_library.h"
 
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 
-#include "app/support/bug_report_dialog.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
-#include "settings/settings.h"
-#include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
-namespace {
 
-QPointer<BugReportDialog> openReport;
-
-}  // namespace
-
-void RequestAFeature() {
-    openLink(makerPage(QStringLiteral("/request-a-feature.php")));
+void RequestAFeature(LinkOpener& links) {
+    links.open(makerPage(QStringLiteral("/request-a-feature.php")));
 }
 
-void Forum() {
-    openLink(makerPage(QStringLiteral("/forum/")));
+void Forum(LinkOpener& links) {
+    links.open(makerPage(QStringLiteral("/forum/")));
 }
 
-void HelpFile() {
-    openLink(userGuideAddress());
+void HelpFile(LinkOpener& links) {
+    links.open(userGuideAddress());
 }
 
 QUrl userGuideAddress() {
@@ -44,22 +35,23 @@ QUrl userGuideAddress() {
     return makerPage(QStringLiteral("/help/"));
 }
 
-void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-               const std::string& lastStatus, QWidget* owner) {
-    if (!openReport) {
+void BugReporter::open(const char* context, platform::WindowHandle gameWindow,
+                       const std::string& gameTitle, const std::string& lastStatus,
+                       const Settings& settings, QWidget* owner) {
+    if (!window_) {
         const BugReportFacts facts{
             context ? context : "", gameWindow, gameTitle, lastStatus, settings, CConfig().path()};
-        openReport = new BugReportDialog(composeBugReport(facts));
+        window_ = new BugReportDialog(composeBugReport(facts));
         // An owned window stays in front of its owner, also of one that stays on top.
-        if (owner != nullptr) openReport->setParent(owner, openReport->windowFlags());
+        if (owner != nullptr) window_->setParent(owner, window_->windowFlags());
     }
-    openReport->show();
-    openReport->raise();
-    openReport->activateWindow();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
 }
 
-bool BugReportWindowOpen() {
-    return openReport && openReport->isVisible();
+bool BugReporter::isOpen() const {
+    return window_ && window_->isVisible();
 }
 
 }  // namespace brisquel

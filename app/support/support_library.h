@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <string>
 
+#include "app/support/bug_report_dialog.h"
 #include "platform/desktop.h"
+#include "settings/settings.h"
+#include "ui/links/link_opener.h"
 
 class QUrl;
 class QWidget;
@@ -10,25 +14,33 @@ class QWidget;
 namespace brisquel {
 
 // The maker's support entry points behind the menus. Each shows its own user interface (a page
-// in the browser, or a window) and returns at once.
+// opened through `links`, or a window) and returns at once.
 
 // "Request a feature": the maker's feature-request page.
-void RequestAFeature();
+void RequestAFeature(LinkOpener& links);
 // "Website": the maker's forum.
-void Forum();
+void Forum(LinkOpener& links);
 // "Instructions": the user guide shipped with the program.
-void HelpFile();
+void HelpFile(LinkOpener& links);
 
-// "Submit a bug report": opens (or brings to the front) the top-level window "Send Bug Report",
-// window class "libBRDlg", holding a plain-text report the user may edit, copy or save. Nothing
-// is sent anywhere. `context` says where the report was asked for; `gameWindow` is the game's
-// window (kNoWindow when none is known), `gameTitle` its title and `lastStatus` the last screen
-// status read. Given an `owner`, the window belongs to it and stays in front of it.
-void BugReport(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-               const std::string& lastStatus, QWidget* owner = nullptr);
+// The bug-report window of one main window. User-interface thread only.
+class BugReporter {
+  public:
+    // "Submit a bug report": opens (or brings to the front) the top-level window "Send Bug
+    // Report", window class "libBRDlg", holding a plain-text report the user may edit, copy or
+    // save. Nothing is sent anywhere. `context` says where the report was asked for;
+    // `gameWindow` is the game's window (kNoWindow when none is known), `gameTitle` its title and
+    // `lastStatus` the last screen status read; the report lists `settings`. Given an `owner`,
+    // the window belongs to it and stays in front of it.
+    void open(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
+              const std::string& lastStatus, const Settings& settings, QWidget* owner = nullptr);
 
-// Whether the bug-report window is open; the watch tick pauses while it is.
-bool BugReportWindowOpen();
+    // Whether the bug-report window is open; the watch tick pauses while it is.
+    bool isOpen() const;
+
+  private:
+    QPointer<BugReportDialog> window_;
+};
 
 // The user guide's file: beside the program, in the installed documentation folder, or in the
 // source tree's docs folder, the first that exists; the maker's help page when none does.

@@ -22,7 +22,8 @@ namespace {
 
 using namespace brisquel;
 
-constexpr std::uint32_t kTickPerSpeedMs = 301;
+// The default speed, game after game.
+const Settings kSettings{.AlwaysPlayAgain = true};
 constexpr std::uint32_t kPollMs = 20;
 constexpr int kTickLimit = 3000;
 // Codes from this one on (the lower button and the chosen card) may come from a search.
@@ -38,8 +39,8 @@ void autoPlayTick(testing::PracticeDesktop& fixture, screen::GameScreen& screen,
         codes = engine.decideActions(status);
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
-    screen.executeActions(codes, engine.state().chosenCard, flags);
-    fixture.clock.advance(static_cast<std::uint32_t>(settings.PlaySpeed) * kTickPerSpeedMs);
+    screen.executeActions(codes, engine.state().chosenCard, flags, kSettings);
+    fixture.clock.advance(playSpeedPeriodMs(kSettings.PlaySpeed));
 }
 
 struct Tally {
@@ -96,10 +97,8 @@ void report(const char* solver, const Tally& t) {
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    settings = Settings{};
-    settings.AlwaysPlayAgain = true;
-    std::printf("speed %d (ticks of %u ms), %d seeded games per solver\n", settings.PlaySpeed,
-                static_cast<unsigned>(settings.PlaySpeed) * kTickPerSpeedMs, games);
+    std::printf("speed %d (ticks of %u ms), %d seeded games per solver\n", kSettings.PlaySpeed,
+                static_cast<unsigned>(playSpeedPeriodMs(kSettings.PlaySpeed)), games);
     bool clean = true;
     for (const bool fromMemory : {false, true}) {
         Tally tally;

@@ -26,9 +26,6 @@ namespace {
 using namespace brisquel;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTitle = 7;
-constexpr int kWelcome = 1;
-constexpr int kMainBoard = 5;
 constexpr char kFaceDown = '$';
 
 double msSince(Clock::time_point start) {
@@ -70,24 +67,24 @@ int main(int argc, char** argv) {
     GameState state;
     screen::GameScreen game(state);
     const CardList& mainBoard = state.boards.mainBoard;
-    const auto shows = [&](int type) {
+    const auto shows = [&](ScreenType type) {
         return [&state, type] { return state.screenType.load() == type; };
     };
 
     // Title to welcome to the main board, by the buttons' places relative to the screens'
     // marks.
-    if (!readUntil(game, 20'000, shows(kTitle))) {
+    if (!readUntil(game, 20'000, shows(kTitleScreen))) {
         std::fprintf(stderr, "turn-reading: the title screen was not found\n");
         return 1;
     }
     clickAt(game, game.originX + 53, game.originY);
-    if (!readUntil(game, 10'000, shows(kWelcome))) {
+    if (!readUntil(game, 10'000, shows(kWelcomeScreen))) {
         std::fprintf(stderr, "turn-reading: the welcome screen did not follow\n");
         return 1;
     }
     clickAt(game, game.originX - 200, game.originY + 529);
     const auto boardRead = [&] {
-        return state.screenType.load() == kMainBoard && !mainBoard.empty();
+        return state.screenType.load() == kMainBoardScreen && !mainBoard.empty();
     };
     if (!readUntil(game, 10'000, boardRead)) {
         std::fprintf(stderr, "turn-reading: the main board did not follow\n");

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/kwin/kwin_client.h"
 #include "platform/kwin/kwin_windows.h"
@@ -38,13 +37,6 @@ constexpr ButtonFlag kButtonFlags[] = {
     {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
     {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
 };
-
-// The pixel that a normalised coordinate (0..65535 across the screen) names.
-std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) {
-    if (extent <= 1) return 0;
-    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
-    return static_cast<std::int32_t>(std::lround(value * (extent - 1) / 65535.0));
-}
 
 bool holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -264,8 +256,8 @@ void KWinDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t
     const Rect screen = list().screen;
     if ((flags & kMouseMove) != 0) {
         if ((flags & kMouseAbsolute) != 0)
-            pointer_ = {screen.left + toPixel(dx, screen.right - screen.left),
-                        screen.top + toPixel(dy, screen.bottom - screen.top)};
+            pointer_ = {screen.left + normalisedToPixel(dx, screen.right - screen.left),
+                        screen.top + normalisedToPixel(dy, screen.bottom - screen.top)};
         else
             pointer_ = {pointer_.x + dx, pointer_.y + dy};
         pointer_.x = std::clamp(pointer_.x, screen.left, std::max(screen.right - 1, screen.left));

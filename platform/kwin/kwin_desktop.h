@@ -65,6 +65,7 @@ class KWinDesktop final : public Desktop {
     // Windows, captures and input all speak KWin's logical pixels, one to one on an unscaled
     // output; scaled outputs are not told apart.
     double displayScale(WindowHandle w) override;
+    bool seesWaylandWindows() override { return true; }
 
   private:
     struct Cast {

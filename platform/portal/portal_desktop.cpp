@@ -1,13 +1,11 @@
 #include "platform/portal/portal_desktop.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "platform/portal/frame_stream.h"
 #include "platform/portal/portal_session.h"
-#include "platform/session.h"
 
 namespace brisquel::platform {
 
@@ -43,13 +41,6 @@ constexpr const char* kNoPortal =
     "No desktop portal answered Brisquel's request to see the screen and use the pointer and "
     "keyboard (GNOME and KDE offer it through xdg-desktop-portal). Brisquel reaches only "
     "programs that run through X11.";
-
-// The pixel that a normalised coordinate (0..65535 across the screen) names.
-std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) {
-    if (extent <= 1) return 0;
-    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
-    return static_cast<std::int32_t>(std::lround(value * (extent - 1) / 65535.0));
-}
 
 std::string readToken(const std::string& file) {
     if (file.empty()) return {};
@@ -133,8 +124,6 @@ Desktop* PortalDesktop::settle() {
         return nullptr;
     }
     state_ = outcome_;
-    setDesktopSeesWaylandWindows(false);
-    setDesktopNotice(state_ == State::Refused ? kRefused : kNoPortal);
     if (fallback_) other_ = fallback_();
     return other_.get();
 }
@@ -142,6 +131,18 @@ Desktop* PortalDesktop::settle() {
 bool PortalDesktop::ready() {
     settle();
     return state_ == State::Ready;
+}
+
+bool PortalDesktop::seesWaylandWindows() {
+    settle();
+    return state_ == State::Waiting || state_ == State::Ready;
+}
+
+std::string PortalDesktop::fallbackNotice() {
+    settle();
+    if (state_ == State::Refused) return kRefused;
+    if (state_ == State::NoPortal) return kNoPortal;
+    return {};
 }
 
 PortalDesktop::State PortalDesktop::state() {
@@ -232,7 +233,7 @@ void PortalDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32
     const Size screen = screenSize();
     if ((flags & kMouseMove) != 0) {
         if ((flags & kMouseAbsolute) != 0)
-            pointer_ = {toPixel(dx, screen.width), toPixel(dy, screen.height)};
+            pointer_ = {normalisedToPixel(dx, screen.width), normalisedToPixel(dy, screen.height)};
         else
             pointer_ = {pointer_.x + dx, pointer_.y + dy};
         pointer_.x =

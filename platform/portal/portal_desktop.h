@@ -24,7 +24,7 @@ class RemoteSession;
 // Started with `start`, the session is made on a thread of its own while the user answers the
 // desktop's permission dialog: meanwhile there is no window, captures read black and input is
 // dropped. When the user refuses or no portal answers, the desktop that `fallback` opens takes
-// over every call, and the reason is recorded for the user's notice.
+// over every call, and the reason is kept for the user's notice.
 class PortalDesktop final : public Desktop {
   public:
     using Fallback = std::function<std::unique_ptr<Desktop>()>;
@@ -67,6 +67,10 @@ class PortalDesktop final : public Desktop {
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
     double displayScale(WindowHandle w) override;
+    // Until the user refuses or no portal answers: from then on the fallback stands in, and
+    // the notice says why.
+    bool seesWaylandWindows() override;
+    std::string fallbackNotice() override;
 
   private:
     PortalDesktop() = default;

@@ -261,7 +261,8 @@ Bitmap SimDesktop::captureScreen(const Rect& r) {
 void SimDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {
     if (flags & kMouseMove) {
         if (flags & kMouseAbsolute) {
-            pointer_ = {toPixel(dx, screen_.width), toPixel(dy, screen_.height)};
+            pointer_ = {normalisedToPixel(dx, screen_.width),
+                        normalisedToPixel(dy, screen_.height)};
         } else {
             const auto clampTo = [](std::int64_t v, std::int32_t extent) {
                 return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, extent - 1));
@@ -346,11 +347,6 @@ void SimDesktop::deliverMouse(SimMouseEvent::Kind kind, int button) {
     // A copy: the handler may close its own window.
     const auto onMouse = win->onMouse;
     onMouse({kind, button, {pointer_.x - win->rect.left, pointer_.y - win->rect.top}});
-}
-
-std::int32_t SimDesktop::toPixel(std::int32_t normalised, std::int32_t extent) const {
-    const std::int64_t n = std::clamp(normalised, 0, 65535);
-    return static_cast<std::int32_t>((n * std::max(extent - 1, 0) + 32767) / 65535);
 }
 
 }  // namespace brisquel::platform

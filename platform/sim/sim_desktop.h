@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -71,8 +72,8 @@ using SimInputRecord = std::variant<SimMouseRecord, SimKeyRecord>;
 
 // An in-memory desktop for tests and virtual-time runs: windows with a stacking order, pixels
 // composed back to front over a background, a pointer with physical buttons, Control, and a
-// log of every input the program sent. Absolute mouse numbers map back to pixels by rounding
-// n * (size - 1) / 65535, the inverse of the program's own scaling. Used on one thread.
+// log of every input the program sent. Absolute mouse numbers map back to pixels as on a real
+// desktop (normalisedToPixel), the inverse of the program's own scaling. Used on one thread.
 class SimDesktop final : public Desktop {
   public:
     static constexpr WindowHandle kDesktopHandle = 1;
@@ -98,6 +99,10 @@ class SimDesktop final : public Desktop {
     void setBackground(ColorRef colour);
     // The desktop's scale, as displayScale reports it for every window.
     void setDisplayScale(double scale) { scale_ = scale; }
+    // Whether the desktop takes itself for one that sees Wayland windows.
+    void setSeesWaylandWindows(bool sees) { seesWayland_ = sees; }
+    // What fallbackNotice reports.
+    void setFallbackNotice(std::string notice) { fallbackNotice_ = std::move(notice); }
 
     // --- the user's hand ---
     // Moves the pointer and presses physical buttons; the window under the pointer hears it.
@@ -137,6 +142,8 @@ class SimDesktop final : public Desktop {
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override { return screen_; }
     double displayScale(WindowHandle) override { return scale_; }
+    bool seesWaylandWindows() override { return seesWayland_; }
+    std::string fallbackNotice() override { return fallbackNotice_; }
 
   private:
     void insert(WindowHandle handle, SimWindow window);
@@ -146,11 +153,12 @@ class SimDesktop final : public Desktop {
     void dropForegroundIfHidden();
     void pressButton(PhysicalButton button, bool down);
     void deliverMouse(SimMouseEvent::Kind kind, int button);
-    std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) const;
 
     Size screen_;
     ColorRef background_ = 0x00804000;
     double scale_ = 1.0;
+    bool seesWayland_ = false;
+    std::string fallbackNotice_;
     std::map<WindowHandle, SimWindow> windows_;
     std::vector<WindowHandle> stacking_;  // top-level windows, front to back
     WindowHandle nextHandle_ = 0x100;

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -34,13 +33,6 @@ constexpr ButtonFlag kButtonFlags[] = {
     {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
     {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
 };
-
-// The pixel that a normalised coordinate (0..65535 across the screen) names.
-std::int32_t toPixel(std::int32_t normalised, std::int32_t extent) {
-    if (extent <= 1) return 0;
-    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
-    return static_cast<std::int32_t>(std::lround(value * (extent - 1) / 65535.0));
-}
 
 bool holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -184,7 +176,7 @@ void WlrootsDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint3
     const Size screen = screenSize();
     if ((flags & kMouseMove) != 0) {
         if ((flags & kMouseAbsolute) != 0)
-            pointer_ = {toPixel(dx, screen.width), toPixel(dy, screen.height)};
+            pointer_ = {normalisedToPixel(dx, screen.width), normalisedToPixel(dy, screen.height)};
         else
             pointer_ = {pointer_.x + dx, pointer_.y + dy};
         pointer_.x = std::clamp(pointer_.x, 0, std::max(screen.width - 1, 0));

@@ -57,6 +57,7 @@ class WlrootsDesktop final : public Desktop {
     Size screenSize() override;
     // The scale of the output that shows the window.
     double displayScale(WindowHandle w) override;
+    bool seesWaylandWindows() override { return true; }
 
   private:
     WlrootsDesktop(std::unique_ptr<SwayIpc> ipc, std::unique_ptr<WlrClient> client);

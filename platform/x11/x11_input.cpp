@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -12,15 +11,6 @@
 
 namespace brisquel::platform {
 namespace {
-
-// The pixel that a normalised coordinate (0..65535 across the screen) names.
-int toPixel(std::int32_t normalised, std::int32_t extent) {
-    if (extent <= 1) {
-        return 0;
-    }
-    const double value = std::clamp<std::int32_t>(normalised, 0, 65535);
-    return static_cast<int>(std::lround(value * (extent - 1) / 65535.0));
-}
 
 // X button numbers of the physical buttons; the pointer mapping turns them into the logical
 // buttons that applications see.
@@ -102,8 +92,9 @@ void X11Desktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t 
     if ((flags & kMouseMove) != 0) {
         if ((flags & kMouseAbsolute) != 0) {
             const Size screen = impl_->rootSize();
-            XTestFakeMotionEvent(display, DefaultScreen(display), toPixel(dx, screen.width),
-                                 toPixel(dy, screen.height), CurrentTime);
+            XTestFakeMotionEvent(display, DefaultScreen(display),
+                                 normalisedToPixel(dx, screen.width),
+                                 normalisedToPixel(dy, screen.height), CurrentTime);
         } else {
             XTestFakeRelativeMotionEvent(display, dx, dy, CurrentTime);
         }

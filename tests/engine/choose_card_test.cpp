@@ -19,12 +19,9 @@ using fixtures::makeMemory;
 using fixtures::memoryAt;
 using platform::Point;
 
-constexpr int kMainScreen = 5;
-constexpr int kLetterScreen = 3;
-
 struct SearchCase {
     std::string name;
-    int screen;
+    ScreenType screen;
     std::vector<Cell> board;
     std::vector<Cell> memory;
     Point expected;
@@ -43,11 +40,11 @@ class ChooseCard : public ::testing::TestWithParam<SearchCase> {};
 TEST_P(ChooseCard, PicksTheExpectedCell) {
     const SearchCase& c = GetParam();
     CardBoards snapshot;
-    const int cells = c.screen == kLetterScreen ? kLetterCells : kMainCells;
+    const int cells = c.screen == kLetterBoardScreen ? kLetterCells : kMainCells;
     const int memorySize = c.memorySize < 0 ? cells : c.memorySize;
     const CardList board = makeBoard(cells, c.board);
     const CardList memory = makeMemory(memorySize, c.memory);
-    if (c.screen == kLetterScreen) {
+    if (c.screen == kLetterBoardScreen) {
         snapshot.letterBoard = board;
         snapshot.letterMemory = memory;
         snapshot.mainBoard = makeBoard(kMainCells, {{0, '.', 4, true}, {1, '.', 4}});
@@ -65,78 +62,78 @@ INSTANTIATE_TEST_SUITE_P(
     MainBoard, ChooseCard,
     ::testing::Values(
         SearchCase{"RememberedFingerprint",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {30, '$'}, {31, '$'}},
                    {{30, '.', 12}},
                    memoryAt(30)},
         SearchCase{"RememberedCellNoLongerFaceDown",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {30, '.'}, {31, '$'}},
                    {{30, '.', 12}},
                    boardAt(31)},
         SearchCase{"RememberedWildcard",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {30, '$'}, {31, '$'}},
                    {{30, '^'}},
                    memoryAt(30)},
         SearchCase{"SpecialIgnoresRememberedWildcard",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '&', -1, true}, {30, '$'}},
                    {{0, '&'}, {30, '*'}},
                    boardAt(30)},
         SearchCase{"SpecialPairsWithRememberedSpecial",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '&', -1, true}, {30, '$'}, {31, '$'}},
                    {{0, '&'}, {31, '&'}},
                    memoryAt(31)},
         SearchCase{"SpecialPairsWithWildcardShowing",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '&', -1, true}, {12, '*'}, {30, '$'}},
                    {{0, '&'}, {12, '*'}, {30, '*'}},
                    boardAt(12)},
         SearchCase{"LastBoardCandidateInScanOrder",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{3, '.', 5, true}, {7, '.', 6, true}, {20, '.', 6}, {40, '.', 5}, {50, '$'}},
                    {},
                    boardAt(20)},
         SearchCase{"BoardPairBeforeMemoryPair",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {10, '.', 12}, {30, '$'}},
                    {{30, '.', 12}},
                    boardAt(10)},
         SearchCase{"LastMemoryCandidateInScanOrder",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {20, '$'}, {45, '$'}},
                    {{20, '.', 12}, {45, '#'}},
                    memoryAt(45)},
         SearchCase{"UnrecognisedHighlightPairsWithNothing",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', -1, true}, {12, '*'}, {30, '$'}},
                    {{30, '*'}},
                    boardAt(30)},
         SearchCase{"HighlightedCellsAreNotCandidates",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 5, true}, {1, '.', 5, true}, {30, '$'}},
                    {},
                    boardAt(30)},
         SearchCase{"TwoSpecialsKnownNothingTurned",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{12, '.'}, {40, '$'}, {41, '$'}},
                    {{12, '&'}, {40, '&'}},
                    memoryAt(12)},
         SearchCase{"ThreeSpecialsKnownGuesses",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{40, '$'}},
                    {{12, '&'}, {40, '&'}, {50, '&'}},
                    boardAt(40)},
         SearchCase{"TwoSpecialsKnownTurnedCardUnpaired",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 9, true}, {40, '$'}, {41, '$'}},
                    {{12, '&'}, {41, '&'}},
                    memoryAt(41)},
-        SearchCase{"NothingFaceDown", kMainScreen, {{0, '.', 5}, {1, '.', 6}}, {}, kNoCard},
+        SearchCase{"NothingFaceDown", kMainBoardScreen, {{0, '.', 5}, {1, '.', 6}}, {}, kNoCard},
         SearchCase{"MemoryShorterThanBoard",
-                   kMainScreen,
+                   kMainBoardScreen,
                    {{0, '.', 12, true}, {30, '$'}},
                    {},
                    boardAt(30),
@@ -145,32 +142,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(LetterBoard, ChooseCard,
                          ::testing::Values(SearchCase{"NextLetterAfterOneShowing",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{0, 'A'}, {5, '$'}, {9, '$'}},
                                                       {{0, 'A'}, {5, 'B'}, {9, 'C'}},
                                                       memoryAt(5)},
                                            SearchCase{"LowestLetterFirst",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{3, '$'}, {20, '$'}},
                                                       {{3, 'B'}, {20, 'A'}},
                                                       memoryAt(20)},
                                            SearchCase{"LetterShowingIsSkipped",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{0, 'A'}, {7, '$'}, {9, '$'}},
                                                       {{7, 'A'}, {9, 'B'}},
                                                       memoryAt(9)},
                                            SearchCase{"RememberedCellNoLongerFaceDown",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{7, '.'}, {9, '$'}},
                                                       {{7, 'A'}, {9, 'B'}},
                                                       memoryAt(9)},
                                            SearchCase{"FirstCellOfALetter",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{4, '$'}, {10, '$'}},
                                                       {{4, 'C'}, {10, 'C'}},
                                                       memoryAt(4)},
                                            SearchCase{"NothingRememberedNoGuess",
-                                                      kLetterScreen,
+                                                      kLetterBoardScreen,
                                                       {{0, '$'}, {1, '$'}, {2, '$'}},
                                                       {{0, '$'}, {1, '$'}},
                                                       kNoCard}),
@@ -187,7 +184,7 @@ TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheRuntimeGenerator) {
         platform::crtSrand(seed);
         const auto draw = static_cast<std::size_t>(platform::crtRand());
         platform::crtSrand(seed);
-        EXPECT_EQ(chooseCard(snapshot, kMainScreen), boardAt(faceDown[draw % faceDown.size()]))
+        EXPECT_EQ(chooseCard(snapshot, kMainBoardScreen), boardAt(faceDown[draw % faceDown.size()]))
             << "seed " << seed;
     }
 }

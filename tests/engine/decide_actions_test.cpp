@@ -40,7 +40,7 @@ const std::string kCardButton = "........X...";
 class DecideActions : public ::testing::Test {
   protected:
     void SetUp() override {
-        game.screenType = 5;
+        game.screenType = kMainBoardScreen;
         boards.resetMainMemory();
         boards.resetLetterMemory();
     }
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(DecideActions, SearchesTheLetterBoardOnItsScreen) {
-    game.screenType = 3;
+    game.screenType = kLetterBoardScreen;
     boards.letterBoard = makeBoard(kLetterCells, {{0, 'A'}, {5, '$'}});
     boards.letterMemory = makeMemory(kLetterCells, {{0, 'A'}, {5, 'B'}});
     EXPECT_EQ(settledAnswer(kNoButtons), Codes{kTurnChosenCard});

@@ -39,7 +39,7 @@ bool oneOf(Point p, const std::vector<Point>& allowed) {
 // which resets the chosen card while the worker may be writing it.
 TEST(EngineThreads, HandsResultsOverWhileTheCallerKeepsAsking) {
     GameState game;
-    game.screenType = 5;
+    game.screenType = kMainBoardScreen;
     game.boards.resetMainMemory();
     game.boards.resetLetterMemory();
     const Round rounds[] = {boardWithPairAt(17), boardWithPairAt(42)};

@@ -23,7 +23,7 @@ using fixtures::makeBoard;
 // before each search gives the same card every time.
 TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
     GameState game;
-    game.screenType = 5;
+    game.screenType = kMainBoardScreen;
     game.boards.resetMainMemory();
     platform::VirtualClock clock;
     platform::setClock(&clock);

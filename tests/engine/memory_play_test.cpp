@@ -20,15 +20,12 @@ using fixtures::makeMemory;
 using fixtures::memoryAt;
 using platform::Point;
 
-constexpr int kMainScreen = 5;
-constexpr int kLetterScreen = 3;
-
 struct MemoryCase {
     std::string name;
     std::vector<Cell> board;   // unlisted cells are empty
     std::vector<Cell> memory;  // unlisted cells were never seen
     Point expected;
-    int screen = kMainScreen;
+    ScreenType screen = kMainBoardScreen;
 };
 
 void PrintTo(const MemoryCase& c, std::ostream* os) {
@@ -43,7 +40,7 @@ class PlayFromMemory : public ::testing::TestWithParam<MemoryCase> {};
 TEST_P(PlayFromMemory, PicksTheExpectedCell) {
     const MemoryCase& c = GetParam();
     CardBoards snapshot;
-    if (c.screen == kLetterScreen) {
+    if (c.screen == kLetterBoardScreen) {
         snapshot.letterBoard = makeBoard(kLetterCells, c.board);
         snapshot.letterMemory = makeMemory(kLetterCells, c.memory);
         snapshot.mainBoard = makeBoard(kMainCells, {{1, '$'}, {2, '$'}});
@@ -160,21 +157,23 @@ INSTANTIATE_TEST_SUITE_P(
                    boardAt(11)}),
     [](const auto& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(
-    LetterBoard, PlayFromMemory,
-    ::testing::Values(
-        MemoryCase{"AsTheGuessingSearch",
-                   {{0, 'A'}, {5, '$'}, {9, '$'}},
-                   {{0, 'A'}, {5, 'B'}, {9, 'C'}},
-                   memoryAt(5),
-                   kLetterScreen},
-        MemoryCase{"NothingRememberedNoGuess", {{0, '$'}, {1, '$'}}, {}, kNoCard, kLetterScreen}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(LetterBoard, PlayFromMemory,
+                         ::testing::Values(MemoryCase{"AsTheGuessingSearch",
+                                                      {{0, 'A'}, {5, '$'}, {9, '$'}},
+                                                      {{0, 'A'}, {5, 'B'}, {9, 'C'}},
+                                                      memoryAt(5),
+                                                      kLetterBoardScreen},
+                                           MemoryCase{"NothingRememberedNoGuess",
+                                                      {{0, '$'}, {1, '$'}},
+                                                      {},
+                                                      kNoCard,
+                                                      kLetterBoardScreen}),
+                         [](const auto& info) { return info.param.name; });
 
 // The engine guesses unless told to play from memory, which turns the remembered pair.
 TEST(PlayFromMemoryEngine, SearchesFollowTheSetting) {
     GameState game;
-    game.screenType = kMainScreen;
+    game.screenType = kMainBoardScreen;
     std::vector<Cell> board{{10, '$'}, {20, '$'}};
     for (int k = 30; k < 40; ++k) board.push_back({k, '$'});
     game.boards.mainBoard = makeBoard(kMainCells, board);

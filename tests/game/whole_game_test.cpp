@@ -16,7 +16,9 @@ namespace {
 
 using testing::PracticeDesktop;
 
-constexpr std::uint32_t kTickMs = 301;
+// Auto-play at the fastest speed, game after game.
+const Settings kSettings{.PlaySpeed = kFastestPlaySpeed, .AlwaysPlayAgain = true};
+const std::uint32_t kTickMs = playSpeedPeriodMs(kSettings.PlaySpeed);
 constexpr std::uint32_t kPollMs = 20;
 // Codes from this one on (the lower button and the chosen card) may come from a search.
 constexpr int kLowerButtonCode = 8;
@@ -30,15 +32,7 @@ struct GameCase {
 // Plays the way the program's auto-play does, without a user interface: every tick reads the
 // screen, asks the solver, and clicks its answer; a running search is waited for, the screen is
 // read once more, and the chosen card is clicked.
-class WholeGameTest : public ::testing::TestWithParam<GameCase> {
-  protected:
-    void SetUp() override {
-        settings = Settings{};
-        settings.PlaySpeed = 1;
-        settings.AlwaysPlayAgain = true;
-    }
-    void TearDown() override { settings = Settings{}; }
-};
+class WholeGameTest : public ::testing::TestWithParam<GameCase> {};
 
 // One auto-play tick. A search runs in real time while the game sees one poll period pass;
 // asking again once no search runs gives the same answer however fast the search was, so runs
@@ -58,7 +52,7 @@ bool autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) 
     const practice::BoardView before = fixture.game.view().board;
     const std::size_t seen = fixture.game.events().size();
     const screen::PlayFlags flags{.autoPlayRunning = true};
-    screen.executeActions(codes, engine.state().chosenCard, flags);
+    screen.executeActions(codes, engine.state().chosenCard, flags, kSettings);
     fixture.clock.advance(kTickMs);
     const auto& events = fixture.game.events();
     for (std::size_t i = seen; i < events.size(); ++i) {

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "platform/portal/portal_desktop.h"
-#include "platform/session.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace brisquel::platform {
@@ -15,8 +14,6 @@ namespace {
 
 TEST(PortalDesktop, WithoutAPortalHandsOverToTheFallbackAndSaysWhy) {
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brisquel-bus", 1);
-    setDesktopSeesWaylandWindows(true);
-    setDesktopNotice({});
     SimDesktop* fallback = nullptr;
     const auto started = std::chrono::steady_clock::now();
     auto desktop = PortalDesktop::start({}, [&fallback] {
@@ -41,9 +38,8 @@ TEST(PortalDesktop, WithoutAPortalHandsOverToTheFallbackAndSaysWhy) {
     EXPECT_EQ(desktop->screenSize().width, 800);
     desktop->sendMouseInput(0, 0, kMouseMove | kMouseAbsolute);
     EXPECT_EQ(fallback->mouseRecords().size(), 1u);
-    EXPECT_FALSE(desktopSeesWaylandWindows());
-    EXPECT_NE(desktopNotice().find("No desktop portal answered"), std::string::npos);
-    setDesktopNotice({});
+    EXPECT_FALSE(desktop->seesWaylandWindows());
+    EXPECT_NE(desktop->fallbackNotice().find("No desktop portal answered"), std::string::npos);
 }
 
 }  // namespace

@@ -5,47 +5,32 @@
 #include "practice/layout.h"
 #include "practice/template_cuts.h"
 #include "screen/matching.h"
-#include "screen/template_ids.h"
+#include "screen/screen_marks.h"
 #include "screen_states.h"
 #include "window_picture.h"
 
 namespace brisquel::practice::testing {
 namespace {
 
-// The pictures that mark screens, with the tolerance and fuzziness the location searches them
-// with.
-struct Mark {
-    int id;
-    int tolerance;
-    int percent;  // 0: exact search
-    Scene scene;
-};
-namespace ids = screen::pictures;
-constexpr Mark kMarks[] = {
-    {ids::kEndBoxBars[0], 35, 0, Scene::EndBox},
-    {ids::kEndBoxBars[1], 35, 0, Scene::EndBox},
-    {ids::kEndBoxBars[2], 35, 0, Scene::EndBox},
-    {ids::kGlossyFragment, 70, 10, Scene::Welcome},
-    {ids::kGlossyFragmentAlt, 70, 15, Scene::Welcome},
-    {ids::kGoldSquare, 25, 0, Scene::Tiles},
-    {ids::kPanelCorner, 25, 0, Scene::Summary},
-    {ids::kLetterBoardCorner, 25, 0, Scene::LetterBonus},
-    {ids::kRoundOverBand, 25, 0, Scene::RoundOver},
-    {ids::kMainBoardCorner, 25, 0, Scene::MainBoard},
-    {ids::kTitleOval, 25, 0, Scene::Title},
-    {ids::kYellowBar, 25, 0, Scene::Trophy},
-    {ids::kYellowBarHover, 25, 0, Scene::Trophy},
-};
+using screen::kScreenMarks;
+using screen::ScreenMark;
+
+// The practice screen a mark is drawn on.
+Scene sceneOf(const ScreenMark& m) {
+    const TemplatePlace* place = templatePlace(m.id);
+    EXPECT_NE(place, nullptr) << m.id;
+    return place ? place->scene : Scene::Title;
+}
 
 // The picture whose centre is the origin of each screen.
 int originMark(Scene scene) {
-    for (const Mark& m : kMarks) {
-        if (m.scene == scene) return m.id;
+    for (const ScreenMark& m : kScreenMarks) {
+        if (sceneOf(m) == scene) return m.id;
     }
     return 0;
 }
 
-bool found(const WindowPicture& picture, const Mark& m, const Rect& region, Point& at) {
+bool found(const WindowPicture& picture, const ScreenMark& m, const Rect& region, Point& at) {
     screen::WindowMatcher matcher;
     matcher.capture = picture.capture();
     matcher.tolerance = m.tolerance;
@@ -71,7 +56,7 @@ TEST(PracticeLocation, EachScreenIsLocatedAtItsOriginFromEveryRegionThatHoldsIt)
                     EXPECT_EQ(got.type, screenTypeOf(scene));
                     EXPECT_EQ(got.origin, origin);
                 } else {
-                    EXPECT_EQ(got.type, 0);
+                    EXPECT_EQ(got.type, kNoScreen);
                 }
             }
         }
@@ -86,8 +71,8 @@ TEST(PracticeLocation, NoScreenShowsAnotherScreensMark) {
         const Scene scene = state.view.scene;
         WindowPicture picture(state.view, kBareFraming);
         const Point origin = picture.originInWindow(scene);
-        for (const Mark& m : kMarks) {
-            if (m.scene == scene) continue;
+        for (const ScreenMark& m : kScreenMarks) {
+            if (sceneOf(m) == scene) continue;
             const std::vector<Rect> regions =
                 m.percent > 0 ? std::vector<Rect>{picture.searchRegion(2, origin),
                                                   picture.searchRegion(7, origin)}
@@ -102,7 +87,7 @@ TEST(PracticeLocation, NoScreenShowsAnotherScreensMark) {
 }
 
 TEST(PracticeLocation, EveryMarkOfAScreenIsFoundAtItsPlace) {
-    for (const Mark& m : kMarks) {
+    for (const ScreenMark& m : kScreenMarks) {
         const TemplatePlace* place = templatePlace(m.id);
         ASSERT_NE(place, nullptr);
         WindowPicture picture(viewFor(*place), kBareFraming);
@@ -112,6 +97,7 @@ TEST(PracticeLocation, EveryMarkOfAScreenIsFoundAtItsPlace) {
                                 ? Rect{quarter.left, kAreaHeight / 2, quarter.right, kAreaHeight}
                                 : quarter;
         Point hit;
+        EXPECT_EQ(m.type, screenTypeOf(place->scene)) << m.id;
         ASSERT_TRUE(found(picture, m, region, hit)) << m.id;
         EXPECT_EQ(hit, (Point{at.left + (at.right - at.left + 1) / 2,
                               at.top + (at.bottom - at.top + 1) / 2}))

@@ -80,7 +80,7 @@ class LocatedScreen : private OwnGameState, public screen::GameScreen {
 // picture in a browser window of a simulated desktop: the screen type and the origin, or type 0.
 // Step 7 searches around the origin of a location made first in the cycle.
 struct Location {
-    int type = 0;
+    ScreenType type = kNoScreen;
     Point origin{};
 };
 Location locateAt(const WindowPicture& picture, int step);

@@ -259,7 +259,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
     MainWindowRun run(quickGame(27), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     menuItem(*run.dialog, QStringLiteral("&Submit a bug report"))->trigger();
-    ASSERT_TRUE(BugReportWindowOpen());
+    ASSERT_TRUE(run.dialog->bugReporter_.isOpen());
     BugReportDialog* report = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) report = r;
@@ -281,7 +281,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
 
     report->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(BugReportWindowOpen());
+    EXPECT_FALSE(run.dialog->bugReporter_.isOpen());
     EXPECT_TRUE(run.runUntil([&] { return run.slot(0) == "Game Not Found"; }, 1500));
 }
 
@@ -297,7 +297,7 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
         dialog.reject();
     });
     d.OnOptions();
-    EXPECT_EQ(settings.PlaySpeed, 1);
+    EXPECT_EQ(d.settings_.PlaySpeed, 1);
     EXPECT_FALSE(d.engine_.state().rethinkRequested);
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
@@ -309,8 +309,8 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
         dialog.accept();
     });
     trayItem(d, QStringLiteral("Options"))->trigger();
-    EXPECT_EQ(settings.PlaySpeed, 7);
-    EXPECT_TRUE(settings.AlwaysOnTop);
+    EXPECT_EQ(d.settings_.PlaySpeed, 7);
+    EXPECT_TRUE(d.settings_.AlwaysOnTop);
     EXPECT_TRUE(d.engine_.state().rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     d.engine_.state().rethinkRequested = false;
@@ -333,7 +333,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
                 dialog.accept();
             });
             d.OnOptions();
-            EXPECT_EQ(settings.AlwaysOnTop, !onTopBefore);
+            EXPECT_EQ(d.settings_.AlwaysOnTop, !onTopBefore);
             EXPECT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTopBefore);
             // Still running and shown after the change: the user closes it.
             QTimer::singleShot(50, [&] {

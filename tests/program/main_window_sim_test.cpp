@@ -230,7 +230,7 @@ TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     // The stop turns playing again back on for the next start.
-    EXPECT_TRUE(settings.AlwaysPlayAgain);
+    EXPECT_TRUE(run.dialog->settings_.AlwaysPlayAgain);
 }
 
 TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {

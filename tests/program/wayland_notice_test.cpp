@@ -84,13 +84,12 @@ TEST(WaylandNotice, ShowsOnlyInAWaylandSessionWhoseWindowsTheDesktopCannotSee) {
                      (c.sessionType ? c.sessionType : "-"));
         ScopedEnv display("WAYLAND_DISPLAY", c.waylandDisplay);
         ScopedEnv type("XDG_SESSION_TYPE", c.sessionType);
-        platform::setDesktopSeesWaylandWindows(c.desktopSeesWayland);
         MainWindowRun run(quickGame(), fastIni());
+        run.practice.desktop.setSeesWaylandWindows(c.desktopSeesWayland);
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         EXPECT_EQ(noticesOpen(), c.noticeShows ? 1 : 0);
         EXPECT_EQ(run.slot(0), "Game Not Found");
         if (QMessageBox* box = run.dialog->waylandNotice_.box()) box->close();
-        platform::setDesktopSeesWaylandWindows(false);
     }
 }
 
@@ -145,15 +144,14 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
 // notice says so first, then what to do.
 TEST(WaylandNotice, TellsWhyTheDesktopFellBackFirst) {
     ScopedEnv display("WAYLAND_DISPLAY", "wayland-1");
-    platform::setDesktopNotice("The desktop's dialog was refused.");
     MainWindowRun run(quickGame(), fastIni());
+    run.practice.desktop.setFallbackNotice("The desktop's dialog was refused.");
     ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
     QMessageBox* box = run.dialog->waylandNotice_.box();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("The desktop's dialog was refused.\n\n")));
     EXPECT_NE(box->text().indexOf(QStringLiteral("Allow remote interaction")), -1);
     box->close();
-    platform::setDesktopNotice({});
 }
 
 }  // namespace

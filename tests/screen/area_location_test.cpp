@@ -72,7 +72,7 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
     // clears the origin, and the cycle starts again at the top-left quarter.
     fixture.show(practice::showcaseView(Scene::Trophy));
     EXPECT_FALSE(screen.locateGameArea());
-    EXPECT_EQ(game.screenType.load(), 0);
+    EXPECT_EQ(game.screenType.load(), kNoScreen);
     EXPECT_FALSE(screen.isReady());
     EXPECT_TRUE(screen.hasGameWindow());
     screen.locateGameArea();
@@ -116,7 +116,7 @@ TEST(AreaLocation, WelcomeGemAnywhereInAWholeMonitor) {
         GameState game;
         GameScreen screen(game);
         EXPECT_EQ(locateWithin(screen, 7) != 0, wholeMonitor);
-        EXPECT_EQ(game.screenType.load(), wholeMonitor ? 1 : 0);
+        EXPECT_EQ(game.screenType.load(), wholeMonitor ? kWelcomeScreen : kNoScreen);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(AreaLocation, HeldButtonKeepsTheLastAnswerWithoutLooking) {
     fixture.show(practice::showcaseView(Scene::EndBox));
     fixture.desktop.holdButton(platform::PhysicalButton::Left, true);
     EXPECT_TRUE(screen.locateGameArea());
-    EXPECT_EQ(game.screenType.load(), 0);
+    EXPECT_EQ(game.screenType.load(), kNoScreen);
     EXPECT_TRUE(screen.matcher.capture == capture);
     EXPECT_EQ(screen.readScreenStatus(), seen);
 
@@ -203,7 +203,7 @@ TEST(AreaLocation, EndBoxColourChecks) {
         bool found = false;
         for (int attempt = 0; attempt < 6; ++attempt) {
             screen.locateGameArea();
-            found = found || game.screenType.load() == 6;
+            found = found || game.screenType.load() == kEndBoxScreen;
         }
         EXPECT_EQ(found, c.endBox);
         if (c.endBox) {
@@ -229,7 +229,7 @@ TEST(AreaLocation, EndBoxLeftThirdBoundary) {
         GameState game;
         GameScreen screen(game);
         ASSERT_NE(locateWithin(screen, 6), 0);
-        ASSERT_EQ(game.screenType.load(), 6);
+        ASSERT_EQ(game.screenType.load(), kEndBoxScreen);
         EXPECT_EQ(screen.originX, third + fromThird);
         EXPECT_EQ(screen.endBoxLeft, fromThird < 0);
     }

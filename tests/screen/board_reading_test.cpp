@@ -254,8 +254,8 @@ TEST(SideBySideScreens, EachReadsAndSolvesItsOwnGame) {
         ASSERT_EQ(readLocated(letterScreen), "...X........");
         EXPECT_EQ(mainScreen.gameWindow, fixture.window);
         EXPECT_EQ(letterScreen.gameWindow, secondWindow);
-        EXPECT_EQ(mainGame.screenType.load(), 5);
-        EXPECT_EQ(letterGame.screenType.load(), 3);
+        EXPECT_EQ(mainGame.screenType.load(), kMainBoardScreen);
+        EXPECT_EQ(letterGame.screenType.load(), kLetterBoardScreen);
         EXPECT_EQ(mainGame.boards.mainBoard.size(), 60u);
         EXPECT_TRUE(mainGame.boards.letterBoard.empty());
         EXPECT_EQ(letterGame.boards.letterBoard.size(), 32u);

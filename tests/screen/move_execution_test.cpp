@@ -25,6 +25,9 @@ using practice::Scene;
 using testing::PracticeDesktop;
 using testing::readLocated;
 
+// Auto-play's tick at the fastest speed.
+const std::uint32_t kFastestTickMs = playSpeedPeriodMs(kFastestPlaySpeed);
+
 class MoveExecutionTest : public ::testing::Test {
   public:
     void SetUp() override {
@@ -32,15 +35,15 @@ class MoveExecutionTest : public ::testing::Test {
         chosenCard.store(kNoCard);
         flags = PlayFlags{.autoPlayRunning = true};
     }
-    void TearDown() override { settings = Settings{}; }
 
     bool execute(GameScreen& screen, const std::vector<int>& codes) {
-        return screen.executeActions(codes, chosenCard, flags);
+        return screen.executeActions(codes, chosenCard, flags, settings);
     }
 
     // What the play loop hands to the clicking of moves.
     AtomicPoint chosenCard;
     PlayFlags flags;
+    Settings settings;
 };
 
 // The button presses the program sent, in window coordinates.
@@ -72,8 +75,9 @@ TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
 }
 
 TEST_F(MoveExecutionTest, AButtonIsPressedAgainOnlyOnceThePageCouldHaveRedrawnIt) {
-    // Auto-play ticks 301 ms apart and asks for the play button while a reading shows the title.
-    // The page shows the title from before the press until tick `redrawTick`, then the live game.
+    // Auto-play ticks 301 ms apart, at the fastest speed, and asks for the play button while a
+    // reading shows the title. The page shows the title from before the press until tick
+    // `redrawTick`, then the live game.
     constexpr int kTicks = 16;
     constexpr int kNever = kTicks + 1;
     struct Case {
@@ -100,7 +104,7 @@ TEST_F(MoveExecutionTest, AButtonIsPressedAgainOnlyOnceThePageCouldHaveRedrawnIt
             const std::size_t before = presses(f).size();
             if (s.readScreenStatus() == "X...........") execute(s, {0});
             if (presses(f).size() > before) pressTicks.push_back(tick);
-            f.clock.advance(301);
+            f.clock.advance(kFastestTickMs);
         }
         EXPECT_EQ(pressTicks, c.pressTicks);
         if (c.redrawTick != kNever) {
@@ -187,9 +191,9 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
 }
 
 TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClick) {
-    // Auto-play ticks 301 ms apart, each reading the page and asking for a card: the same one,
-    // or after the first click another. The page shows the picture from before the click until
-    // tick `redrawTick` and then the live game.
+    // Auto-play ticks 301 ms apart, at the fastest speed, each reading the page and asking for a
+    // card: the same one, or after the first click another. The page shows the picture from before
+    // the click until tick `redrawTick` and then the live game.
     constexpr int kTicks = 20;
     constexpr int kNever = kTicks + 1;
     struct Case {
@@ -243,7 +247,7 @@ TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClic
             if (presses(f).size() > before) clickTicks.push_back(tick);
             if (c.another && tick == 0) chosenCard.store({other.x, other.y});
             if (c.another && clickTicks.size() == 2) chosenCard.store(kNoCard);
-            f.clock.advance(301);
+            f.clock.advance(kFastestTickMs);
         }
         EXPECT_EQ(clickTicks, c.clickTicks);
         if (c.redrawTick != kNever) {
@@ -274,7 +278,7 @@ TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSam
         }
         execute(s, codes);
         ASSERT_EQ(presses(f).size(), 1u);
-        f.clock.advance(301);
+        f.clock.advance(kFastestTickMs);
         flags.playHintMode = true;
         execute(s, codes);
         EXPECT_EQ(presses(f).size(), 2u);
@@ -334,8 +338,8 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
         {"play again without the setting",
          Scene::EndBox,
          {7},
-         [](PracticeDesktop&, GameScreen&, MoveExecutionTest&) {
-             settings.AlwaysPlayAgain = false;
+         [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
+             t.settings.AlwaysPlayAgain = false;
          }},
         {"card of a board no longer shown",
          Scene::LetterBonus,
@@ -400,7 +404,7 @@ TEST_F(MoveExecutionTest, PlayAgainOnlyWithTheSettingOrForAPlayedHint) {
 }
 
 TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
-    for (const int speed : {1, 2, 10}) {
+    for (const int speed : {kFastestPlaySpeed, 2, kSlowestPlaySpeed}) {
         SCOPED_TRACE(speed);
         PracticeDesktop f;
         GameState game;
@@ -411,7 +415,8 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
         const auto records = f.desktop.mouseRecords();
         // Each click: move there, press, release, move back.
         ASSERT_EQ(records.size(), 8u);
-        EXPECT_EQ(records[4].tick - records[3].tick, static_cast<std::uint32_t>(speed) * 301);
+        EXPECT_EQ(records[4].tick - records[3].tick,
+                  static_cast<std::uint32_t>(speed) * kPlaySpeedStepMs);
         EXPECT_EQ(f.clock.tickCount(), records[7].tick);
         EXPECT_EQ(f.game.scene(), Scene::Welcome);
     }
@@ -422,7 +427,7 @@ TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
     GameState game;
     GameScreen s(game);
     ASSERT_EQ(readLocated(s), "X...........");
-    settings.PlaySpeed = 10;
+    settings.PlaySpeed = kSlowestPlaySpeed;
     // The user presses the button a second into the three-second wait between the two codes.
     f.clock.setTimer(1, 1000, [&] {
         f.clock.killTimer(1);

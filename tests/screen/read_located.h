@@ -13,7 +13,7 @@ namespace brisquel::testing {
 inline std::string readLocated(screen::GameScreen& screen) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const std::string status = screen.readScreenStatus();
-        if (screen.game().screenType.load() != 0) return status;
+        if (screen.game().screenType.load() != kNoScreen) return status;
     }
     ADD_FAILURE() << "screen not located";
     return {};

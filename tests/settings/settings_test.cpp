@@ -27,27 +27,8 @@ class SettingsFile : public ::testing::Test {
         unsetenv("XDG_CONFIG_HOME");
     }
 
-    // Loads over values that differ from every default, so a field left unread shows.
-    Settings load() {
-        settings = {11, false, true, false, false, 99, true, "stale", true};
-        LoadSettings();
-        return settings;
-    }
-
     TempFolder program;
     TempFolder user;
-};
-
-struct Expected {
-    int speed = 2;
-    bool hint = true;
-    bool tray = false;
-    bool onTop = true;
-    bool again = true;
-    int playTime = 6;
-    bool sound = false;
-    std::string soundFile = "Zentorra.wav";
-    bool smartPlay = false;
 };
 
 }  // namespace
@@ -56,7 +37,7 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
     const struct {
         const char* name;
         const char* ini;  // nullptr: no file
-        Expected expected;
+        Settings expected;
     } cases[] = {
         {"absent", nullptr, {}},
         {"empty", "", {}},
@@ -68,59 +49,59 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
         {"keys without colons", "[SPEED]\nPlaySpeed=5\n[GENERAL]\nAlwaysHint=0\n", {}},
         {"letters for integers",
          "[SPEED]\nPlaySpeed:=abc\n[GENERAL]\nAlwaysOnTop:=abc\n",
-         {.onTop = false}},
+         {.AlwaysOnTop = false}},
         {"speed 0", "[SPEED]\nPlaySpeed:=0\n", {}},
         {"speed 11", "[SPEED]\nPlaySpeed:=11\n", {}},
         {"speed -1", "[SPEED]\nPlaySpeed:=-1\n", {}},
-        {"speed with trailing text", "[SPEED]\nPlaySpeed:=7 fast\n", {.speed = 7}},
+        {"speed with trailing text", "[SPEED]\nPlaySpeed:=7 fast\n", {.PlaySpeed = 7}},
         {"empty integer keeps the default", "[GENERAL]\nAlwaysOnTop:=\n", {}},
         {"limited play time plays again",
          "[AUTO-PLAY]\nPlayTime:=3\nAlwaysPlayAgain:=0\n",
-         {.playTime = 3}},
+         {.PlayTime = 3}},
         {"never stop keeps play-again off",
          "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
-         {.again = false}},
+         {.AlwaysPlayAgain = false}},
         {"negative play time counts as limited",
          "[AUTO-PLAY]\nPlayTime:=-2\nAlwaysPlayAgain:=0\n",
-         {.playTime = -2}},
+         {.PlayTime = -2}},
         {"play time beyond the list is kept",
          "[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n",
-         {.again = false, .playTime = 9}},
+         {.AlwaysPlayAgain = false, .PlayTime = 9}},
         {"names in any case, blanks and Windows line ends",
          "[ speed ]\r\n  playspeed: = 4 \r\n[Sound]\r\nsoundfile:= \"my ding.wav\" \r\n",
-         {.speed = 4, .soundFile = "my ding.wav"}},
+         {.PlaySpeed = 4, .SoundFile = "my ding.wav"}},
         {"empty sound file",
          "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=\n",
-         {.sound = true, .soundFile = ""}},
+         {.PlaySoundOnStart = true, .SoundFile = ""}},
         {"key in another section", "[GENERAL]\nPlaySpeed:=5\n", {}},
-        {"play from memory on", "[AUTO-PLAY]\nSmartPlay:=1\n", {.smartPlay = true}},
+        {"play from memory on", "[AUTO-PLAY]\nSmartPlay:=1\n", {.SmartPlay = true}},
         {"play from memory off", "[AUTO-PLAY]\nSmartPlay:=0\n", {}},
         {"play from memory: an unknown value is off", "[AUTO-PLAY]\nSmartPlay:=2\n", {}},
         {"play from memory: a negative value is off", "[AUTO-PLAY]\nSmartPlay:=-1\n", {}},
         {"play from memory: letters are off", "[AUTO-PLAY]\nSmartPlay:=yes\n", {}},
         {"comment and first of two",
          "[SPEED]\n;PlaySpeed:=9\nPlaySpeed:=3\nPlaySpeed:=4\n",
-         {.speed = 3}},
+         {.PlaySpeed = 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(program.file("Zentorra.ini"));
         if (c.ini) program.write("Zentorra.ini", c.ini);
-        const Settings s = load();
-        const Expected& e = c.expected;
-        EXPECT_EQ(s.PlaySpeed, e.speed);
-        EXPECT_EQ(s.AlwaysHint, e.hint);
-        EXPECT_EQ(s.MinimizeToTray, e.tray);
-        EXPECT_EQ(s.AlwaysOnTop, e.onTop);
-        EXPECT_EQ(s.AlwaysPlayAgain, e.again);
-        EXPECT_EQ(s.PlayTime, e.playTime);
-        EXPECT_EQ(s.PlaySoundOnStart, e.sound);
-        EXPECT_EQ(s.SoundFile, e.soundFile);
-        EXPECT_EQ(s.SmartPlay, e.smartPlay);
+        const Settings s = LoadSettings();
+        const Settings& e = c.expected;
+        EXPECT_EQ(s.PlaySpeed, e.PlaySpeed);
+        EXPECT_EQ(s.AlwaysHint, e.AlwaysHint);
+        EXPECT_EQ(s.MinimizeToTray, e.MinimizeToTray);
+        EXPECT_EQ(s.AlwaysOnTop, e.AlwaysOnTop);
+        EXPECT_EQ(s.AlwaysPlayAgain, e.AlwaysPlayAgain);
+        EXPECT_EQ(s.PlayTime, e.PlayTime);
+        EXPECT_EQ(s.PlaySoundOnStart, e.PlaySoundOnStart);
+        EXPECT_EQ(s.SoundFile, e.SoundFile);
+        EXPECT_EQ(s.SmartPlay, e.SmartPlay);
     }
     // Reading never makes a file.
     std::filesystem::remove(program.file("Zentorra.ini"));
-    load();
+    LoadSettings();
     EXPECT_FALSE(std::filesystem::exists(program.file("Zentorra.ini")));
     EXPECT_TRUE(std::filesystem::is_empty(user.path()));
 }
@@ -152,7 +133,7 @@ TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     EXPECT_EQ(asked, program.path());
     ASSERT_TRUE(CConfig().WriteInt("SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(std::filesystem::exists(userFile));
-    EXPECT_EQ(load().PlaySpeed, 5);
+    EXPECT_EQ(LoadSettings().PlaySpeed, 5);
 
     // Without XDG_CONFIG_HOME the folder is ~/.config.
     unsetenv("XDG_CONFIG_HOME");
@@ -164,7 +145,7 @@ TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     // A file beside the program is used even when the folder is read-only.
     program.write("Zentorra.ini", "[SPEED]\nPlaySpeed:=3\n");
     EXPECT_EQ(CConfig().path(), program.file("Zentorra.ini"));
-    EXPECT_EQ(load().PlaySpeed, 3);
+    EXPECT_EQ(LoadSettings().PlaySpeed, 3);
 }
 
 TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {

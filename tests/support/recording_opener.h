@@ -7,13 +7,9 @@
 
 namespace brisquel::test {
 
-// Opens nothing, remembers what it was asked to open; installed for its lifetime.
+// Opens nothing, remembers what it was asked to open.
 class RecordingOpener final : public LinkOpener {
   public:
-    RecordingOpener() { setLinkOpener(this); }
-    ~RecordingOpener() override { setLinkOpener(nullptr); }
-    RecordingOpener(const RecordingOpener&) = delete;
-    RecordingOpener& operator=(const RecordingOpener&) = delete;
     void open(const QUrl& url) override { opened.push_back(url); }
 
     std::vector<QUrl> opened;

@@ -30,7 +30,6 @@
 #include "app/support/support_library.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
-#include "settings/settings.h"
 #include "tests/support/recording_opener.h"
 #include "tests/x11tray/x_input.h"
 
@@ -110,7 +109,7 @@ class TrayWindowRun {
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
         SetProgramFolder(folder_.string() + "/");
-        dialog = std::make_unique<MainWindow>();
+        dialog = std::make_unique<MainWindow>(nullptr, &opener);
         dialog->OnInitDialog();
         dialog->move(300, 200);
     }
@@ -386,7 +385,7 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
             }
         });
     script.then(
-        "report closed by its own button", [] { return !BugReportWindowOpen(); },
+        "report closed by its own button", [&] { return !d.bugReporter_.isOpen(); },
         [&] { d.close(); });
     script.run();
     EXPECT_TRUE(script.finished()) << "stopped at: " << script.current();
@@ -492,7 +491,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
     script.then(
         "options closed by its OK button, the main window no longer on top",
         [&] {
-            return openModal(d) == nullptr && !settings.AlwaysOnTop && !staysOnTop(handleOf(d));
+            return openModal(d) == nullptr && !d.settings_.AlwaysOnTop && !staysOnTop(handleOf(d));
         },
         [&] {
             EXPECT_TRUE(run.shown());

@@ -131,8 +131,8 @@ std::string inspectScreenshot(const Bitmap& shot) {
         out << "screen type: " << type << '\n';
         out << "origin: " << screen.originX << ' ' << screen.originY << '\n';
         out << "status: " << status << '\n';
-        if (type == 5) describeMainBoard(out, game.boards.mainBoard);
-        if (type == 3) describeLetterBoard(out, game.boards.letterBoard);
+        if (type == kMainBoardScreen) describeMainBoard(out, game.boards.mainBoard);
+        if (type == kLetterBoardScreen) describeLetterBoard(out, game.boards.letterBoard);
         if (type == 6) {
             out << "end box: score " << screen.readScore() << " tokens " << screen.readTokensWon()
                 << " left third " << (screen.endBoxLeft ? "yes" : "no") << '\n';

@@ -8,7 +8,6 @@
 #include "resources/art/art.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/icon_pixmap.h"
-#include "ui/links/link_opener.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
@@ -61,7 +60,7 @@ QLabel* makeText(QWidget* dialog, const DialogUnits& units, const QString& text,
 
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(LinkOpener& links, QWidget* parent) : QDialog(parent), links_(links) {
     setWindowTitle(QStringLiteral("About Brisquel"));
     const DialogUnits units(*this);
     setFixedSize(units.x(237), units.y(140));
@@ -120,8 +119,9 @@ void CAboutDlg::mouseMoveEvent(QMouseEvent* event) {
 void CAboutDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        if (WebsiteArea().contains(at)) openLink(makerSite());
-        if (ContactArea().contains(at)) openLink(makerPage(QStringLiteral("/contact-support.php")));
+        if (WebsiteArea().contains(at)) links_.open(makerSite());
+        if (ContactArea().contains(at))
+            links_.open(makerPage(QStringLiteral("/contact-support.php")));
     }
     QDialog::mousePressEvent(event);
 }

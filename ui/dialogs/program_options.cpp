@@ -14,9 +14,7 @@
 #include "platform/sound/sound.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
-#include "settings/settings.h"
 #include "ui/dialogs/dialog_units.h"
-#include "ui/dialogs/sound_icons.h"
 
 namespace brisquel {
 namespace {
@@ -32,11 +30,12 @@ Control* makeControl(QWidget* dialog, const DialogUnits& units, int id, const QS
 
 }  // namespace
 
-CProgramOptions::CProgramOptions(QWidget* parent) : QDialog(parent) {
+CProgramOptions::CProgramOptions(Settings& settings, const SoundIcons& icons, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
     setWindowTitle(QStringLiteral("Program options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
-    OnInitDialog();
+    OnInitDialog(icons);
 }
 
 void CProgramOptions::createControls() {
@@ -100,19 +99,18 @@ void CProgramOptions::createControls() {
     connect(sliderSpeed_, &QSlider::valueChanged, this, [this] { ShowSpeedCaption(); });
 }
 
-void CProgramOptions::OnInitDialog() {
-    sliderSpeed_->setRange(1, 10);
+void CProgramOptions::OnInitDialog(const SoundIcons& icons) {
+    sliderSpeed_->setRange(kFastestPlaySpeed, kSlowestPlaySpeed);
     sliderSpeed_->setTickPosition(QSlider::TicksBothSides);
     sliderSpeed_->setTickInterval(1);
-    LoadSoundIcons();
-    btnPlaySound_->setIcon(soundPlayIcon);
-    btnBrowse_->setIcon(soundBrowseIcon);
+    btnPlaySound_->setIcon(icons.play);
+    btnBrowse_->setIcon(icons.browse);
     LoadFromSettings();
 }
 
 void CProgramOptions::LoadFromSettings() {
-    if (settings.PlaySpeed < 1 || settings.PlaySpeed > 10) settings.PlaySpeed = 2;
-    ShowValues(settings);
+    repairPlaySpeed(settings_);
+    ShowValues(settings_);
 }
 
 void CProgramOptions::ShowValues(const Settings& values) {
@@ -134,19 +132,17 @@ void CProgramOptions::ShowValues(const Settings& values) {
 
 bool CProgramOptions::SaveToSettings() {
     UpdateData(true);
-    const auto number = [](int value) { return std::to_string(value); };
-    // One replace of the file: every choice is kept, or none.
-    return CConfig().WriteAll({
-        {"SPEED", "PlaySpeed:", number(sliderSpeed_->value())},
-        {"GENERAL", "AlwaysHint:", number(alwaysHint_)},
-        {"GENERAL", "MinimizeToTray:", number(minimizeToTray_)},
-        {"GENERAL", "AlwaysOnTop:", number(alwaysOnTop_)},
-        {"AUTO-PLAY", "AlwaysPlayAgain:", number(alwaysPlayAgain_)},
-        {"AUTO-PLAY", "PlayTime:", number(comboPlayTime_->currentIndex())},
-        {"AUTO-PLAY", "SmartPlay:", number(smartPlay_)},
-        {"SOUND", "PlaySoundOnStart2:", number(playSoundOnStart_)},
-        {"SOUND", "SoundFile:", soundFile_},
-    });
+    Settings chosen;
+    chosen.PlaySpeed = sliderSpeed_->value();
+    chosen.AlwaysHint = alwaysHint_;
+    chosen.MinimizeToTray = minimizeToTray_;
+    chosen.AlwaysOnTop = alwaysOnTop_;
+    chosen.AlwaysPlayAgain = alwaysPlayAgain_;
+    chosen.PlayTime = comboPlayTime_->currentIndex();
+    chosen.SmartPlay = smartPlay_;
+    chosen.PlaySoundOnStart = playSoundOnStart_;
+    chosen.SoundFile = soundFile_;
+    return SaveSettings(chosen);
 }
 
 void CProgramOptions::accept() {

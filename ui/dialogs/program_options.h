@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <string>
 
+#include "settings/settings.h"
+#include "ui/dialogs/sound_icons.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -12,16 +15,13 @@ class QSlider;
 
 namespace brisquel {
 
-struct Settings;
-
-// The options dialog: fills its controls from the settings in memory and, on OK, writes every
-// value to the settings file. It changes the settings in memory only to repair a play speed
-// outside 1 to 10. Each control's object name is its number ("1045" the speed slider).
+// The options dialog: fills its controls from the settings it is given and, on OK, writes every
+// value to the settings file. It changes the settings given only to repair a play speed out of
+// range. The sound buttons show the icons given. Each control's object name is its number ("1045"
+// the speed slider).
 class CProgramOptions : public QDialog {
   public:
-    static constexpr int kPlayTimeNeverStop = 6;
-
-    explicit CProgramOptions(QWidget* parent = nullptr);
+    CProgramOptions(Settings& settings, const SoundIcons& icons, QWidget* parent = nullptr);
 
     // Members in, controls out.
     void LoadFromSettings();
@@ -46,12 +46,12 @@ class CProgramOptions : public QDialog {
 
   private:
     void createControls();
-    void OnInitDialog();
+    void OnInitDialog(const SoundIcons& icons);
     // Moves the check boxes and the file name between members and controls; `fromControls`
     // reads the controls.
     void UpdateData(bool fromControls);
-    // Shows the values of a settings record in the members and controls: the settings in
-    // memory on opening, a fresh record for Default.
+    // Shows the values of a settings record in the members and controls: the settings given on
+    // opening, a fresh record for Default.
     void ShowValues(const Settings& values);
     void ShowSpeedCaption();
 
@@ -70,6 +70,7 @@ class CProgramOptions : public QDialog {
     QCheckBox* checkPlaySoundOnStart_ = nullptr;
     QLineEdit* editSoundFile_ = nullptr;
     QGroupBox* groupSpeed_ = nullptr;
+    Settings& settings_;
 };
 
 }  // namespace brisquel

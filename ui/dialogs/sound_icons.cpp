@@ -5,12 +5,8 @@
 
 namespace brisquel {
 
-QIcon soundPlayIcon;
-QIcon soundBrowseIcon;
-
-void LoadSoundIcons() {
-    if (soundPlayIcon.isNull()) soundPlayIcon = QIcon(iconPixmap(art::kPlayIcon));
-    if (soundBrowseIcon.isNull()) soundBrowseIcon = QIcon(iconPixmap(art::kFolderIcon));
+SoundIcons LoadSoundIcons() {
+    return {QIcon(iconPixmap(art::kPlayIcon)), QIcon(iconPixmap(art::kFolderIcon))};
 }
 
 }  // namespace brisquel

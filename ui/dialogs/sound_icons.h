@@ -6,10 +6,12 @@ namespace brisquel {
 
 // The icons of the options dialog's sound buttons: a red triangle pointing right (play) and an
 // open folder (browse), 16 x 16.
-extern QIcon soundPlayIcon;
-extern QIcon soundBrowseIcon;
+struct SoundIcons {
+    QIcon play;
+    QIcon browse;
+};
 
-// Loads both icons unless they are loaded already. Needs the application object.
-void LoadSoundIcons();
+// Loads both icons. Needs the application object.
+SoundIcons LoadSoundIcons();
 
 }  // namespace brisquel

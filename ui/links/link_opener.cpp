@@ -3,28 +3,9 @@
 #include <QDesktopServices>
 
 namespace brisquel {
-namespace {
 
-class DesktopOpener final : public LinkOpener {
-  public:
-    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
-};
-
-DesktopOpener desktopOpener;
-LinkOpener* installed = nullptr;
-
-}  // namespace
-
-LinkOpener& linkOpener() {
-    return installed ? *installed : desktopOpener;
-}
-
-void setLinkOpener(LinkOpener* opener) {
-    installed = opener;
-}
-
-void openLink(const QUrl& url) {
-    linkOpener().open(url);
+void DesktopLinkOpener::open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
 }
 
 }  // namespace brisquel

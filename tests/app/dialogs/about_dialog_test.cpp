@@ -19,7 +19,8 @@ void send(QWidget& target, QEvent::Type type, QPoint at) {
 }
 
 TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
-    CAboutDlg dialog;
+    test::RecordingOpener opener;
+    CAboutDlg dialog(opener);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Brisquel"));
     const QRect website = dialog.WebsiteArea();
     const QRect contact = dialog.ContactArea();
@@ -46,7 +47,7 @@ TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        test::RecordingOpener opener;
+        opener.opened.clear();
         send(dialog, QEvent::MouseMove, c.at);
         const bool hot = !c.opens.empty();
         EXPECT_EQ(dialog.cursor().shape(), hot ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -31,19 +31,15 @@
 namespace brisquel {
 namespace {
 
-// The settings file lives in a fresh folder for every test; the settings in memory start at
-// their defaults.
+// The settings file lives in a fresh folder for every test; the settings the dialog is given
+// start at their defaults.
 class OptionsDialog : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         SetProgramFolder(folder.path().toStdString());
-        settings = Settings{};
     }
-    void TearDown() override {
-        SetProgramFolder("");
-        settings = Settings{};
-    }
+    void TearDown() override { SetProgramFolder(""); }
 
     std::string iniPath() const { return CConfig().path(); }
     bool iniExists() const { return std::filesystem::exists(iniPath()); }
@@ -56,17 +52,23 @@ class OptionsDialog : public ::testing::Test {
     }
 
     QTemporaryDir folder;
+    Settings settings;
+    const SoundIcons icons = LoadSoundIcons();
 };
 
-TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTwo) {
+TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTheDefault) {
     struct Case {
         int stored;
         int shown;
     };
-    for (const Case c : {Case{0, 2}, Case{11, 2}, Case{-5, 2}, Case{10, 10}, Case{1, 1}}) {
+    const int byDefault = Settings{}.PlaySpeed;
+    for (const Case c :
+         {Case{kFastestPlaySpeed - 1, byDefault}, Case{kSlowestPlaySpeed + 1, byDefault},
+          Case{-5, byDefault}, Case{kSlowestPlaySpeed, kSlowestPlaySpeed},
+          Case{kFastestPlaySpeed, kFastestPlaySpeed}}) {
         SCOPED_TRACE(c.stored);
         settings.PlaySpeed = c.stored;
-        CProgramOptions dialog;
+        CProgramOptions dialog(settings, icons);
         EXPECT_EQ(dialog.sliderSpeed_->value(), c.shown);
         EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
                   QStringLiteral("Play Speed        %1  ").arg(c.shown));
@@ -77,14 +79,14 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTwo) {
 }
 
 TEST_F(OptionsDialog, SliderRewritesTheCaption) {
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     dialog.sliderSpeed_->setValue(7);
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        7  "));
 }
 
 TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
     settings.PlayTime = 2;
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     auto* again = control<QCheckBox>(dialog, 1042);
     auto* time = dialog.comboPlayTime_;
     ASSERT_TRUE(again->isChecked());
@@ -97,7 +99,7 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
 
     again->click();
     EXPECT_TRUE(time->isEnabled());
-    EXPECT_EQ(time->currentIndex(), CProgramOptions::kPlayTimeNeverStop);
+    EXPECT_EQ(time->currentIndex(), kPlayTimeNeverStop);
 
     time->setCurrentIndex(2);
     emit time->activated(2);
@@ -108,13 +110,13 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
 TEST_F(OptionsDialog, PlayTimeOffWhenLoadedDisablesTheList) {
     settings.AlwaysPlayAgain = false;
     settings.PlayTime = 6;
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     EXPECT_FALSE(dialog.comboPlayTime_->isEnabled());
     EXPECT_EQ(dialog.comboPlayTime_->currentIndex(), 6);
 }
 
 TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     auto* startup = control<QCheckBox>(dialog, 1047);
     const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.btnPlaySound_,
                               dialog.btnBrowse_};
@@ -132,12 +134,14 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
     settings.PlaySpeed = 9;
     settings.AlwaysHint = false;
     settings.SoundFile = "mine.wav";
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     control<QPushButton>(dialog, 1161)->click();
-    EXPECT_EQ(dialog.sliderSpeed_->value(), 2);
-    EXPECT_TRUE(control<QCheckBox>(dialog, 1044)->isChecked());
-    EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QStringLiteral("Zentorra.wav"));
-    EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        2  "));
+    const Settings defaults;
+    EXPECT_EQ(dialog.sliderSpeed_->value(), defaults.PlaySpeed);
+    EXPECT_EQ(control<QCheckBox>(dialog, 1044)->isChecked(), defaults.AlwaysHint);
+    EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QString::fromStdString(defaults.SoundFile));
+    EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
+              QStringLiteral("Play Speed        %1  ").arg(defaults.PlaySpeed));
     control<QPushButton>(dialog, 2)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(iniExists());
@@ -146,7 +150,7 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
 }
 
 TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     dialog.sliderSpeed_->setValue(7);
     control<QCheckBox>(dialog, 1044)->click();  // always hint off
     control<QCheckBox>(dialog, 1263)->click();  // minimize to tray on
@@ -157,8 +161,8 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     control<QPushButton>(dialog, 1)->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    // The dialog never touches the settings in memory; the main window reloads them.
-    EXPECT_EQ(settings.PlaySpeed, 2);
+    // The dialog never changes the settings it was given; the main window reloads them.
+    EXPECT_EQ(settings.PlaySpeed, Settings{}.PlaySpeed);
 
     const CConfig config;
     EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", -1), 7);
@@ -184,7 +188,7 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
         at = next;
     }
 
-    LoadSettings();
+    settings = LoadSettings();
     EXPECT_EQ(settings.PlaySpeed, 7);
     EXPECT_FALSE(settings.AlwaysHint);
     EXPECT_TRUE(settings.MinimizeToTray);
@@ -196,7 +200,7 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored);
         settings.SmartPlay = stored;
-        CProgramOptions dialog;
+        CProgramOptions dialog(settings, icons);
         auto* fromMemory = control<QCheckBox>(dialog, 1048);
         EXPECT_EQ(fromMemory->text(), QStringLiteral("Play from memory"));
         EXPECT_EQ(fromMemory->isChecked(), stored);
@@ -208,7 +212,7 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
         const CConfig config;
         EXPECT_EQ(config.GetInt("AUTO-PLAY", "SmartPlay:", -1), stored ? 1 : 0);
         settings.SmartPlay = !stored;
-        LoadSettings();
+        settings = LoadSettings();
         EXPECT_EQ(settings.SmartPlay, stored);
     }
 }
@@ -216,7 +220,7 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
 // Every control of the template keeps its place, in dialog units; the box added since has a
 // group of its own on the right.
 TEST_F(OptionsDialog, ControlsStayWhereTheTemplatePutsThem) {
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     const DialogUnits units(dialog);
     const struct {
         const char* name;  // the control's id, or the caption of one without
@@ -256,7 +260,7 @@ TEST_F(OptionsDialog, ControlsStayWhereTheTemplatePutsThem) {
 // The controls keep clear of each other and each sits inside the dialog, and the new box inside
 // its group.
 TEST_F(OptionsDialog, ControlsDoNotOverlap) {
-    CProgramOptions dialog;
+    CProgramOptions dialog(settings, icons);
     std::vector<QWidget*> controls;
     QGroupBox* solver = nullptr;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -333,7 +337,7 @@ TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
     for (const auto kind : {WriteFault::Kind::ReadOnlyFolder, WriteFault::Kind::FullDisk}) {
         SCOPED_TRACE(kind == WriteFault::Kind::ReadOnlyFolder ? "read-only folder" : "full disk");
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString()) << old;
-        CProgramOptions dialog;
+        CProgramOptions dialog(settings, icons);
         dialog.sliderSpeed_->setValue(9);
 
         // The message box is answered as a user would: read, then closed with its button.

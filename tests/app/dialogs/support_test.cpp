@@ -26,9 +26,9 @@ BugReportDialog* openBugReport() {
 
 TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
     test::RecordingOpener opener;
-    RequestAFeature();
-    Forum();
-    HelpFile();
+    RequestAFeature(opener);
+    Forum(opener);
+    HelpFile(opener);
     ASSERT_EQ(opener.opened.size(), 3u);
     EXPECT_EQ(opener.opened[0].host(), makerSite().host());
     EXPECT_EQ(opener.opened[1].host(), makerSite().host());
@@ -52,15 +52,16 @@ TEST(SupportLibrary, GuideBesideTheProgramComesFirst) {
 }
 
 TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
-    settings = Settings{};
+    Settings settings;
     settings.PlaySpeed = 7;
     settings.SoundFile = "chime.wav";
-    EXPECT_FALSE(BugReportWindowOpen());
+    BugReporter reporter;
+    EXPECT_FALSE(reporter.isOpen());
 
-    BugReport("hlpmenu", 0x2a00007, "Card game - Browser", "..X.........");
+    reporter.open("hlpmenu", 0x2a00007, "Card game - Browser", "..X.........", settings);
     BugReportDialog* dialog = openBugReport();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(BugReportWindowOpen());
+    EXPECT_TRUE(reporter.isOpen());
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_EQ(dialog->parentWidget(), nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Send Bug Report"));
@@ -74,13 +75,12 @@ TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
     }
 
     // A second request brings the same window forward.
-    BugReport("again", platform::kNoWindow, "", "");
+    reporter.open("again", platform::kNoWindow, "", "", settings);
     EXPECT_EQ(openBugReport(), dialog);
     EXPECT_FALSE(dialog->reportText().contains(QStringLiteral("again")));
 
     dialog->close();
-    EXPECT_FALSE(BugReportWindowOpen());
-    settings = Settings{};
+    EXPECT_FALSE(reporter.isOpen());
 }
 
 TEST(SupportLibrary, ReportWithoutGameWindowSaysSo) {

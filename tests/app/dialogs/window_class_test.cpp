@@ -21,7 +21,8 @@ TEST(BugReportWindow, CarriesItsClassOnTheDisplay) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
 
-    BugReport("hlpmenu", platform::kNoWindow, "", "");
+    BugReporter reporter;
+    reporter.open("hlpmenu", platform::kNoWindow, "", "", Settings{});
     BugReportDialog* dialog = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* d = dynamic_cast<BugReportDialog*>(w); d && d->isVisible()) dialog = d;
