@@ -15,6 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/../tests/lib/wait_for.sh"
+source "$(dirname "$0")/../tests/lib/settings_file.sh"
+source "$(dirname "$0")/../tests/lib/x11_windows.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
     n=90
@@ -46,19 +48,18 @@ t1=$(ticks)
 echo "served_game_idle_cpu $(awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$idle" 'BEGIN { printf "%.2f", 100 * d / hz / s }') %"
 
 cp "$program" "$work/brisquel"
-printf '[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysOnTop:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n' >"$work/Zentorra.ini"
+write_settings "$work/Zentorra.ini" AlwaysHint=1 AlwaysPlayAgain=0
 "$work/brisquel" >/dev/null 2>&1 &
 pids+=($!)
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || { echo "bench: Brisquel did not open" >&2; exit 1; }
-win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+wait_for 20 brisquel_window || { echo "bench: Brisquel did not open" >&2; exit 1; }
+win=$(brisquel_window)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove --sync "$win" $((width - 232)) 40
 # AutoPlay, pressed until the game's first button is (Brisquel refuses it until it has found
 # the game).
 press() {
-    read -r X Y WIDTH HEIGHT <<<"$(xwininfo -id "$win" | awk '/Absolute upper-left X/ { x = $4 }
-        /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
-    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1 mousemove $((width - 20)) 1000
+    click_button "$win" autoplay
+    xdotool mousemove $((width - 20)) 1000
     wait_for 3 grep -q '"event":"button"' "$log"
 }
 wait_for 30 press || { echo "bench: auto-play did not start" >&2; exit 1; }

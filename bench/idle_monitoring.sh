@@ -11,6 +11,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/../tests/lib/settings_file.sh"
 
 if [ -z "${DISPLAY:-}" ]; then
     n=90
@@ -25,7 +26,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 cp "$program" "$work/brisquel"
-printf '[GENERAL]\nAlwaysOnTop:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n' >"$work/Zentorra.ini"
+# Brisquel's default speed and hint, the window not kept on top.
+write_settings "$work/Zentorra.ini" PlaySpeed=2 AlwaysHint=1 AlwaysOnTop=0
 "$practice" --seed 3 >/dev/null 2>&1 &
 pids+=($!)
 sleep 2

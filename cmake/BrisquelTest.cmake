@@ -1,11 +1,35 @@
-# brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ...)
-# One test executable per unit, registered with CTest under its labels.
+# The exit status with which a test that finds no display, compositor or browser to run on ends;
+# CTest reports it as skipped rather than passed.
+set(BRISQUEL_SKIP_STATUS 77)
+
+# brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ... [NEEDS_DISPLAY])
+# One test executable per unit, registered with CTest under its labels. With NEEDS_DISPLAY the
+# program runs only on an X display and is skipped without one.
 function(brisquel_add_test)
-    cmake_parse_arguments(T "" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "NEEDS_DISPLAY" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set(main GTest::gtest_main)
+    if(T_NEEDS_DISPLAY)
+        set(main brisquel_display_test_main)
+    endif()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         ENVIRONMENT "BRISQUEL_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
+    if(T_NEEDS_DISPLAY)
+        set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE ${BRISQUEL_SKIP_STATUS})
+    endif()
+endfunction()
+
+# brisquel_add_script_test(NAME name SCRIPT file.sh LABELS x11 ... [TIMEOUT seconds] ARGS ...)
+# A test that bash runs from a script of the current source folder with the given arguments.
+function(brisquel_add_script_test)
+    cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "LABELS;ARGS" ${ARGN})
+    add_test(NAME ${T_NAME} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${T_SCRIPT} ${T_ARGS})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
+        SKIP_RETURN_CODE ${BRISQUEL_SKIP_STATUS})
+    if(T_TIMEOUT)
+        set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    endif()
 endfunction()

@@ -2,6 +2,8 @@
 # gnome_desk. One gnome_desk serves a whole run, a command line each; what a command prints goes
 # to $said. (Called in the sourcing shell only: a coprocess's descriptors do not reach
 # subshells.)
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/brisquel_window.sh"
+
 desk() {
     echo "$*" >&"${DESK[1]}" || return 1
     local reply
@@ -77,6 +79,8 @@ drag_game_to() { # [x]
 
 # Presses Brisquel's AutoPlay button (Brisquel's window at bx by bw bh).
 press_autoplay() {
-    desk click $((bx + 166)) $((by + bh - 79))
+    local x y
+    read -r x y <<<"$(button_centre autoplay "$bx" "$by" "$bh")"
+    desk click "$x" "$y"
     pointer_away
 }

@@ -11,10 +11,9 @@
 #            artefact-folder
 set -uo pipefail
 program=$1 practice=$2 desk_tool=$3 opener=$4 client=$5 out=$6
-for tool in mutter pipewire wireplumber /usr/libexec/xdg-desktop-portal \
-    /usr/libexec/xdg-desktop-portal-gnome; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools mutter pipewire wireplumber /usr/libexec/xdg-desktop-portal \
+    /usr/libexec/xdg-desktop-portal-gnome
 browser=
 case "$client" in
 firefox) browser=firefox-esr ;;
@@ -25,14 +24,13 @@ window) ;;
     exit 2
     ;;
 esac
-if [ -n "$browser" ]; then
-    command -v $browser >/dev/null || { echo "SKIP: $browser is not installed"; exit 0; }
-fi
+[ -z "$browser" ] || need_tools $browser
 
 rm -rf "$out"
 mkdir -p "$out"
 log="$out/practice.log"
 source "$(dirname "$0")/../lib/practice_log.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
 source "$(dirname "$0")/mutter_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
@@ -47,9 +45,6 @@ fail() {
     exit 1
 }
 
-moves() { count '"event":"turn"\|"what":"letter"'; }
-zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
-zoom_is() { [ "$(zoom)" = "$1" ]; }
 start_mutter || fail "the GNOME session did not start"
 start_desk || fail "no session of the compositor for the test's own input"
 
@@ -57,18 +52,7 @@ start_desk || fail "no session of the compositor for the test's own input"
 # the input, and the user answers the portal's dialog, then drags Brisquel's window to the
 # right edge of the screen ---
 cp "$program" "$tmp/program/brisquel"
-cat >"$tmp/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+write_settings "$tmp/program/Zentorra.ini"
 desk shot "$tmp/empty.bmp" || fail "the screen could not be read"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>"$tmp/brisquel.err" &
@@ -127,38 +111,15 @@ else
 fi
 pointer_away
 
-# AutoPlay starts only once Brisquel has found the game, which it shows nowhere outside its
-# window: the press is repeated until the game answers (auto-play presses PLAY at once).
-actions() { count '"event":"button"\|"event":"turn"'; }
-started=
-for _ in 1 2 3; do
-    before=$(actions)
-    press_autoplay
-    acted() { [ "$(actions)" != "$before" ]; }
-    wait_for 10 acted && started=1 && break
-done
-[ -n "$started" ] || fail "AutoPlay did not start"
+start_autoplay || fail "AutoPlay did not start"
 wait_for 240 game_over || fail "the first game did not end"
 wait_for 60 second_game || fail "no second game started"
 miss=$(stray_click) && fail "a click hit nothing: $miss"
 echo "ok ($client): a whole game played through the portal, the next started, no stray click"
 
-# Stop: the move under way may still end, then nothing more is played. The desktop has one
-# pointer, Brisquel's too: when Brisquel moves it to a card just before the press, the press
-# goes there, and Stop is pressed again. (Holding the mouse button cannot stop auto-play here:
-# no portal tells which buttons are held.)
-quiet_for_3s() {
-    local before
-    before=$(moves)
-    sleep 3
-    [ "$(moves)" = "$before" ]
-}
-stopped=
-for _ in 1 2 3; do
-    press_autoplay
-    wait_for 8 quiet_for_3s && stopped=1 && break
-done
-[ -n "$stopped" ] || fail "auto-play went on after Stop"
+# Stop, pressed until nothing more is played. (Holding the mouse button cannot stop auto-play
+# here: no portal tells which buttons are held.)
+stop_autoplay || fail "auto-play went on after Stop"
 before=$(moves)
 sleep 3
 [ "$(moves)" = "$before" ] || fail "auto-play started again after Stop"

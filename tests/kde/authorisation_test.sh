@@ -7,9 +7,8 @@
 # Arguments: kwin_desk brisquel.desktop artefact-folder
 set -uo pipefail
 desk=$1 entry=$2 out=$3
-for tool in kwin_wayland kbuildsycoca5 pipewire wireplumber; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools kwin_wayland kbuildsycoca5 pipewire wireplumber
 
 rm -rf "$out"
 mkdir -p "$out"

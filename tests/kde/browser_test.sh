@@ -6,9 +6,8 @@
 # Arguments: kwin_desktop_tests brisquel-practice kwin_desk open-browser.sh artefact-folder
 set -uo pipefail
 probe=$1 practice=$2 desk=$3 opener=$4 out=$5
-for tool in kwin_wayland pipewire wireplumber firefox-esr; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools kwin_wayland pipewire wireplumber firefox-esr
 
 rm -rf "$out"
 mkdir -p "$out"

@@ -21,14 +21,15 @@ chromium) browser=chromium ;;
     exit 2
     ;;
 esac
-for tool in kwin_wayland pipewire wireplumber zenity $browser; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools kwin_wayland pipewire wireplumber zenity $browser
 
 rm -rf "$out"
 mkdir -p "$out"
 log="$out/practice.log"
 source "$(dirname "$0")/../lib/practice_log.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/brisquel_window.sh"
 source "$(dirname "$0")/kwin_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
@@ -41,9 +42,6 @@ fail() {
     exit 1
 }
 
-moves() { count '"event":"turn"\|"what":"letter"'; }
-zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
-zoom_is() { [ "$(zoom)" = "$1" ]; }
 
 start_kwin || fail "kwin did not start"
 
@@ -103,18 +101,7 @@ wait_for 10 placed zenity 1040 700 || fail "the other window was not placed"
 
 # --- Brisquel, with its settings file beside it, at the right of the browser ---
 cp "$program" "$tmp/program/brisquel"
-cat >"$tmp/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+write_settings "$tmp/program/Zentorra.ini"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>"$tmp/brisquel.err" &
 pids+=($!)
@@ -131,42 +118,21 @@ wait_for 20 zoom_is 100 || fail "Brisquel did not reset the page's zoom"
 echo "ok ($client): Brisquel reset the page's zoom to 100 %"
 
 press_autoplay() {
-    desk click $((bx + 166)) $((by + bh - 79))
+    local x y
+    read -r x y <<<"$(button_centre autoplay "$bx" "$by" "$bh")"
+    desk click "$x" "$y"
     pointer_away
 }
 
-# AutoPlay starts only once Brisquel has found the game, which it shows nowhere outside its
-# window: the press is repeated until the game answers (auto-play presses PLAY at once).
-actions() { count '"event":"button"\|"event":"turn"'; }
-started=
-for _ in 1 2 3; do
-    before=$(actions)
-    press_autoplay
-    acted() { [ "$(actions)" != "$before" ]; }
-    wait_for 10 acted && started=1 && break
-done
-[ -n "$started" ] || fail "AutoPlay did not start"
+start_autoplay || fail "AutoPlay did not start"
 wait_for 240 game_over || fail "the first game did not end"
 wait_for 60 second_game || fail "no second game started"
 miss=$(stray_click) && fail "a click hit nothing: $miss"
 echo "ok ($client): a whole game played on the KWin backend, the next started, no stray click"
 
-# Stop: the move under way may still end, then nothing more is played. The desktop has one
-# pointer, Brisquel's too: when Brisquel moves it to a card just before the press, the press
-# goes there, and Stop is pressed again. (Holding the mouse button cannot stop auto-play here:
-# Wayland tells no client which buttons are held.)
-quiet_for_3s() {
-    local before
-    before=$(moves)
-    sleep 3
-    [ "$(moves)" = "$before" ]
-}
-stopped=
-for _ in 1 2 3; do
-    press_autoplay
-    wait_for 8 quiet_for_3s && stopped=1 && break
-done
-[ -n "$stopped" ] || fail "auto-play went on after Stop"
+# Stop, pressed until nothing more is played. (Holding the mouse button cannot stop auto-play
+# here: Wayland tells no client which buttons are held.)
+stop_autoplay || fail "auto-play went on after Stop"
 before=$(moves)
 sleep 3
 [ "$(moves)" = "$before" ] || fail "auto-play started again after Stop"

@@ -8,9 +8,7 @@
 #include <QSlider>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
@@ -18,6 +16,7 @@
 #include "practice/perfect_player.h"
 #include "tests/app/dialogs/loopback_http_server.h"
 #include "tests/program/main_window_fixture.h"
+#include "tests/support/qt_wait.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
 #include "ui/dialogs/status_bar_ticker.h"
@@ -75,15 +74,6 @@ void leftClick(QWidget& widget, QPoint at) {
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
     QApplication::sendEvent(&widget, &release);
-}
-
-// Runs Qt's event loop until `done` holds, at most ten seconds of wall time.
-bool waitUntilProcessing(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000 && !done(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
 }
 
 bool showsPicture(QWidget& widget, int pictureId) {
@@ -375,9 +365,9 @@ TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
     d.OnCollapse();
     ASSERT_FALSE(d.isExpanded());
     ASSERT_NE(d.ticker(), nullptr);
-    ASSERT_TRUE(waitUntilProcessing([&] {
-        return d.ticker()->Band() != nullptr || !d.ticker()->LastError().empty();
-    })) << "the download never ended";
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return d.ticker()->Band() != nullptr || !d.ticker()->LastError().empty(); }, 10'000))
+        << "the download never ended";
     ASSERT_NE(d.ticker()->Band(), nullptr) << d.ticker()->LastError();
     EXPECT_FALSE(d.rect().intersects(d.ticker()->Band()->geometry()));
 

@@ -5,8 +5,8 @@
 # Arguments: wlroots_desktop_tests open-browser.sh artefact-folder
 set -uo pipefail
 probe=$1 opener=$2 out=$3
-command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 0; }
-command -v firefox-esr >/dev/null || { echo "SKIP: firefox-esr is not installed"; exit 0; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools sway firefox-esr
 
 rm -rf "$out"
 mkdir -p "$out"

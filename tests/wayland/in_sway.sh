@@ -5,7 +5,8 @@
 set -uo pipefail
 out=$1 program=$2
 shift 2
-command -v sway >/dev/null || { echo "in_sway: sway is not installed" >&2; exit 1; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools sway
 source "$(dirname "$0")/sway_session.sh"
 trap stop_sway EXIT
 start_sway </dev/null || { echo "in_sway: sway did not start" >&2; exit 1; }

@@ -12,20 +12,21 @@
 #            firefox|chromium|window artefact-folder [scale]
 set -uo pipefail
 program=$1 practice=$2 shot=$3 keys=$4 opener=$5 client=$6 out=$7 scale=${8:-1}
-command -v sway >/dev/null || { echo "SKIP: sway is not installed"; exit 0; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools sway
 browser=
 case "$client" in
 firefox) browser=firefox-esr ;;
 chromium) browser=chromium ;;
 esac
-if [ -n "$browser" ]; then
-    command -v $browser >/dev/null || { echo "SKIP: $browser is not installed"; exit 0; }
-fi
+[ -z "$browser" ] || need_tools $browser
 
 rm -rf "$out"
 mkdir -p "$out"
 log="$out/practice.log"
 source "$(dirname "$0")/../lib/practice_log.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/brisquel_window.sh"
 case "$scale" in
 1) sway_output="resolution 1280x1024" ;;
 2) sway_output="resolution 2560x2048 scale 2" ;;
@@ -51,10 +52,6 @@ fail() {
     exit 1
 }
 
-# Cards turned and letters found: what auto-play does on the two boards.
-moves() { count '"event":"turn"\|"what":"letter"'; }
-zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
-zoom_is() { [ "$(zoom)" = "$1" ]; }
 
 # The window whose title or app id matches the given expression in sway's tree: x y width height.
 window_rect() {
@@ -84,7 +81,6 @@ seat_click() { # x y
 # Away from every window, so the hover stays out of play.
 pointer_away() { as_user swaymsg "seat seat0 cursor set 1270 1010" >/dev/null; }
 
-brisquel_title='^Brisquel 3.2 - Pogo version$'
 # The browser's window spans 1040 x 960 screen pixels at every scale (the game area is searched
 # in quarters of the window, so the game must stand where it does in an unscaled window of that
 # size): 520 x 480 logical pixels at scale 2.
@@ -93,7 +89,7 @@ start_sway <<CONFIG || fail "sway did not start"
 for_window [app_id=".*"] floating enable
 for_window [app_id="^(firefox-esr|chromium)\$"] resize set $browser_size, move position 0 0
 for_window [title="^Brisquel Practice\$"] move position 10 10
-for_window [title="^Brisquel 3.2 - Pogo version\$"] move position 1040 40
+for_window [title="$brisquel_title"] move position 1040 40
 CONFIG
 cp "$shot" "$tmp/program/brisquel-shot"
 cp "$practice" "$tmp/program/brisquel-practice"
@@ -144,18 +140,7 @@ esac
 
 # --- Brisquel, with its settings file beside it ---
 cp "$program" "$tmp/program/brisquel"
-cat >"$tmp/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+write_settings "$tmp/program/Zentorra.ini"
 chmod -R a+rwX "$tmp/program"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>"$tmp/brisquel.err" &
@@ -178,42 +163,20 @@ fi
 press_autoplay() {
     local x y w h
     read -r x y w h <<<"$(window_rect "$brisquel_title")"
-    seat_click $((x + 166)) $((y + h - 79))
+    read -r x y <<<"$(button_centre autoplay "$x" "$y" "$h")"
+    seat_click "$x" "$y"
     pointer_away
 }
 
-# AutoPlay starts only once Brisquel has found the game, which it shows nowhere outside its
-# window: the press is repeated until the game answers (auto-play presses PLAY at once).
-actions() { count '"event":"button"\|"event":"turn"'; }
-started=
-for _ in 1 2 3; do
-    before=$(actions)
-    press_autoplay
-    acted() { [ "$(actions)" != "$before" ]; }
-    wait_for 10 acted && started=1 && break
-done
-[ -n "$started" ] || fail "AutoPlay did not start"
+start_autoplay || fail "AutoPlay did not start"
 wait_for 240 game_over || fail "the first game did not end"
 wait_for 60 second_game || fail "no second game started"
 miss=$(stray_click) && fail "a click hit nothing: $miss"
 echo "ok ($client): a whole game played on the wlroots backend, the next started, no stray click"
 
-# Stop: the move under way may still end, then nothing more is played. The seat's one cursor is
-# also Brisquel's: when Brisquel moves it to a card just before the press, the press goes there,
-# as a user's would, and Stop is pressed again. (Holding the mouse button cannot stop auto-play
+# Stop, pressed until nothing more is played. (Holding the mouse button cannot stop auto-play
 # here: Wayland tells no client which buttons are held.)
-quiet_for_3s() {
-    local before
-    before=$(moves)
-    sleep 3
-    [ "$(moves)" = "$before" ]
-}
-stopped=
-for _ in 1 2 3; do
-    press_autoplay
-    wait_for 8 quiet_for_3s && stopped=1 && break
-done
-[ -n "$stopped" ] || fail "auto-play went on after Stop"
+stop_autoplay || fail "auto-play went on after Stop"
 before=$(moves)
 sleep 3
 [ "$(moves)" = "$before" ] || fail "auto-play started again after Stop"

@@ -4,7 +4,6 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace brisquel::platform::testing {
 
@@ -155,9 +154,6 @@ void TestDisplay::drainEvents() {
 }
 
 void X11Test::SetUp() {
-    if (std::getenv("DISPLAY") == nullptr) {
-        GTEST_SKIP() << "no X display";
-    }
     desktop_ = X11Desktop::create();
     ASSERT_NE(desktop_, nullptr) << "cannot open the X display";
     x_ = std::make_unique<TestDisplay>();

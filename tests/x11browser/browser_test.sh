@@ -10,7 +10,8 @@ set -uo pipefail
 program=$1 practice=$2 shot=$3 opener=$4 marker=$5 out=$6
 shift 6
 browsers=("$@")
-[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 0; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_display
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -32,11 +33,8 @@ fail() {
 }
 
 source "$(dirname "$0")/../lib/practice_log.sh"
-zoom_is() { [ "$(grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/')" = "$1" ]; }
-client_geometry() { # window: x y width height of its client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/x11_windows.sh"
 # The display panel of Brisquel's window, cut from a shot of the screen into $1.
 panel_shot() {
     read -r X Y W H <<<"$(client_geometry "$win")"
@@ -63,14 +61,13 @@ hint_marked() {
     done
     return 1
 }
-# A button of Brisquel's window, by its top-left corner in the client area (below the menu).
-press_button() { # x y
-    read -r X Y W H <<<"$(client_geometry "$win")"
-    xdotool mousemove $((X + $1 + 45)) $((Y + H - 328 + $2 + 14)) click 1
+# A button of Brisquel's window, then the pointer away from both windows.
+press_button() { # autoplay|show-hint
+    click_button "$win" "$1"
     xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
 }
-press_autoplay() { press_button 120 234; }
-press_show_hint() { press_button 15 234; }
+press_autoplay() { press_button autoplay; }
+press_show_hint() { press_button show-hint; }
 
 screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 screen_h=$(xdotool getdisplaygeometry | cut -d' ' -f2)
@@ -110,25 +107,14 @@ play_in() {
     xdotool key --clearmodifiers ctrl+plus
     zoomed_more() { zoom_is 125 || zoom_is 120; }
     wait_for 10 zoomed_more || fail "the page did not zoom to 120 or 125 %"
-    echo "ok ($browser): the page zoomed to $(grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/') %"
+    echo "ok ($browser): the page zoomed to $(zoom) %"
 
     cp "$program" "$out/$browser/program/brisquel"
-    cat >"$out/$browser/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+    write_settings "$out/$browser/program/Zentorra.ini"
     "$out/$browser/program/brisquel" >"$out/$browser-brisquel.out" 2>/dev/null &
     pids+=($!)
-    wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
-    win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+    wait_for 20 brisquel_window || fail "Brisquel did not open"
+    win=$(brisquel_window)
     xdotool windowmove --sync "$win" $((screen_w - 232)) 40
 
     panel_shot "$out/$browser-panel-blank.png"

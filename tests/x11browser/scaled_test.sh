@@ -22,9 +22,8 @@ browsers=("$@")
 # The page's zoom as it reports it (its device pixel ratio in percent) at 100 %, and the screen.
 base=$((dpi * 100 / 96))
 screen_w=$((1280 * dpi / 96)) screen_h=$((1024 * dpi / 96))
-for tool in Xvfb openbox xrdb xdotool xwininfo; do
-    command -v $tool >/dev/null || { echo "SKIP: $tool is not installed"; exit 0; }
-done
+source "$(dirname "$0")/../lib/skip.sh"
+need_tools Xvfb openbox xrdb xdotool xwininfo
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -54,6 +53,8 @@ fail() {
     exit 1
 }
 source "$(dirname "$0")/../lib/practice_log.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/x11_windows.sh"
 
 xrdb_set() { xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$dpi\$"; }
 n=90
@@ -71,11 +72,9 @@ server_pids+=($!)
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
-zoom() { grep '"event":"page-zoom"' "$log" | tail -1 | sed 's/.*"percent":\([0-9]*\).*/\1/'; }
-zoom_is() { [ "$(zoom)" = "$1" ]; }
-client_geometry() { # window: x y width height of its client area
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+press_autoplay() {
+    click_button "$win" autoplay
+    xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
 }
 
 play_in() {
@@ -118,28 +117,13 @@ play_in() {
     echo "ok ($browser): the page zoomed to $(zoom) % of the screen's pixels"
 
     cp "$program" "$out/$browser/program/brisquel"
-    cat >"$out/$browser/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+    write_settings "$out/$browser/program/Zentorra.ini"
     "$out/$browser/program/brisquel" >"$out/$browser-brisquel.out" 2>/dev/null &
     pids+=($!)
-    local win=
-    find_brisquel() {
-        win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
-        [ -n "$win" ]
-    }
-    wait_for 20 find_brisquel || fail "Brisquel did not open"
-    local X Y W H
-    read -r X Y W H <<<"$(client_geometry "$win")"
+    wait_for 20 brisquel_window || fail "Brisquel did not open"
+    local W
+    win=$(brisquel_window)
+    read -r _ _ W _ <<<"$(client_geometry "$win")"
     xdotool windowmove --sync "$win" $((screen_w - W - 20)) 80
 
     # The user clicks beside the game in the page: with the browser in front, Brisquel resets
@@ -151,23 +135,8 @@ INI
     wait_for 20 zoom_is 100 || fail "Brisquel did not bring the page to one to one"
     echo "ok ($browser): the page was brought to one page pixel per screen pixel"
 
-    # AutoPlay, at its place in Brisquel's window scaled as Qt scales it for the screen; pressed
-    # again until the game answers, since it acts only once Brisquel has found the game.
-    read -r X Y W H <<<"$(client_geometry "$win")"
-    local k
-    k=$(python3 -c "print($W / 227)")
-    autoplay_x=$(python3 -c "print(round($X + 165 * $k))")
-    autoplay_y=$(python3 -c "print(round($Y + $H - 80 * $k))")
-    actions() { count '"event":"button"\|"event":"turn"'; }
-    local started= before
-    for _ in 1 2 3; do
-        before=$(actions)
-        xdotool mousemove "$autoplay_x" "$autoplay_y" click 1
-        xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
-        acted() { [ "$(actions)" != "$before" ]; }
-        wait_for 10 acted && started=1 && break
-    done
-    [ -n "$started" ] || fail "AutoPlay did not start"
+    # AutoPlay, at its place in Brisquel's window scaled as Qt scales it for the screen.
+    start_autoplay || fail "AutoPlay did not start"
     wait_for 150 game_over || fail "the first game did not end"
     wait_for 60 second_game || fail "no second game started"
     local miss

@@ -19,6 +19,7 @@
 #include "platform/desktop.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
+#include "tests/support/qt_wait.h"
 
 namespace brisquel {
 namespace {
@@ -27,6 +28,7 @@ using platform::Bitmap;
 using platform::Point;
 using platform::Rect;
 using platform::WindowHandle;
+using test::waitUntil;
 
 constexpr std::uint32_t kPresses =
     platform::kMouseLeftDown | platform::kMouseRightDown | platform::kMouseMiddleDown;
@@ -87,21 +89,9 @@ class FaultDesktop final : public platform::Desktop {
     platform::Desktop& real_;
 };
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 class GameWindowLoss : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (qgetenv("DISPLAY").isEmpty()) GTEST_SKIP() << "no X display";
         if (!QCoreApplication::instance()) {
             // One application for the whole run, as the program has.
             static int argc = 1;

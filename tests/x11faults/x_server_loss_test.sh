@@ -14,14 +14,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 source "$(dirname "$0")/../lib/wait_for.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/x11_windows.sh"
 alive() { kill -0 "$1" 2>/dev/null; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
-
-# The client area of a window on the screen: x y width height.
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
 
 # Starts an X server on a free display and sets DISPLAY; XVFB is its process.
 start_server() {
@@ -58,7 +54,7 @@ lose_server_and_check() {
 setup_folder() { # folder
     mkdir -p "$1"
     cp "$program" "$1/brisquel"
-    printf '[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=1\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/t.txt\n' >"$1/Zentorra.ini"
+    write_settings "$1/Zentorra.ini" AlwaysHint=1
 }
 
 # 1. The main window alone.
@@ -67,7 +63,7 @@ setup_folder "$out/idle"
 "$out/idle/brisquel" >"$out/idle/stdout" 2>"$out/idle/stderr" &
 pid=$!
 pids+=("$pid")
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
+wait_for 20 brisquel_window || fail "Brisquel did not open"
 lose_server_and_check "$out/idle" "$pid"
 
 # 2. Auto-play on the practice game.
@@ -80,8 +76,8 @@ wait_for 20 xdotool search --onlyvisible --name '^Brisquel Practice$' || fail "t
 "$out/playing/brisquel" >"$out/playing/stdout" 2>"$out/playing/stderr" &
 pid=$!
 pids+=("$pid")
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
-win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+wait_for 20 brisquel_window || fail "Brisquel did not open"
+win=$(brisquel_window)
 xdotool windowmove --sync "$win" 1040 40
 game=$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)
 xdotool windowmove --sync "$game" 0 0
@@ -89,8 +85,8 @@ xdotool windowactivate "$game" 2>/dev/null || true
 # The practice game logs its first screen at once and every change after it.
 played() { [ "$(grep -c '"event":' "$log")" -ge 2 ]; }
 press_autoplay() {
-    read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
-    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1 mousemove 1270 1010
+    click_button "$win" autoplay
+    xdotool mousemove 1270 1010
 }
 # A press before Brisquel located the game does nothing, so AutoPlay is pressed until it plays.
 for _ in 1 2 3 4 5 6; do

@@ -4,7 +4,8 @@
 # Arguments: brisquel brisquel-practice brisquel-shot artefact-folder
 set -uo pipefail
 program=$1 practice=$2 shot=$3 out=$4
-[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 0; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_display
 
 rm -rf "$out"
 mkdir -p "$out/program"
@@ -14,27 +15,12 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/nu
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; "$shot" "$out/failure.png"; tail -5 "$log"; exit 1; }
 
-# The client area of a window on the screen: x y width height.
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
 source "$(dirname "$0")/../lib/practice_log.sh"
+source "$(dirname "$0")/../lib/settings_file.sh"
+source "$(dirname "$0")/../lib/x11_windows.sh"
 
 cp "$program" "$out/program/brisquel"
-cat >"$out/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=0
-AlwaysOnTop:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+write_settings "$out/program/Zentorra.ini"
 
 "$practice" --seed 5 --pairs 8 --flip-ms 500 --memorize-ms 2000 >"$log" 2>/dev/null &
 pids+=($!)
@@ -42,16 +28,15 @@ wait_for 20 xdotool search --onlyvisible --name '^Brisquel Practice$' || fail "t
 game=$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)
 "$out/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
 pids+=($!)
-wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || fail "Brisquel did not open"
-win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+wait_for 20 brisquel_window || fail "Brisquel did not open"
+win=$(brisquel_window)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove "$win" $((width - 232)) 40
 xdotool windowactivate --sync "$game"
 sleep 1.5
 
 press_autoplay() {
-    read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
-    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1
+    click_button "$win" autoplay
     # Away from both windows, so the hover and the guard stay out of play.
     sleep 0.3
     xdotool mousemove $((width - 20)) 1000

@@ -7,7 +7,8 @@
 # Arguments: make-deb.sh build-folder brisquel-shot artefact-folder
 set -uo pipefail
 make_deb=$1 build=$2 shot=$3 out=$4
-[ -n "${DISPLAY:-}" ] || { echo "SKIP: no X display"; exit 0; }
+source "$(dirname "$0")/../lib/skip.sh"
+need_display
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -26,10 +27,7 @@ fail() {
     exit 1
 }
 source "$(dirname "$0")/../lib/wait_for.sh"
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
+source "$(dirname "$0")/../lib/x11_windows.sh"
 
 deb=$(bash "$make_deb" "$build" "$scratch/package") || fail "the package was not built"
 dpkg-deb -x "$deb" "$scratch/root" || fail "the package did not unpack"
@@ -85,17 +83,15 @@ game=$(xdotool search --onlyvisible --pid $practice_pid --name '^Brisquel Practi
 "${as_user[@]}" "${user_env[@]}" "$bin/brisquel" >"$out/brisquel.out" 2>"$out/brisquel.err" &
 brisquel_pid=$!
 pids+=($brisquel_pid)
-wait_for 20 xdotool search --onlyvisible --pid $brisquel_pid --name '^Brisquel 3.2 - Pogo version$' ||
-    fail "the installed brisquel did not open"
-win=$(xdotool search --onlyvisible --pid $brisquel_pid --name '^Brisquel 3.2 - Pogo version$' | head -1)
+wait_for 20 brisquel_window $brisquel_pid || fail "the installed brisquel did not open"
+win=$(brisquel_window $brisquel_pid)
 width=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove "$win" $((width - 232)) 40
 xdotool windowactivate --sync "$game"
 
 # Brisquel finds the game: AutoPlay makes it press the game's own buttons.
 press_autoplay() {
-    read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
-    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1
+    click_button "$win" autoplay
     sleep 0.3
     xdotool mousemove $((width - 20)) 1000
 }

@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -30,12 +29,15 @@
 #include "app/support/support_library.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
+#include "tests/support/needs_display.h"
+#include "tests/support/qt_wait.h"
 #include "tests/support/recording_opener.h"
 #include "tests/x11tray/x_input.h"
 
 extern char** environ;
 
 using namespace brisquel;
+using brisquel::test::waitUntil;
 using brisquel::testing::clickAt;
 using brisquel::testing::moveTo;
 using brisquel::testing::notificationIcons;
@@ -44,22 +46,6 @@ using brisquel::testing::staysOnTop;
 using brisquel::testing::windowRect;
 
 namespace {
-
-bool haveDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY");
-}
-
-// Polls `condition` while the event loop runs.
-bool eventually(const std::function<bool()>& condition, int limitMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > limitMs) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // trayer as the notification area, started and ended by its process id.
 class NotificationArea {
@@ -81,7 +67,7 @@ class NotificationArea {
     NotificationArea& operator=(const NotificationArea&) = delete;
 
     bool ready() const {
-        return pid_ > 0 && eventually([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+        return pid_ > 0 && waitUntil([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
     }
     void stop() {
         if (pid_ <= 0) return;
@@ -226,7 +212,6 @@ BugReportDialog* openBugReport() {
 }  // namespace
 
 TEST(MainWindowOnX, MinimiseWithoutANotificationAreaLeavesAnOrdinaryMinimisedWindow) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "a notification area exists";
     TrayWindowRun run(true);
     MainWindow& d = *run.dialog;
@@ -251,7 +236,6 @@ TEST(MainWindowOnX, MinimiseWithoutANotificationAreaLeavesAnOrdinaryMinimisedWin
 }
 
 TEST(MainWindowOnX, HiddenInTheNotificationAreaComesBackByDoubleClickAndByRestore) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
@@ -296,7 +280,6 @@ TEST(MainWindowOnX, HiddenInTheNotificationAreaComesBackByDoubleClickAndByRestor
 }
 
 TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
@@ -323,12 +306,11 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     EXPECT_TRUE(script.finished()) << "the window ended while: " << script.current();
     ASSERT_NE(d.trayIcon(), nullptr);
     EXPECT_FALSE(d.trayIcon()->isVisible());
-    EXPECT_TRUE(eventually([] { return notificationIcons().empty(); }));
+    EXPECT_TRUE(waitUntil([] { return notificationIcons().empty(); }));
     if (BugReportDialog* report = openBugReport()) report->close();
 }
 
 TEST(MainWindowOnX, NotificationAreaGoneWhileHiddenLeavesAMinimisedWindow) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     NotificationArea tray;
     if (!tray.ready()) GTEST_SKIP() << "trayer could not be started";
     TrayWindowRun run(true);
@@ -351,7 +333,6 @@ TEST(MainWindowOnX, NotificationAreaGoneWhileHiddenLeavesAMinimisedWindow) {
 }
 
 TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     TrayWindowRun run(false);
     MainWindow& d = *run.dialog;
     BugReportDialog* report = nullptr;
@@ -452,7 +433,6 @@ QWidget* openModal(const QWidget& main) {
 }  // namespace
 
 TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopKeepsItRunning) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     auto desktop = platform::X11Desktop::create();
     ASSERT_NE(desktop, nullptr);
     TrayWindowRun run(false, true);
@@ -467,7 +447,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
             const QWidget& button = d.autoPlayButton();
             const QPoint at = button.mapToGlobal(button.rect().center());
             moveTo(at.x(), at.y());
-            EXPECT_TRUE(eventually(
+            EXPECT_TRUE(waitUntil(
                 [&] { return desktop->windowUnderPointer() == handleOf(d.autoPlayButton()); }));
             QTimer::singleShot(0, &d, [&] { d.OnOptions(); });
         });
@@ -475,7 +455,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
         "options shown", [&] { return (options = openModal(d)) != nullptr; },
         [&] {
             std::string why;
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *options, d, why); }))
+            EXPECT_TRUE(waitUntil([&] { return inFront(*desktop, *options, d, why); }))
                 << "the options window is not in front of the main window: " << why;
             onTop = options->findChild<QAbstractButton*>(QStringLiteral("1043"));
             ASSERT_NE(onTop, nullptr);
@@ -502,7 +482,6 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
 }
 
 TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) {
-    if (!haveDisplay()) GTEST_SKIP() << "needs DISPLAY";
     auto desktop = platform::X11Desktop::create();
     ASSERT_NE(desktop, nullptr);
     TrayWindowRun run(false, true);
@@ -518,7 +497,7 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
         "about box shown", [&] { return (about = openModal(d)) != nullptr; },
         [&] {
             std::string why;
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *about, d, why); }))
+            EXPECT_TRUE(waitUntil([&] { return inFront(*desktop, *about, d, why); }))
                 << "the about box is not in front of the main window: " << why;
             for (auto* button : about->findChildren<QPushButton*>())
                 if (button->text() == QStringLiteral("OK")) clickWidget(*button);
@@ -534,7 +513,7 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
         },
         [&] {
             std::string why;
-            EXPECT_TRUE(eventually([&] { return inFront(*desktop, *report, d, why); }))
+            EXPECT_TRUE(waitUntil([&] { return inFront(*desktop, *report, d, why); }))
                 << "the bug report is not in front of the main window: " << why;
             before = report->reportText();
             clickWidget(*report->findChild<QPlainTextEdit*>());
@@ -553,11 +532,9 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
 }
 
 int main(int argc, char** argv) {
-    // The tests need the real X server; without one they skip.
-    if (haveDisplay())
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    else
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests need the real X server; without one they are skipped.
+    brisquel::test::skipWithoutDisplay();
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,13 +2,9 @@
 # which gives it `top`, `start_x`, `stop_x` and `phase`.
 # shellcheck shell=bash disable=SC2154
 
-# The client area of a window on the screen: x y width height.
-client_geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
 source "$top/tests/lib/wait_for.sh"
+source "$top/tests/lib/settings_file.sh"
+source "$top/tests/lib/x11_windows.sh"
 
 games_over() { grep -c '"event":"game-over"' "$1" 2>/dev/null || true; }
 
@@ -153,39 +149,25 @@ run_demo() {
 
     # A copy of the program with its settings file beside it.
     cp build/app/brisquel "$out/program/brisquel"
-    cat >"$out/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=1
-AlwaysOnTop:=1
-MinimizeToTray:=0
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[SOUND]
-PlaySoundOnStart2:=0
-[NEWS]
-TickerUrl:=http://127.0.0.1:$port/tickertext/ticker.txt
-INI
+    write_settings "$out/program/Zentorra.ini" AlwaysHint=1 \
+        "TickerUrl=http://127.0.0.1:$port/tickertext/ticker.txt"
 
     start_demo_game "$out" || return 1
     echo "demo: the practice game is on screen, $SECONDS s after the start"
 
     "$out/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
     BRISQUEL_PID=$!
-    wait_for 20 xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' || { echo "demo: Brisquel did not open" >&2; return 1; }
+    wait_for 20 brisquel_window || { echo "demo: Brisquel did not open" >&2; return 1; }
     local win
-    win=$(xdotool search --onlyvisible --name '^Brisquel 3.2 - Pogo version$' | head -1)
+    win=$(brisquel_window)
     # Beside the game, so it covers none of it.
     local screen_w
     screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
     xdotool windowmove "$win" $((screen_w - 232)) 40
     sleep 2
 
-    # A real click on AutoPlay: its centre lies 166 px from the client's left, 79 px above its bottom.
-    read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$win")"
-    xdotool mousemove $((X + 166)) $((Y + HEIGHT - 79)) click 1
+    # A real click on AutoPlay.
+    click_button "$win" autoplay
     echo "demo: AutoPlay pressed; Brisquel plays two games (screens go to demo-out/screens)"
     phase "playing two games"
     local first_over=

@@ -16,25 +16,16 @@ mkdir -p "$out/screens"
 source "$top/tests/gnome/mutter_session.sh"
 trap stop_mutter EXIT
 source "$top/tests/gnome/desk.sh"
-games_over() { grep -c '"event":"game-over"' "$out/practice.log" 2>/dev/null || true; }
+source "$top/tests/lib/settings_file.sh"
+log="$out/practice.log"
+source "$top/tests/lib/practice_log.sh"
+games_over() { count '"event":"game-over"'; }
 
 start_mutter || { echo "demo: the GNOME session did not start" >&2; exit 1; }
 start_desk || { echo "demo: no session of the compositor" >&2; exit 1; }
 echo "demo: headless GNOME session on a 1280 x 1024 virtual monitor"
 cp "$top/build/app/brisquel" "$tmp/program/brisquel"
-cat >"$tmp/program/Zentorra.ini" <<INI
-[SPEED]
-PlaySpeed:=1
-[GENERAL]
-AlwaysHint:=1
-[AUTO-PLAY]
-AlwaysPlayAgain:=1
-PlayTime:=6
-[SOUND]
-PlaySoundOnStart2:=0
-[NEWS]
-TickerUrl:=http://127.0.0.1:9/tickertext/ticker.txt
-INI
+write_settings "$tmp/program/Zentorra.ini" AlwaysHint=1
 desk shot "$tmp/empty.bmp"
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" 2>/dev/null &
 brisquel_pid=$!
@@ -60,14 +51,7 @@ drag_game_to || { echo "demo: the browser's window was not moved" >&2; exit 1; }
 desk move 1279 1023
 desk shot "$out/screens/00-start.bmp"
 
-# AutoPlay is pressed until the game answers: Brisquel starts it once it has found the game.
-actions() { grep -c '"event":"button"\|"event":"turn"' "$out/practice.log" || true; }
-for _ in 1 2 3; do
-    before=$(actions)
-    press_autoplay
-    acted() { [ "$(actions)" != "$before" ]; }
-    wait_for 10 acted && break
-done
+start_autoplay || echo "demo: the game did not answer AutoPlay" >&2
 echo "demo: AutoPlay pressed; Brisquel plays two games"
 started=$SECONDS
 shots=0

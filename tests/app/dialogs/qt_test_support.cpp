@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
 #include <memory>
 
 namespace brisquel::test {
@@ -30,17 +28,4 @@ class QtApplication final : public ::testing::Environment {
     ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 }  // namespace
-
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 }  // namespace brisquel::test

@@ -15,7 +15,6 @@ namespace {
 // The watch tick finds the bug-report window by its X11 class, so the class must really be on
 // the window, not only on the Qt object.
 TEST(BugReportWindow, CarriesItsClassOnTheDisplay) {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "no X display";
     int argc = 1;
     char name[] = "brisquel-x11-tests";
     char* argv[] = {name, nullptr};
