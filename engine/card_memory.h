@@ -22,6 +22,11 @@ struct CardCell {
     friend bool operator==(const CardCell&, const CardCell&) = default;
 };
 
+// A main-board symbol that pairs with any face.
+constexpr bool isWildcard(char symbol) {
+    return symbol == '*' || symbol == '^' || symbol == '#';
+}
+
 using CardList = std::vector<CardCell>;
 
 inline constexpr int kMainColumns = 10;

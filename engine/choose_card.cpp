@@ -15,10 +15,6 @@ bool recognised(const CardCell& r) {
     return r.symbol != '.' || r.faceId != -1;
 }
 
-bool isWildcard(char symbol) {
-    return symbol == '*' || symbol == '^' || symbol == '#';
-}
-
 Point positionOf(const CardCell& r) {
     return {r.x, r.y};
 }

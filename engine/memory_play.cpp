@@ -18,10 +18,6 @@ struct Face {
     int id = -1;  // the fingerprint of an ordinary face
 };
 
-bool isWildcard(char symbol) {
-    return symbol == '*' || symbol == '^' || symbol == '#';
-}
-
 // What a record shows or remembers: a special symbol wins over an older fingerprint.
 Face faceOf(const CardCell& r) {
     if (r.symbol == '&') return {Kind::Special};

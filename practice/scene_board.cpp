@@ -59,7 +59,7 @@ void lowerButton(Canvas& b, bool hover) {
 }
 
 // What never changes on this screen: the background, the frame and the field. Drawn once.
-const Bitmap& staticLayer() {
+const Bitmap& boardLayer() {
     static const Bitmap layer = backgroundLayer(rgb(18, 64, 70), rgb(10, 40, 46), [](Canvas& c) {
         Canvas board = c.moved(originOf(Scene::MainBoard));
         frame(board, kBoardFrame);
@@ -72,7 +72,7 @@ const Bitmap& staticLayer() {
 }  // namespace
 
 void drawMainBoard(Canvas& c, const GameView& v) {
-    c.blit(staticLayer(), 0, 0);
+    c.blit(boardLayer(), 0, 0);
     const Point o = originOf(Scene::MainBoard);
     drawText(c, 138, 40, "MATCH THE PAIRS",
              {.scale = 3, .colour = kCream, .shadow = true, .shadowColour = rgb(6, 26, 30)});

@@ -56,7 +56,7 @@ void backButton(Canvas& b, bool hover) {
 }
 
 // What never changes on this screen: the background and the felt. Drawn once.
-const Bitmap& staticLayer() {
+const Bitmap& lettersLayer() {
     static const Bitmap layer = backgroundLayer(rgb(92, 20, 52), rgb(46, 10, 38), [](Canvas& c) {
         Canvas b = c.moved(originOf(Scene::LetterBonus));
         const Rect field = kLetterField;
@@ -75,7 +75,7 @@ const Bitmap& staticLayer() {
 }  // namespace
 
 void drawLetterBonus(Canvas& c, const GameView& v) {
-    c.blit(staticLayer(), 0, 0);
+    c.blit(lettersLayer(), 0, 0);
     const Point o = originOf(Scene::LetterBonus);
     drawTextCentred(
         c, 400, 36, "LETTER BONUS",

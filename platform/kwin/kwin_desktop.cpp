@@ -6,6 +6,7 @@
 
 #include "platform/kwin/kwin_client.h"
 #include "platform/kwin/kwin_windows.h"
+#include "platform/linux_input.h"
 #include "platform/portal/frame_stream.h"
 
 namespace brisquel::platform {
@@ -18,25 +19,6 @@ constexpr WindowHandle kDesktopHandle = WindowHandle{1} << 41;
 constexpr auto kFirstFrameWait = std::chrono::seconds(2);
 // Casts kept at once: the game's and a few candidates' while the game is searched for.
 constexpr std::size_t kMaxCasts = 3;
-
-// Linux input codes.
-constexpr std::uint32_t kButtonLeft = 0x110;
-constexpr std::uint32_t kButtonRight = 0x111;
-constexpr std::uint32_t kButtonMiddle = 0x112;
-constexpr std::uint32_t kKeyLeftCtrl = 29;
-constexpr std::uint32_t kKey0 = 11;
-constexpr std::uint32_t kKeyMinus = 12;
-
-struct ButtonFlag {
-    std::uint32_t flag;
-    std::uint32_t button;
-    bool press;
-};
-constexpr ButtonFlag kButtonFlags[] = {
-    {kMouseLeftDown, kButtonLeft, true},     {kMouseLeftUp, kButtonLeft, false},
-    {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
-    {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
-};
 
 bool holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -265,15 +247,12 @@ void KWinDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t
         // The middle of the pixel, so that rounding never moves it to the next one.
         client_->movePointer(pointer_.x + 0.5, pointer_.y + 0.5);
     }
-    for (const ButtonFlag& b : kButtonFlags)
+    for (const LinuxButtonEvent& b : kLinuxButtonEvents)
         if ((flags & b.flag) != 0) client_->pointerButton(b.button, b.press);
 }
 
 void KWinDesktop::sendKey(Key key, bool down) {
-    const std::uint32_t code = key == Key::Control ? kKeyLeftCtrl
-                               : key == Key::Zero  ? kKey0
-                                                   : kKeyMinus;
-    client_->key(code, down);
+    client_->key(linuxKeyCode(key), down);
 }
 
 Point KWinDesktop::cursorPos() {

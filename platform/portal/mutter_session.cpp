@@ -12,7 +12,7 @@ constexpr const char* kRemoteSession = "org.gnome.Mutter.RemoteDesktop.Session";
 constexpr const char* kCastService = "org.gnome.Mutter.ScreenCast";
 constexpr const char* kCastPath = "/org/gnome/Mutter/ScreenCast";
 constexpr auto kTimeout = std::chrono::seconds(10);
-constexpr std::uint32_t kCursorHidden = 0;
+constexpr std::uint32_t kMutterCursorHidden = 0;
 
 std::string readPath(sd_bus_message* reply) {
     const char* path = nullptr;
@@ -60,7 +60,7 @@ std::unique_ptr<MutterSession> MutterSession::start(const std::string& connector
     m = bus::newCall(b, kCastService, cast.c_str(), "org.gnome.Mutter.ScreenCast.Session",
                      "RecordMonitor");
     if (!m || sd_bus_message_append(m.get(), "sa{sv}", connector.c_str(), 1, "cursor-mode", "u",
-                                    kCursorHidden) < 0)
+                                    kMutterCursorHidden) < 0)
         return nullptr;
     session->stream_ = readPath(bus::call(b, m.get(), kTimeout).get());
     if (session->stream_.empty()) return nullptr;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/linux_input.h"
 #include "platform/portal/frame_stream.h"
 #include "platform/portal/portal_session.h"
 
@@ -14,24 +15,6 @@ namespace {
 constexpr WindowHandle kRootWindow = PortalDesktop::kMonitorWindow + 1;
 constexpr const char* kMonitorTitle = "Monitor";
 constexpr auto kFirstFrameWait = std::chrono::seconds(5);
-
-// Linux input codes.
-constexpr std::int32_t kButtonLeft = 0x110;
-constexpr std::int32_t kButtonRight = 0x111;
-constexpr std::int32_t kButtonMiddle = 0x112;
-constexpr std::int32_t kKeyLeftCtrl = 29;
-constexpr std::int32_t kKey0 = 11;
-
-struct ButtonFlag {
-    std::uint32_t flag;
-    std::int32_t button;
-    bool press;
-};
-constexpr ButtonFlag kButtonFlags[] = {
-    {kMouseLeftDown, kButtonLeft, true},     {kMouseLeftUp, kButtonLeft, false},
-    {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
-    {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
-};
 
 constexpr const char* kRefused =
     "The desktop asked whether Brisquel may see the screen and use the pointer and keyboard, "
@@ -242,13 +225,14 @@ void PortalDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32
             std::clamp(pointer_.y, monitor_.top, std::max(monitor_.bottom - 1, monitor_.top));
         session_->movePointer(pointer_.x - monitor_.left, pointer_.y - monitor_.top);
     }
-    for (const ButtonFlag& b : kButtonFlags)
-        if ((flags & b.flag) != 0) session_->pointerButton(b.button, b.press);
+    for (const LinuxButtonEvent& b : kLinuxButtonEvents)
+        if ((flags & b.flag) != 0)
+            session_->pointerButton(static_cast<std::int32_t>(b.button), b.press);
 }
 
 void PortalDesktop::sendKey(Key key, bool down) {
     if (Desktop* other = settle()) return other->sendKey(key, down);
-    if (ready()) session_->key(key == Key::Control ? kKeyLeftCtrl : kKey0, down);
+    if (ready()) session_->key(static_cast<std::int32_t>(linuxKeyCode(key)), down);
 }
 
 Point PortalDesktop::cursorPos() {

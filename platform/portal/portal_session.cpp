@@ -21,7 +21,7 @@ constexpr auto kInputTimeout = std::chrono::seconds(2);
 constexpr std::uint32_t kKeyboard = 1;
 constexpr std::uint32_t kPointer = 2;
 constexpr std::uint32_t kMonitor = 1;
-constexpr std::uint32_t kCursorHidden = 1;
+constexpr std::uint32_t kPortalCursorHidden = 1;
 constexpr std::uint32_t kPersistUntilRevoked = 2;
 
 // What a request's Response signal carried.
@@ -212,7 +212,7 @@ PortalSession::Start PortalSession::start(const std::string& restoreToken,
         [](sd_bus_message* m) {
             int r = bus::appendUint(m, "types", kMonitor);
             if (r >= 0) r = bus::appendBool(m, "multiple", false);
-            if (r >= 0) r = bus::appendUint(m, "cursor_mode", kCursorHidden);
+            if (r >= 0) r = bus::appendUint(m, "cursor_mode", kPortalCursorHidden);
             return r;
         },
         kCallTimeout);

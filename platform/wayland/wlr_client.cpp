@@ -1,5 +1,6 @@
 #include "platform/wayland/wlr_client.h"
 
+#include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wayland-client.h>
@@ -30,7 +31,6 @@ constexpr std::string_view kKeymap =
     "  xkb_compatibility { include \"complete\" };\n"
     "  xkb_symbols { include \"pc+us+inet(evdev)\" };\n"
     "};\n";
-constexpr std::uint32_t kKeyLeftCtrl = 29;
 constexpr std::uint32_t kControlMask = 1u << 2;  // the third modifier of the keymap above
 // The xdg-output version that tells an output's name.
 constexpr std::uint32_t kXdgOutputNameVersion = 2;
@@ -381,7 +381,7 @@ void WlrClient::key(std::uint32_t code, bool down) {
     zwp_virtual_keyboard_v1_key(
         impl_->keyboard, nowMs(), code,
         down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
-    if (code == kKeyLeftCtrl)
+    if (code == KEY_LEFTCTRL)
         zwp_virtual_keyboard_v1_modifiers(impl_->keyboard, down ? kControlMask : 0, 0, 0, 0);
     impl_->sync();
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/linux_input.h"
 #include "platform/wayland/sway_ipc.h"
 #include "platform/wayland/wlr_client.h"
 
@@ -14,25 +15,6 @@ namespace brisquel::platform {
 namespace {
 
 constexpr auto kTreeMaxAge = std::chrono::milliseconds(50);
-
-// Linux input codes.
-constexpr std::uint32_t kButtonLeft = 0x110;
-constexpr std::uint32_t kButtonRight = 0x111;
-constexpr std::uint32_t kButtonMiddle = 0x112;
-constexpr std::uint32_t kKeyLeftCtrl = 29;
-constexpr std::uint32_t kKey0 = 11;
-constexpr std::uint32_t kKeyMinus = 12;
-
-struct ButtonFlag {
-    std::uint32_t flag;
-    std::uint32_t button;
-    bool press;
-};
-constexpr ButtonFlag kButtonFlags[] = {
-    {kMouseLeftDown, kButtonLeft, true},     {kMouseLeftUp, kButtonLeft, false},
-    {kMouseRightDown, kButtonRight, true},   {kMouseRightUp, kButtonRight, false},
-    {kMouseMiddleDown, kButtonMiddle, true}, {kMouseMiddleUp, kButtonMiddle, false},
-};
 
 bool holds(const Rect& r, Point p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -184,12 +166,12 @@ void WlrootsDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint3
         if (const auto logical = outputs().toLogical(pointer_))
             client_->movePointer(logical->x, logical->y, logicalSize());
     }
-    for (const ButtonFlag& b : kButtonFlags)
+    for (const LinuxButtonEvent& b : kLinuxButtonEvents)
         if ((flags & b.flag) != 0) client_->pointerButton(b.button, b.press);
 }
 
 void WlrootsDesktop::sendKey(Key key, bool down) {
-    client_->key(key == Key::Control ? kKeyLeftCtrl : key == Key::Zero ? kKey0 : kKeyMinus, down);
+    client_->key(linuxKeyCode(key), down);
 }
 
 Point WlrootsDesktop::cursorPos() {

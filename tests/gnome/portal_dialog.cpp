@@ -1,5 +1,7 @@
 #include "tests/gnome/portal_dialog.h"
 
+#include <linux/input-event-codes.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -12,7 +14,6 @@ using platform::Bitmap;
 using platform::Rect;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kButtonLeft = 0x110;
 constexpr int kKeySuper = 125;
 constexpr auto kDialogWait = std::chrono::seconds(20);
 constexpr auto kPoll = std::chrono::milliseconds(100);
@@ -112,18 +113,18 @@ void RemoteInput::move(int x, int y) {
 
 void RemoteInput::click(int x, int y) {
     session_.movePointer(x, y);
-    session_.pointerButton(kButtonLeft, true);
-    session_.pointerButton(kButtonLeft, false);
+    session_.pointerButton(BTN_LEFT, true);
+    session_.pointerButton(BTN_LEFT, false);
 }
 
 void RemoteInput::drag(int x, int y, int toX, int toY) {
     session_.key(kKeySuper, true);
     session_.movePointer(x, y);
-    session_.pointerButton(kButtonLeft, true);
+    session_.pointerButton(BTN_LEFT, true);
     constexpr int kSteps = 10;
     for (int step = 1; step <= kSteps; ++step)
         session_.movePointer(x + (toX - x) * step / kSteps, y + (toY - y) * step / kSteps);
-    session_.pointerButton(kButtonLeft, false);
+    session_.pointerButton(BTN_LEFT, false);
     session_.key(kKeySuper, false);
 }
 

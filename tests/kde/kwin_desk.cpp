@@ -11,6 +11,8 @@
 //   find CLASS         prints x y width height of the frame of the first shown window of the
 //                      class (front to back); fails when there is none
 //   active             prints the class of the active window; fails when none is active
+#include <linux/input-event-codes.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +29,6 @@ using namespace brisquel::platform;
 
 namespace {
 
-constexpr std::uint32_t kButtonLeft = 0x110;
 // A pause between the events of one gesture, as a hand leaves between them.
 constexpr auto kStep = std::chrono::milliseconds(30);
 
@@ -58,9 +59,9 @@ bool run(const std::vector<std::string>& words, KWinClient& input, const KWinWin
             input.movePointer(x + 0.5, y + 0.5);
             if (command == "click") {
                 std::this_thread::sleep_for(kStep);
-                input.pointerButton(kButtonLeft, true);
+                input.pointerButton(BTN_LEFT, true);
                 std::this_thread::sleep_for(kStep);
-                input.pointerButton(kButtonLeft, false);
+                input.pointerButton(BTN_LEFT, false);
             }
             std::this_thread::sleep_for(kStep);
         } else if (command == "keys") {
