@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
-#include "platform/context.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
 #include "ui/links/site_addresses.h"
@@ -25,7 +24,7 @@ void MainWindow::OnShowHint() {
 
 void MainWindow::OnPlayHint() {
     if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
-    play_.playHintTick = platform::currentClock().tickCount();
+    play_.playHintTick = host_.clock.tickCount();
     play_.flags.playHintMode = true;
     ToggleAutoPlay();
 }
@@ -89,8 +88,7 @@ void MainWindow::OnPogo() {
 
 void MainWindow::OnBugReport() {
     std::string title;
-    if (const auto info = platform::currentDesktop().windowInfo(gameScreen_.gameWindow))
-        title = info->title;
+    if (const auto info = host_.desktop.windowInfo(gameScreen_.gameWindow)) title = info->title;
     bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),
                       settings_, this);
 }

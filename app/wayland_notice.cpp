@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
-#include "platform/context.h"
 #include "platform/session.h"
 #include "settings/config.h"
 
@@ -31,9 +30,8 @@ QMessageBox* WaylandNotice::box() const {
     return box_;
 }
 
-void WaylandNotice::gameNotFound(QWidget* parent) {
+void WaylandNotice::gameNotFound(platform::Desktop& desktop, QWidget* parent) {
     if (shown_) return;
-    platform::Desktop& desktop = platform::currentDesktop();
     if (!platform::waylandSession() || desktop.seesWaylandWindows()) return;
     shown_ = true;
     if (CConfig().GetInt(kSection, kKey, 1) == 0) return;

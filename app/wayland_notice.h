@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "platform/desktop.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -16,8 +18,8 @@ class WaylandNotice {
     static constexpr const char* kKey = "WaylandNotice:";
     static constexpr const char* kTitle = "Brisquel in a Wayland session";
 
-    // Called on each watch tick that finds no game window.
-    void gameNotFound(QWidget* parent);
+    // Called on each watch tick that finds no game window on `desktop`.
+    void gameNotFound(platform::Desktop& desktop, QWidget* parent);
     // The open notice, or null.
     QMessageBox* box() const;
 

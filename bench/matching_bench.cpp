@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/host.h"
 #include "screen/matching.h"
 
 using namespace brisquel::platform;
@@ -55,7 +56,8 @@ std::vector<Cell> boardCells() {
 void BM_MainBoardRead(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(7);
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     if (flat) {
         matcher.capture = Bitmap(800, 700);
         matcher.capture.fill(kCard);
@@ -96,7 +98,8 @@ BENCHMARK(BM_MainBoardRead)->ArgName("flat")->Arg(0)->Arg(1)->Unit(benchmark::kM
 void BM_LocationAttempt(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(11);
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     matcher.capture = randomPicture(800, 700, random);
     if (flat) matcher.capture.fillRect({0, 0, 400, 350}, kCard);
     struct Search {

@@ -1,4 +1,3 @@
-#include "platform/context.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
 #include "screen/matching_templates.h"
@@ -14,7 +13,7 @@ bool searchRegion(const WindowMatcher& matcher, WindowHandle window, const Prepa
     const Bitmap& capture = matcher.capture;
     const std::int64_t width = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t height = std::int64_t{rect.bottom} - rect.top + 1;
-    const bool fromScreen = window == platform::currentDesktop().desktopWindow();
+    const bool fromScreen = window == matcher.desktop().desktopWindow();
     const bool inside = !fromScreen && !capture.isNull() && rect.left >= 0 && rect.top >= 0 &&
                         width > 0 && height > 0 && rect.left + width <= capture.width() &&
                         rect.top + height <= capture.height();

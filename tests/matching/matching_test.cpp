@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/bmp.h"
+#include "platform/host.h"
 #include "platform/paths.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
@@ -35,7 +36,8 @@ Bitmap background(int w, int h) {
 
 class Matching : public ::testing::Test {
   protected:
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher{desktop};
 };
 
 }  // namespace

@@ -41,7 +41,7 @@ class MainWindowRun {
         practice.clock.setSettle([this] {
             while (dialog && dialog->engine_.thinking()) std::this_thread::yield();
         });
-        dialog = std::make_unique<MainWindow>(&practice.clock, &opener);
+        dialog = std::make_unique<MainWindow>(practice.host(), &practice.clock, &opener);
         dialog->OnInitDialog();
         dialog->show();
     }
