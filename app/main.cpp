@@ -24,7 +24,7 @@ class CBaseTemplateApp : public QApplication {
         const platform::Host host{desktop ? *desktop : noDesktop, clock, pump};
         int result = 0;
         {
-            MainWindow dialog(host);
+            MainWindow dialog(host, ProgramPlace());
             dialog.OnInitDialog();
             result = dialog.exec();
             // A user who started the program from a terminal sees what this run counted: the

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
@@ -26,13 +27,14 @@ constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(const platform::Host& host, platform::TimerHost* timers, LinkOpener* links,
-                       QWidget* parent)
+MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost* timers,
+                       LinkOpener* links, QWidget* parent)
     : CSkinDialog(kSkinId, parent),
       engine_(game_, host.clock),
       gameScreen_(game_, host),
       display_(this),
       host_(host),
+      place_(std::move(place)),
       links_(links ? links : &desktopLinks_) {
     if (timers == nullptr) {
         ownTimers_ = std::make_unique<QtTimerHost>();
@@ -79,11 +81,11 @@ bool MainWindow::OnInitDialog() {
         [this] { return engine_.chosenCard(); }, [this] { return settings_.AlwaysHint; }});
     soundIcons_ = LoadSoundIcons();
     gameScreen_.mouse.seed(static_cast<unsigned>(host_.clock.calendarTime()));
-    settings_ = LoadSettings();
+    settings_ = LoadSettings(place_);
     engine_.setPlayFromMemory(settings_.SmartPlay);
     applyTopmost();
     if (settings_.PlaySoundOnStart && !settings_.SoundFile.empty())
-        playSoundFile(ResolveProgramPath(ProgramFolder(), settings_.SoundFile));
+        playSoundFile(ResolveProgramPath(place_.folder(), settings_.SoundFile));
     clockEnabled_ = false;
     stepReady_ = true;
     SetSlotText(2, "Games: 0", true);
@@ -145,7 +147,7 @@ void MainWindow::buildMenus() {
     help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
     help->addSeparator();
     help->addAction(QStringLiteral("Website"), [this] { Forum(*links_); });
-    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_); });
+    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_, place_.folder()); });
     help->addSeparator();
     help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
 
@@ -166,8 +168,8 @@ void MainWindow::startTicker() {
     };
     if (controlDown()) return;
     ticker_ = std::make_unique<StatusBarTicker>(host_.clock);
-    ticker_->Init(this, 1010, tickerAddress(), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
-                  0x0000FF);
+    ticker_->Init(this, 1010, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"},
+                  0xFFFFFF, 0x0000FF);
     if (!controlDown()) ticker_->Start();
 }
 

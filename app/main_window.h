@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
+#include "settings/program_path.h"
 #include "settings/settings.h"
 #include "ui/dialogs/sound_icons.h"
 #include "ui/hint_display.h"
@@ -42,11 +43,13 @@ class MainWindow : public CSkinDialog {
     static constexpr int kEndedFromOutside = -1;
 
     // Reads and plays the game on the desktop of `host`, with its clock and pump; the host's
-    // parts outlive the window. The timers run on `timers` when given (tests give virtual
-    // time), else on Qt's loop; links open through `links` when given (tests record them), else
-    // with the desktop's handler.
-    explicit MainWindow(const platform::Host& host, platform::TimerHost* timers = nullptr,
-                        LinkOpener* links = nullptr, QWidget* parent = nullptr);
+    // parts outlive the window. The settings file, the sounds and the user guide are looked for
+    // at `place`. The timers run on `timers` when given (tests give virtual time), else on Qt's
+    // loop; links open through `links` when given (tests record them), else with the desktop's
+    // handler.
+    MainWindow(const platform::Host& host, ProgramPlace place,
+               platform::TimerHost* timers = nullptr, LinkOpener* links = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     bool OnInitDialog() override;
@@ -128,6 +131,7 @@ class MainWindow : public CSkinDialog {
     bool cursorOnAutoPlayButton() const;
 
     platform::Host host_;
+    ProgramPlace place_;
     std::unique_ptr<platform::TimerHost> ownTimers_;
     platform::TimerHost* timers_ = nullptr;
     DesktopLinkOpener desktopLinks_;

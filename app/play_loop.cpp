@@ -76,7 +76,7 @@ void MainWindow::WatchTick() {
             MonitorStep();
         } else if (!gameScreen_.hasGameWindow()) {
             setStatusLine("Game Not Found");
-            waylandNotice_.gameNotFound(host_.desktop, this);
+            waylandNotice_.gameNotFound(host_.desktop, place_, this);
         } else if (gameScreen_.noOneToOneZoom) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
             setStatusLine("Set scale 100% or 200%");

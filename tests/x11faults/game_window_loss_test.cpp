@@ -106,8 +106,8 @@ class GameWindowLoss : public ::testing::Test {
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString())
             << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nAlwaysOnTop:=0\n"
                "[AUTO-PLAY]\nAlwaysPlayAgain:=1\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/t.txt\n";
-        SetProgramFolder(folder.path().toStdString() + "/");
-        dialog = std::make_unique<MainWindow>(platform::Host{*desktop, clock, pump});
+        dialog = std::make_unique<MainWindow>(platform::Host{*desktop, clock, pump},
+                                              ProgramPlace(folder.path().toStdString() + "/"));
         dialog->OnInitDialog();
         dialog->show();
         dialog->move(1000, 40);
@@ -116,7 +116,6 @@ class GameWindowLoss : public ::testing::Test {
         if (desktop) desktop->before = nullptr;
         dialog.reset();
         stopGame();
-        SetProgramFolder("");
     }
 
     void startGame() {

@@ -95,15 +95,14 @@ class TrayWindowRun {
             << (minimizeToTray ? 1 : 0) << "\nAlwaysOnTop:=" << (alwaysOnTop ? 1 : 0)
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
-        SetProgramFolder(folder_.string() + "/");
         dialog =
-            std::make_unique<MainWindow>(platform::Host{desktop_, clock_, pump_}, nullptr, &opener);
+            std::make_unique<MainWindow>(platform::Host{desktop_, clock_, pump_},
+                                         ProgramPlace(folder_.string() + "/"), nullptr, &opener);
         dialog->OnInitDialog();
         dialog->move(300, 200);
     }
     ~TrayWindowRun() {
         dialog.reset();
-        SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

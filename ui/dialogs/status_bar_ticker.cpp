@@ -130,9 +130,10 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<Tick
                            keys_, toQColor(textColour_), toQColor(backColour_));
 }
 
-QUrl tickerAddress() {
-    const QUrl configured(QString::fromStdString(CConfig().GetString("NEWS", "TickerUrl:", "")),
-                          QUrl::StrictMode);
+QUrl tickerAddress(const ProgramPlace& place) {
+    const QUrl configured(
+        QString::fromStdString(CConfig(place).GetString("NEWS", "TickerUrl:", "")),
+        QUrl::StrictMode);
     return isAcceptedTickerUrl(configured) ? configured : defaultTickerUrl();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/clock.h"
+#include "settings/program_path.h"
 #include "ui/dialogs/ticker_band.h"
 
 class QThread;
@@ -71,7 +72,7 @@ class StatusBarTicker {
 
 // The address of the news file: the settings file's "NEWS" / "TickerUrl:" when it is an https
 // address or an http address on this machine (a loopback address), otherwise the maker's web
-// site.
-QUrl tickerAddress();
+// site. The settings file is the one of `place`.
+QUrl tickerAddress(const ProgramPlace& place);
 
 }  // namespace brisquel

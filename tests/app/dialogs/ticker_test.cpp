@@ -191,14 +191,14 @@ TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSecureOrOnThisMachine) 
         {"https://a b/news.txt", false},
     };
     QTemporaryDir folder;
-    SetProgramFolder(folder.path().toStdString());
+    const ProgramPlace place(folder.path().toStdString());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.configured);
-        CConfig().WriteString("NEWS", "TickerUrl:", c.configured);
-        const QUrl address = tickerAddress();
+        CConfig(place).WriteString("NEWS", "TickerUrl:", c.configured);
+        const QUrl address = tickerAddress(place);
         EXPECT_EQ(address, c.taken ? QUrl(QString::fromLatin1(c.configured)) : defaultTickerUrl());
     }
-    SetProgramFolder("");
+
     EXPECT_EQ(defaultTickerUrl().scheme(), QStringLiteral("https"));
     EXPECT_EQ(defaultTickerUrl().path(), QStringLiteral("/tickertext/ticker.txt"));
 }
