@@ -65,7 +65,7 @@ void BM_MainBoardRead(benchmark::State& state) {
         matcher.capture = randomPicture(800, 700, random);
     }
     constexpr int kFirstId = 91001;
-    for (int k = 0; k < 5; ++k) overrideTemplate(kFirstId + k, symbol(k));
+    for (int k = 0; k < 5; ++k) matcher.overrideTemplate(kFirstId + k, symbol(k));
     const std::vector<Cell> cells = boardCells();
     for (const Cell& cell : cells) {
         matcher.capture.blit(symbol(4), cell.symbol.left + 8, cell.symbol.top + 9);
@@ -115,7 +115,7 @@ void BM_LocationAttempt(benchmark::State& state) {
     for (const Search& s : searches) {
         Bitmap t = randomPicture(s.width, s.height, random);
         if (flat) t.fillRect({0, 0, s.width - 1, s.height / 2}, kCard);
-        overrideTemplate(s.id, t);
+        matcher.overrideTemplate(s.id, t);
     }
     const Rect quarter{0, 0, 400, 350};
 

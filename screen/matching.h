@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "imaging/colour_ops.h"
 #include "imaging/pixel_checksum.h"
@@ -22,15 +24,14 @@ void captureWindow(platform::Desktop& desktop, WindowHandle window, Bitmap& capt
 // A `templates/<id>.bmp` file beside the program wins over the built-in picture of the id; a
 // missing picture gives a null bitmap. Pictures are read once per id and run.
 Bitmap loadTemplate(int id);
-// Makes `picture` the template of the id for the rest of the run, in place of any file or
-// built-in picture.
-void overrideTemplate(int id, Bitmap picture);
 Size bitmapSize(const Bitmap& bitmap);
 
 // Picture operations that need no window.
 using brisquel::countColour;
 using brisquel::pixelChecksum;
 using brisquel::thresholdToTwoColours;
+
+struct TemplateEntry;
 
 // The searches in one capture of the game window, each within the colour tolerance set for it.
 // A search of the desktop window reads the screen of `desktop` instead of the capture.
@@ -68,8 +69,15 @@ class WindowMatcher {
 
     platform::Desktop& desktop() const { return *desktop_; }
 
+    // Makes `picture` the template of the id for this matcher's searches, in place of any file
+    // or built-in picture.
+    void overrideTemplate(int id, Bitmap picture);
+
   private:
+    std::shared_ptr<const TemplateEntry> templateFor(int id) const;
+
     platform::Desktop* desktop_;
+    std::map<int, std::shared_ptr<const TemplateEntry>> overrides_;
 };
 
 }  // namespace brisquel::screen

@@ -57,13 +57,13 @@ bool WindowMatcher::findBitmapInRegionFuzzy(WindowHandle window, const Bitmap& p
 
 bool WindowMatcher::findTemplate(WindowHandle window, int id, Point& found,
                                  const Rect& rect) const {
-    const auto entry = templateEntry(id);
+    const auto entry = templateFor(id);
     return searchRegion(*this, window, entry->pattern, found, rect, 0);
 }
 
 bool WindowMatcher::findTemplateFuzzy(WindowHandle window, int id, Point& found, const Rect& rect,
                                       int percent) const {
-    const auto entry = templateEntry(id);
+    const auto entry = templateFor(id);
     const int allowance = fuzzyAllowance(percent, entry->pattern.width(), entry->pattern.height());
     return searchRegion(*this, window, entry->pattern, found, rect, allowance);
 }
