@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
-#include "platform/context.h"
+#include "settings/config.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
 #include "ui/links/site_addresses.h"
@@ -25,7 +25,7 @@ void MainWindow::OnShowHint() {
 
 void MainWindow::OnPlayHint() {
     if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
-    play_.playHintTick = platform::currentClock().tickCount();
+    play_.playHintTick = host_.clock.tickCount();
     play_.flags.playHintMode = true;
     ToggleAutoPlay();
 }
@@ -52,9 +52,9 @@ void MainWindow::OnCollapse() {
 }
 
 void MainWindow::OnOptions() {
-    CProgramOptions options(settings_, soundIcons_, this);
+    CProgramOptions options(settings_, soundIcons_, place_, this);
     if (options.exec() != QDialog::Accepted) return;
-    settings_ = LoadSettings();
+    settings_ = LoadSettings(place_);
     engine_.setPlayFromMemory(settings_.SmartPlay);
     engine_.requestRethink();
     applyTopmost();
@@ -89,10 +89,9 @@ void MainWindow::OnPogo() {
 
 void MainWindow::OnBugReport() {
     std::string title;
-    if (const auto info = platform::currentDesktop().windowInfo(gameScreen_.gameWindow))
-        title = info->title;
+    if (const auto info = host_.desktop.windowInfo(gameScreen_.gameWindow)) title = info->title;
     bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),
-                      settings_, this);
+                      settings_, CConfig(place_).path(), this);
 }
 
 }  // namespace brisquel

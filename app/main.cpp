@@ -6,7 +6,7 @@
 #include "app/command_line.h"
 #include "app/main_window.h"
 #include "app/qt_timer_host.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/open_desktop.h"
 
 namespace brisquel {
@@ -18,12 +18,13 @@ class CBaseTemplateApp : public QApplication {
 
     int InitInstance() {
         const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop();
-        if (desktop) platform::setDesktop(desktop.get());
+        platform::EmptyDesktop noDesktop;
+        platform::SystemClock clock;
         QtEventPump pump;
-        platform::setEventPump(&pump);
+        const platform::Host host{desktop ? *desktop : noDesktop, clock, pump};
         int result = 0;
         {
-            MainWindow dialog;
+            MainWindow dialog(host, ProgramPlace());
             dialog.OnInitDialog();
             result = dialog.exec();
             // A user who started the program from a terminal sees what this run counted: the
@@ -35,8 +36,6 @@ class CBaseTemplateApp : public QApplication {
             std::printf("%s\n", statistics.join(", ").toUtf8().constData());
             std::fflush(stdout);
         }
-        platform::setEventPump(nullptr);
-        platform::setDesktop(nullptr);
         return result == QDialog::Accepted || result == QDialog::Rejected ? 0 : 1;
     }
 };

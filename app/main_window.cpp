@@ -7,11 +7,10 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
-#include "platform/context.h"
-#include "platform/random.h"
 #include "platform/sound/sound.h"
 #include "settings/program_path.h"
 #include "ui/dialogs/icon_pixmap.h"
@@ -28,8 +27,15 @@ constexpr int kTrayWatchMs = 500;
 
 }  // namespace
 
-MainWindow::MainWindow(platform::TimerHost* timers, LinkOpener* links, QWidget* parent)
-    : CSkinDialog(kSkinId, parent), display_(this), links_(links ? links : &desktopLinks_) {
+MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost* timers,
+                       LinkOpener* links, QWidget* parent)
+    : CSkinDialog(kSkinId, parent),
+      engine_(game_, host.clock),
+      gameScreen_(game_, host),
+      display_(this),
+      host_(host),
+      place_(std::move(place)),
+      links_(links ? links : &desktopLinks_) {
     if (timers == nullptr) {
         ownTimers_ = std::make_unique<QtTimerHost>();
         timers = ownTimers_.get();
@@ -74,12 +80,12 @@ bool MainWindow::OnInitDialog() {
         std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
         [this] { return engine_.chosenCard(); }, [this] { return settings_.AlwaysHint; }});
     soundIcons_ = LoadSoundIcons();
-    platform::crtSrand(static_cast<unsigned>(platform::currentClock().calendarTime()));
-    settings_ = LoadSettings();
+    gameScreen_.mouse.seed(static_cast<unsigned>(host_.clock.calendarTime()));
+    settings_ = LoadSettings(place_);
     engine_.setPlayFromMemory(settings_.SmartPlay);
     applyTopmost();
     if (settings_.PlaySoundOnStart && !settings_.SoundFile.empty())
-        playSoundFile(ResolveProgramPath(ProgramFolder(), settings_.SoundFile));
+        playSoundFile(ResolveProgramPath(place_.folder(), settings_.SoundFile));
     clockEnabled_ = false;
     stepReady_ = true;
     SetSlotText(2, "Games: 0", true);
@@ -141,7 +147,7 @@ void MainWindow::buildMenus() {
     help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
     help->addSeparator();
     help->addAction(QStringLiteral("Website"), [this] { Forum(*links_); });
-    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_); });
+    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_, place_.folder()); });
     help->addSeparator();
     help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
 
@@ -155,15 +161,15 @@ void MainWindow::buildMenus() {
 
 void MainWindow::startTicker() {
     // Holding Control while the program starts leaves the news band out for the whole run.
-    auto& desktop = platform::currentDesktop();
+    auto& desktop = host_.desktop;
     auto controlDown = [&desktop] {
         const bool pressed = desktop.controlPressedSinceLastQuery();
         return desktop.isControlDown() || pressed;
     };
     if (controlDown()) return;
-    ticker_ = std::make_unique<StatusBarTicker>();
-    ticker_->Init(this, 1010, tickerAddress(), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
-                  0x0000FF);
+    ticker_ = std::make_unique<StatusBarTicker>(host_.clock);
+    ticker_->Init(this, 1010, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"},
+                  0xFFFFFF, 0x0000FF);
     if (!controlDown()) ticker_->Start();
 }
 

@@ -10,8 +10,10 @@
 #include "app/support/support_library.h"
 #include "app/wayland_notice.h"
 #include "engine/engine.h"
+#include "platform/host.h"
 #include "platform/timers.h"
 #include "screen/game_screen.h"
+#include "settings/program_path.h"
 #include "settings/settings.h"
 #include "ui/dialogs/sound_icons.h"
 #include "ui/hint_display.h"
@@ -40,10 +42,14 @@ class MainWindow : public CSkinDialog {
     // What exec() returns when its loop was ended by anything but the window's own end.
     static constexpr int kEndedFromOutside = -1;
 
-    // The timers run on `timers` when given (tests give virtual time), else on Qt's loop; links
-    // open through `links` when given (tests record them), else with the desktop's handler.
-    explicit MainWindow(platform::TimerHost* timers = nullptr, LinkOpener* links = nullptr,
-                        QWidget* parent = nullptr);
+    // Reads and plays the game on the desktop of `host`, with its clock and pump; the host's
+    // parts outlive the window. The settings file, the sounds and the user guide are looked for
+    // at `place`. The timers run on `timers` when given (tests give virtual time), else on Qt's
+    // loop; links open through `links` when given (tests record them), else with the desktop's
+    // handler.
+    MainWindow(const platform::Host& host, ProgramPlace place,
+               platform::TimerHost* timers = nullptr, LinkOpener* links = nullptr,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     bool OnInitDialog() override;
@@ -83,8 +89,8 @@ class MainWindow : public CSkinDialog {
     Settings settings_;
     // The game this window reads and plays; the solver and the screen reading work on it.
     GameState game_;
-    Engine engine_{game_};
-    screen::GameScreen gameScreen_{game_};
+    Engine engine_;
+    screen::GameScreen gameScreen_;
     PlayState play_;
     HintDisplay display_;
     WaylandNotice waylandNotice_;
@@ -124,6 +130,8 @@ class MainWindow : public CSkinDialog {
     bool bugReportOpen();
     bool cursorOnAutoPlayButton() const;
 
+    platform::Host host_;
+    ProgramPlace place_;
     std::unique_ptr<platform::TimerHost> ownTimers_;
     platform::TimerHost* timers_ = nullptr;
     DesktopLinkOpener desktopLinks_;

@@ -5,7 +5,6 @@
 #include "app/main_window.h"
 #include "app/play_state.h"
 #include "app/support/support_library.h"
-#include "platform/context.h"
 #include "screen/mouse.h"
 
 namespace brisquel {
@@ -20,10 +19,6 @@ constexpr std::uint32_t kForegroundGraceMs = 3000;
 // reset of a newly found game window is still due, the capitalised one that it was done.
 constexpr const char* kSearchingBeforeZoomReset = "searching for game area";
 constexpr const char* kSearchingAfterZoomReset = "Searching for game area";
-
-std::uint32_t now() {
-    return platform::currentClock().tickCount();
-}
 
 bool hasCard(platform::Point p) {
     return p.x > -1 && p.y > -1;
@@ -48,8 +43,7 @@ void MainWindow::OnTimer(int id) {
             break;
         case kClockTimer:
             if (clockEnabled_) {
-                const std::int64_t elapsed =
-                    platform::currentClock().calendarTime() - timeAutoPlayStart_;
+                const std::int64_t elapsed = host_.clock.calendarTime() - timeAutoPlayStart_;
                 const std::int64_t seconds = ((elapsed % 86'400) + 86'400) % 86'400;
                 char text[16];
                 std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
@@ -82,7 +76,7 @@ void MainWindow::WatchTick() {
             MonitorStep();
         } else if (!gameScreen_.hasGameWindow()) {
             setStatusLine("Game Not Found");
-            waylandNotice_.gameNotFound(this);
+            waylandNotice_.gameNotFound(host_.desktop, place_, this);
         } else if (gameScreen_.noOneToOneZoom) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
             setStatusLine("Set scale 100% or 200%");
@@ -113,15 +107,15 @@ void MainWindow::ToggleAutoPlay() {
     if (!play_.flags.autoPlayRunning && !gameScreen_.locateGameArea()) return;
     play_.flags.autoPlayRunning = !play_.flags.autoPlayRunning;
     if (play_.flags.autoPlayRunning && !play_.flags.playHintMode) {
-        const platform::Point p = platform::currentDesktop().cursorPos();
-        screen::moveMouseTo(p.x, p.y - 25);
+        const platform::Point p = host_.desktop.cursorPos();
+        gameScreen_.mouse.moveMouseTo(p.x, p.y - 25);
     }
     if (!play_.flags.autoPlayRunning) play_.flags.playHintMode = false;
     if (play_.flags.autoPlayRunning) {
         play_.guardRunStart = true;
         arm(kAutoPlayTimer, 500);
         ArmPlayTimeTimer();
-        timeAutoPlayStart_ = platform::currentClock().calendarTime();
+        timeAutoPlayStart_ = host_.clock.calendarTime();
         arm(kClockTimer, 1000);
     } else {
         kill(kAutoPlayTimer);
@@ -150,17 +144,18 @@ void MainWindow::AutoPlayTick() {
     kill(kAutoPlayTimer);
     if (stepReady_) AutoPlayStep();
     if (!gameScreen_.hasGameWindow() && play_.flags.autoPlayRunning) ToggleAutoPlay();
-    if (std::exchange(play_.guardRunStart, false)) play_.guardTick = now();
-    if (screen::isPrimaryButtonDown() && play_.flags.autoPlayRunning) {
-        const platform::Point p = platform::currentDesktop().cursorPos();
+    if (std::exchange(play_.guardRunStart, false)) play_.guardTick = host_.clock.tickCount();
+    if (gameScreen_.mouse.isPrimaryButtonDown() && play_.flags.autoPlayRunning) {
+        const platform::Point p = host_.desktop.cursorPos();
         if (screen::pointDistance(play_.guardAnchor.x, play_.guardAnchor.y, p.x, p.y) >
             kGuardMoveLimit) {
             play_.guardAnchor = p;
-            play_.guardTick = now();
+            play_.guardTick = host_.clock.tickCount();
         }
-        if (now() - play_.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton()) ToggleAutoPlay();
+        if (host_.clock.tickCount() - play_.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton())
+            ToggleAutoPlay();
     } else {
-        play_.guardTick = now();
+        play_.guardTick = host_.clock.tickCount();
     }
     if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.PlaySpeed));
 }
@@ -185,7 +180,7 @@ void MainWindow::AutoPlayStep() {
     if (play_.flags.playHintMode) {
         if (!codes.empty())
             ToggleAutoPlay();
-        else if (now() - play_.playHintTick >= kPlayHintLimitMs)
+        else if (host_.clock.tickCount() - play_.playHintTick >= kPlayHintLimitMs)
             ToggleAutoPlay();
     }
 }
@@ -216,7 +211,7 @@ void MainWindow::HintWaitTick() {
 
 void MainWindow::ForegroundTick() {
     kill(kForegroundTimer);
-    if (gameScreen_.isGameForeground() || screen::isPrimaryButtonDown()) {
+    if (gameScreen_.isGameForeground() || gameScreen_.mouse.isPrimaryButtonDown()) {
         arm(kForegroundTimer, 500);
     } else if (play_.foregroundGrace) {
         gameScreen_.bringGameToFront();
@@ -230,7 +225,7 @@ void MainWindow::ForegroundTick() {
 
 bool MainWindow::bugReportOpen() {
     if (bugReporter_.isOpen()) return true;
-    auto& desktop = platform::currentDesktop();
+    auto& desktop = host_.desktop;
     for (platform::WindowHandle w : desktop.topLevelWindows()) {
         const auto info = desktop.windowInfo(w);
         if (info && info->className == "libBRDlg" && info->title == "Send Bug Report") return true;
@@ -242,7 +237,7 @@ bool MainWindow::cursorOnAutoPlayButton() const {
     // The window under the pointer, not the button's rectangle: a window that covers the
     // button is not the button.
     return btnAutoPlay_.isVisible() &&
-           platform::currentDesktop().windowUnderPointer() ==
+           host_.desktop.windowUnderPointer() ==
                static_cast<platform::WindowHandle>(btnAutoPlay_.winId());
 }
 

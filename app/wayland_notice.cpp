@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
-#include "platform/context.h"
 #include "platform/session.h"
 #include "settings/config.h"
 
@@ -31,12 +30,12 @@ QMessageBox* WaylandNotice::box() const {
     return box_;
 }
 
-void WaylandNotice::gameNotFound(QWidget* parent) {
+void WaylandNotice::gameNotFound(platform::Desktop& desktop, const ProgramPlace& place,
+                                 QWidget* parent) {
     if (shown_) return;
-    platform::Desktop& desktop = platform::currentDesktop();
     if (!platform::waylandSession() || desktop.seesWaylandWindows()) return;
     shown_ = true;
-    if (CConfig().GetInt(kSection, kKey, 1) == 0) return;
+    if (CConfig(place).GetInt(kSection, kKey, 1) == 0) return;
 
     // Why the desktop in use cannot see the game comes first, when the start-up knows it.
     QString text = QString::fromUtf8(kText);
@@ -48,8 +47,8 @@ void WaylandNotice::gameNotFound(QWidget* parent) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     // The play loop goes on while the notice shows; the choice is stored when it closes.
-    QObject::connect(box, &QMessageBox::finished, box, [box] {
-        if (box->checkBox()->isChecked()) CConfig().WriteInt(kSection, kKey, 0);
+    QObject::connect(box, &QMessageBox::finished, box, [box, place] {
+        if (box->checkBox()->isChecked()) CConfig(place).WriteInt(kSection, kKey, 0);
     });
     box_ = box;
     box->show();

@@ -2,6 +2,9 @@
 
 #include <QPointer>
 
+#include "platform/desktop.h"
+#include "settings/program_path.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -16,8 +19,9 @@ class WaylandNotice {
     static constexpr const char* kKey = "WaylandNotice:";
     static constexpr const char* kTitle = "Brisquel in a Wayland session";
 
-    // Called on each watch tick that finds no game window.
-    void gameNotFound(QWidget* parent);
+    // Called on each watch tick that finds no game window on `desktop`; the choice is kept in
+    // the settings file of `place`.
+    void gameNotFound(platform::Desktop& desktop, const ProgramPlace& place, QWidget* parent);
     // The open notice, or null.
     QMessageBox* box() const;
 

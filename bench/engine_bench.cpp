@@ -37,7 +37,8 @@ void setUpMidGame(GameState& game) {
 void BM_DecideActionsWithSearch(benchmark::State& state) {
     GameState game;
     setUpMidGame(game);
-    Engine engine(game);
+    platform::SystemClock clock;
+    Engine engine(game, clock);
     const std::string status = "............";
     for (auto _ : state) {
         engine.requestRethink();
@@ -51,7 +52,8 @@ BENCHMARK(BM_DecideActionsWithSearch)->Unit(benchmark::kNanosecond);
 void BM_DecideActionsNothingChanged(benchmark::State& state) {
     GameState game;
     setUpMidGame(game);
-    Engine engine(game);
+    platform::SystemClock clock;
+    Engine engine(game, clock);
     const std::string status = "............";
     engine.decideActions(status);
     while (engine.thinking()) std::this_thread::yield();
@@ -63,7 +65,9 @@ void BM_ChooseCard(benchmark::State& state) {
     GameState game;
     setUpMidGame(game);
     const CardBoards snapshot = game.boards;
-    for (auto _ : state) benchmark::DoNotOptimize(chooseCard(snapshot, game.screenType.load()));
+    platform::CrtRandom random;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chooseCard(snapshot, game.screenType.load(), random));
 }
 BENCHMARK(BM_ChooseCard)->Unit(benchmark::kNanosecond);
 

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/host.h"
 #include "screen/matching.h"
 
 using namespace brisquel::platform;
@@ -55,7 +56,8 @@ std::vector<Cell> boardCells() {
 void BM_MainBoardRead(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(7);
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     if (flat) {
         matcher.capture = Bitmap(800, 700);
         matcher.capture.fill(kCard);
@@ -63,7 +65,7 @@ void BM_MainBoardRead(benchmark::State& state) {
         matcher.capture = randomPicture(800, 700, random);
     }
     constexpr int kFirstId = 91001;
-    for (int k = 0; k < 5; ++k) overrideTemplate(kFirstId + k, symbol(k));
+    for (int k = 0; k < 5; ++k) matcher.overrideTemplate(kFirstId + k, symbol(k));
     const std::vector<Cell> cells = boardCells();
     for (const Cell& cell : cells) {
         matcher.capture.blit(symbol(4), cell.symbol.left + 8, cell.symbol.top + 9);
@@ -96,7 +98,8 @@ BENCHMARK(BM_MainBoardRead)->ArgName("flat")->Arg(0)->Arg(1)->Unit(benchmark::kM
 void BM_LocationAttempt(benchmark::State& state) {
     const bool flat = state.range(0) == 1;
     std::mt19937 random(11);
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     matcher.capture = randomPicture(800, 700, random);
     if (flat) matcher.capture.fillRect({0, 0, 400, 350}, kCard);
     struct Search {
@@ -112,7 +115,7 @@ void BM_LocationAttempt(benchmark::State& state) {
     for (const Search& s : searches) {
         Bitmap t = randomPicture(s.width, s.height, random);
         if (flat) t.fillRect({0, 0, s.width - 1, s.height / 2}, kCard);
-        overrideTemplate(s.id, t);
+        matcher.overrideTemplate(s.id, t);
     }
     const Rect quarter{0, 0, 400, 350};
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/practice_window.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "screen/game_screen.h"
 
 namespace {
@@ -14,11 +14,11 @@ void BM_EndBoxNumbers(benchmark::State& state) {
     platform::SimDesktop desktop;
     desktop.addWindow(bench::pictureWindow(bench::practiceFrame(practice::Scene::EndBox)));
     platform::VirtualClock clock;
-    platform::setDesktop(&desktop);
-    platform::setClock(&clock);
+    desktop.setClock(clock);
+    platform::NoPump pump;
     {
         GameState game;
-        screen::GameScreen screen(game);
+        screen::GameScreen screen(game, {desktop, clock, pump});
         for (int attempt = 0; attempt < 7 && !screen.isReady(); ++attempt)
             screen.readScreenStatus();
         if (!screen.isReady()) {
@@ -30,8 +30,6 @@ void BM_EndBoxNumbers(benchmark::State& state) {
             }
         }
     }
-    platform::setDesktop(nullptr);
-    platform::setClock(nullptr);
 }
 BENCHMARK(BM_EndBoxNumbers)->Unit(benchmark::kMicrosecond);
 

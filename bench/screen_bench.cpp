@@ -7,7 +7,7 @@
 #include "bench/practice_window.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "screen/game_screen.h"
 
 namespace {
@@ -64,21 +64,19 @@ class CountingDesktop final : public platform::Desktop {
     platform::SimDesktop& inner_;
 };
 
-// A desktop with one browser-like window showing `picture`, installed while it lives.
+// A desktop with one browser-like window showing `picture`, and the host that reads it.
 struct ShownPicture {
     explicit ShownPicture(const platform::Bitmap& picture) : counting(sim) {
+        sim.setClock(clock);
         sim.addWindow(bench::pictureWindow(picture));
-        platform::setDesktop(&counting);
-        platform::setClock(&clock);
     }
-    ~ShownPicture() {
-        platform::setDesktop(nullptr);
-        platform::setClock(nullptr);
-    }
+
+    platform::Host host() { return {counting, clock, pump}; }
 
     platform::SimDesktop sim;
     CountingDesktop counting;
     platform::VirtualClock clock;
+    platform::NoPump pump;
 };
 
 using bench::practiceFrame;
@@ -87,7 +85,7 @@ using bench::practiceFrame;
 void readLocatedBoard(benchmark::State& state, practice::Scene scene) {
     ShownPicture shown(practiceFrame(scene));
     GameState game;
-    screen::GameScreen screen(game);
+    screen::GameScreen screen(game, shown.host());
     for (int attempt = 0; attempt < 7 && !screen.isReady(); ++attempt) screen.readScreenStatus();
     if (!screen.isReady()) {
         state.SkipWithError("board not located");
@@ -125,7 +123,7 @@ void BM_FailedLocationAttempt(benchmark::State& state) {
     }
     ShownPicture shown(noise);
     GameState game;
-    screen::GameScreen screen(game);
+    screen::GameScreen screen(game, shown.host());
     std::int64_t attempts = 0;
     for (auto _ : state) {
         const auto captured = shown.counting.captureTime;

@@ -56,6 +56,7 @@ std::vector<brisquel::TickerWindow> windowsOf(const std::vector<TickerItem>& ite
 
 struct Fixture {
     QApplication& app = application();
+    brisquel::platform::SystemClock clock;
     QWidget window;
     std::unique_ptr<TickerBand> band;
 
@@ -63,9 +64,9 @@ struct Fixture {
         window.resize(600, 400);
         std::vector<TickerItem> items;
         brisquel::ParseTickerFile(file, items);
-        band =
-            std::make_unique<TickerBand>(&window, QRect(10, 360, 580, 20), items, windowsOf(items),
-                                         std::vector<std::string>{"POGO"}, Qt::white, Qt::blue);
+        band = std::make_unique<TickerBand>(&window, clock, QRect(10, 360, 580, 20), items,
+                                            windowsOf(items), std::vector<std::string>{"POGO"},
+                                            Qt::white, Qt::blue);
         window.show();
     }
 };
@@ -106,11 +107,12 @@ void BM_TickerBandMade(benchmark::State& state) {
     std::vector<TickerItem> items;
     brisquel::ParseTickerFile(file, items);
     const std::vector<brisquel::TickerWindow> windows = windowsOf(items);
+    brisquel::platform::SystemClock clock;
     for (auto _ : state) {
         QWidget window;
         window.resize(600, 400);
-        TickerBand band(&window, QRect(10, 360, 580, 20), items, windows, {"POGO"}, Qt::white,
-                        Qt::blue);
+        TickerBand band(&window, clock, QRect(10, 360, 580, 20), items, windows, {"POGO"},
+                        Qt::white, Qt::blue);
         benchmark::DoNotOptimize(band.text().size());
     }
     state.SetLabel(kindLabel(state.range(0)));

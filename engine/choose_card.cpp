@@ -96,18 +96,18 @@ Point faceDownSpecial(const CardList& board, const CardList& memory) {
     return kNoCard;
 }
 
-// Any face-down card, drawn from the runtime generator; the memory is not consulted.
-Point guess(const CardList& board) {
+// Any face-down card, drawn from the generator; the memory is not consulted.
+Point guess(const CardList& board, platform::CrtRandom& random) {
     std::vector<const CardCell*> faceDown;
     for (const CardCell& r : board) {
         if (r.symbol == '$') faceDown.push_back(&r);
     }
     if (faceDown.empty()) return kNoCard;
-    const auto pick = static_cast<std::size_t>(platform::crtRand()) % faceDown.size();
+    const auto pick = static_cast<std::size_t>(random.next()) % faceDown.size();
     return positionOf(*faceDown[pick]);
 }
 
-Point mainCard(const CardList& board, const CardList& memory) {
+Point mainCard(const CardList& board, const CardList& memory, platform::CrtRandom& random) {
     const bool bothSpecialsKnown = countSymbol(memory, '&') == 2;
     Point result = kNoCard;
     if (anyHighlighted(board)) {
@@ -117,17 +117,17 @@ Point mainCard(const CardList& board, const CardList& memory) {
         result = firstSpecialInMemory(memory);
     }
     if (result == kNoCard && bothSpecialsKnown) result = faceDownSpecial(board, memory);
-    if (result == kNoCard) result = guess(board);
+    if (result == kNoCard) result = guess(board, random);
     return result;
 }
 
 }  // namespace
 
-Point chooseCard(const CardBoards& snapshot, ScreenType screenType) {
+Point chooseCard(const CardBoards& snapshot, ScreenType screenType, platform::CrtRandom& random) {
     if (screenType == kLetterBoardScreen) {
         return letterCard(snapshot.letterBoard, snapshot.letterMemory);
     }
-    return mainCard(snapshot.mainBoard, snapshot.mainMemory);
+    return mainCard(snapshot.mainBoard, snapshot.mainMemory, random);
 }
 
 }  // namespace brisquel

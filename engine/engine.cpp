@@ -3,8 +3,6 @@
 #include <system_error>
 
 #include "engine/card_memory.h"
-#include "platform/context.h"
-#include "platform/random.h"
 
 namespace brisquel {
 
@@ -20,7 +18,7 @@ bool hasCard(platform::Point p) {
 
 }  // namespace
 
-Engine::Engine(const GameState& game) : game_(game) {}
+Engine::Engine(const GameState& game, platform::Clock& clock) : game_(game), clock_(clock) {}
 
 Engine::~Engine() {
     if (worker_.joinable()) worker_.join();
@@ -76,20 +74,20 @@ void Engine::startSearch() {
     s.chosenCard.store(kNoCard);
     s.thinking.store(true, std::memory_order_release);
 
-    // The clock is read here, not on the worker: the installed clock belongs to this thread.
-    // Seeding once matters: the generator's first value barely moves between nearby seeds, so
-    // reseeding with the calendar second before every search repeated the same guess.
-    if (!randomState_) {
-        randomState_ = static_cast<unsigned>(platform::currentClock().calendarTime());
+    // The clock is read here, not on the worker: the clock belongs to this thread. Seeding once
+    // matters: the generator's first value barely moves between nearby seeds, so reseeding with
+    // the calendar second before every search repeated the same guess.
+    if (!randomSeeded_) {
+        random_.seed(static_cast<unsigned>(clock_.calendarTime()));
+        randomSeeded_ = true;
     }
     try {
         worker_ = std::thread([this, fromMemory = playFromMemory_] {
-            platform::crtSrand(*randomState_);
             const ScreenType type = game_.screenType.load();
-            const platform::Point card = fromMemory ? chooseCardFromMemory(state_.snapshot, type)
-                                                    : chooseCard(state_.snapshot, type);
-            // Read by the next search only after it has joined this thread.
-            randomState_ = platform::crtRandState();
+            // The generator is used by the next search only after it has joined this thread.
+            const platform::Point card = fromMemory
+                                             ? chooseCardFromMemory(state_.snapshot, type, random_)
+                                             : chooseCard(state_.snapshot, type, random_);
             state_.chosenCard.store(card, std::memory_order_release);
             state_.thinking.store(false, std::memory_order_release);
         });

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,7 +9,9 @@
 #include "engine/card_memory.h"
 #include "engine/game_state.h"
 #include "engine/screens.h"
+#include "platform/clock.h"
 #include "platform/geometry.h"
+#include "platform/random.h"
 
 namespace brisquel {
 
@@ -62,19 +63,21 @@ struct SolverState {
 };
 
 // The search over a snapshot of the boards and the current screen type: the window position of
-// the card to turn, kNoCard when there is none. A guess draws from the calling thread's runtime
-// generator.
-platform::Point chooseCard(const CardBoards& snapshot, ScreenType screenType);
+// the card to turn, kNoCard when there is none. A guess draws from `random`.
+platform::Point chooseCard(const CardBoards& snapshot, ScreenType screenType,
+                           platform::CrtRandom& random);
 // The same search played the way a player with perfect memory plays the main board: remembered
 // pairs first, then cards never seen; the letter board as chooseCard.
-platform::Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType);
+platform::Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType,
+                                     platform::CrtRandom& random);
 
 // Decides the next action from the screen status string. Button codes are answered at once;
 // a card is chosen by a search on a worker thread, at most one at a time.
 class Engine {
   public:
-    // Reads the boards and the screen type of `game`, which outlives the engine.
-    explicit Engine(const GameState& game);
+    // Reads the boards and the screen type of `game`, which outlives the engine, and seeds its
+    // guesses from the calendar time of `clock`, which outlives it too.
+    Engine(const GameState& game, platform::Clock& clock);
     // Waits for a search still running.
     ~Engine();
     Engine(const Engine&) = delete;
@@ -100,12 +103,14 @@ class Engine {
     void startSearch();
 
     const GameState& game_;
+    platform::Clock& clock_;
     SolverState state_;
     std::thread worker_;
     bool playFromMemory_ = false;
-    // The runtime generator's state carried from one search's thread to the next, so guesses
-    // go on along one sequence; seeded from the calendar time by the first search.
-    std::optional<unsigned> randomState_;
+    // The generator of the guesses, used by one search's thread at a time, so guesses go on
+    // along one sequence from search to search; seeded from the calendar time by the first.
+    platform::CrtRandom random_;
+    bool randomSeeded_ = false;
 };
 
 }  // namespace brisquel

@@ -153,14 +153,14 @@ Point orFirst(Point p, Point q) {
     return p == kNoCard ? q : p;
 }
 
-// Any face-down card, drawn from the runtime generator, when nothing better is known.
-Point anyFaceDown(const CardList& board) {
+// Any face-down card, drawn from the generator, when nothing better is known.
+Point anyFaceDown(const CardList& board, platform::CrtRandom& random) {
     std::vector<Point> faceDown;
     for (const CardCell& r : board) {
         if (r.symbol == '$') faceDown.push_back({r.x, r.y});
     }
     if (faceDown.empty()) return kNoCard;
-    return faceDown[static_cast<std::size_t>(platform::crtRand()) % faceDown.size()];
+    return faceDown[static_cast<std::size_t>(random.next()) % faceDown.size()];
 }
 
 // The first card of a turn. A remembered pair costs one move whenever it is played, so it goes
@@ -226,7 +226,8 @@ Point secondCard(const Table& t, std::size_t first, Face turned) {
     return kNoCard;
 }
 
-Point mainCardFromMemory(const CardList& board, const CardList& memory) {
+Point mainCardFromMemory(const CardList& board, const CardList& memory,
+                         platform::CrtRandom& random) {
     const Table table(board, memory);
     Point result = kNoCard;
     std::size_t turned = kNone;
@@ -238,14 +239,15 @@ Point mainCardFromMemory(const CardList& board, const CardList& memory) {
     } else if (turned < table.size()) {
         result = secondCard(table, turned, faceOf(board[turned]));
     }
-    return orFirst(result, anyFaceDown(board));
+    return orFirst(result, anyFaceDown(board, random));
 }
 
 }  // namespace
 
-Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType) {
-    if (screenType == kLetterBoardScreen) return chooseCard(snapshot, screenType);
-    return mainCardFromMemory(snapshot.mainBoard, snapshot.mainMemory);
+Point chooseCardFromMemory(const CardBoards& snapshot, ScreenType screenType,
+                           platform::CrtRandom& random) {
+    if (screenType == kLetterBoardScreen) return chooseCard(snapshot, screenType, random);
+    return mainCardFromMemory(snapshot.mainBoard, snapshot.mainMemory, random);
 }
 
 }  // namespace brisquel

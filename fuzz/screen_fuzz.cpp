@@ -51,9 +51,9 @@ struct Reading {
 };
 
 // Each reading starts from a fresh game state, as a newly started program does.
-Reading read() {
+Reading read(PracticeDesktop& fixture) {
     brisquel::GameState game;
-    brisquel::screen::GameScreen screen(game);
+    brisquel::screen::GameScreen screen(game, fixture.host());
     Reading r;
     for (int attempt = 0; attempt < 8; ++attempt) {
         r.status = screen.readScreenStatus();
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         canvas.blit(area, PracticeDesktop::kAreaOffset.x, PracticeDesktop::kAreaOffset.y);
     };
 
-    const Reading first = read();
+    const Reading first = read(fixture);
     FUZZ_CHECK(first.status.size() == 12);
     FUZZ_CHECK(first.status.find_first_not_of(".X") == std::string::npos);
     if (first.type != 0) {
@@ -113,6 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A located screen reads the same again; an unlocated one (the slowest case) is read once.
     if (first.type == 0) return 0;
-    FUZZ_CHECK(read() == first);
+    FUZZ_CHECK(read(fixture) == first);
     return 0;
 }

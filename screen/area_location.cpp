@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "platform/bitmap.h"
-#include "platform/context.h"
 #include "screen/end_box.h"
 #include "screen/game_screen.h"
 #include "screen/matching.h"
@@ -60,18 +59,17 @@ bool isBrowserName(std::string_view className) {
     return false;
 }
 
-bool resetsZoom(WindowHandle window, std::string_view className) {
+bool resetsZoom(platform::Desktop& desktop, WindowHandle window, std::string_view className) {
     for (std::string_view browser : kWindowsBrowserClasses) {
         if (containsText(className, browser, true)) return true;
     }
     if (isBrowserName(className)) return true;
     return containsText(className, kEdgeFrameClass, true) &&
-           findChildWithTitleText(window, kEdgeTitle, false) != platform::kNoWindow;
+           findChildWithTitleText(desktop, window, kEdgeTitle, false) != platform::kNoWindow;
 }
 
 // Ctrl+0, then Ctrl+minus for each zoom-out step, Control held throughout.
-void sendZoomReset(int zoomOutSteps) {
-    platform::Desktop& desktop = platform::currentDesktop();
+void sendZoomReset(platform::Desktop& desktop, int zoomOutSteps) {
     desktop.sendKey(platform::Key::Control, true);
     desktop.sendKey(platform::Key::Zero, true);
     desktop.sendKey(platform::Key::Zero, false);
@@ -117,20 +115,19 @@ Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
 
 void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
     if (!zoomResetPending) return;
-    if (platform::currentDesktop().foregroundWindow() != gameWindow) return;
-    if (platform::currentClock().tickCount() - zoomTimerStart_ < kZoomResetDelayMs) return;
+    if (host_.desktop.foregroundWindow() != gameWindow) return;
+    if (host_.clock.tickCount() - zoomTimerStart_ < kZoomResetDelayMs) return;
     zoomResetPending = false;
     const std::string_view className = std::string_view(window.className).substr(0, kClassChars);
-    if (!resetsZoom(gameWindow, className)) return;
-    const auto steps =
-        oneToOneZoomOutSteps(className, platform::currentDesktop().displayScale(gameWindow));
+    if (!resetsZoom(host_.desktop, gameWindow, className)) return;
+    const auto steps = oneToOneZoomOutSteps(className, host_.desktop.displayScale(gameWindow));
     noOneToOneZoom = !steps;
-    sendZoomReset(steps.value_or(0));
+    sendZoomReset(host_.desktop, steps.value_or(0));
 }
 
 bool GameScreen::locateGameArea() {
     game_.screenType.store(kNoScreen);
-    if (isPrimaryButtonDown()) return areaLocated;
+    if (mouse.isPrimaryButtonDown()) return areaLocated;
 
     const auto fail = [this] {
         originX = 0;
@@ -140,7 +137,7 @@ bool GameScreen::locateGameArea() {
         return false;
     };
     if (!findGameWindow()) return fail();
-    const auto info = platform::currentDesktop().windowInfo(gameWindow);
+    const auto info = host_.desktop.windowInfo(gameWindow);
     if (!info) return fail();
 
     const Rect& rect = info->rect;
@@ -155,7 +152,7 @@ bool GameScreen::locateGameArea() {
         areaLocated = false;
         zoomResetPending = true;
         noOneToOneZoom = false;
-        zoomTimerStart_ = platform::currentClock().tickCount();
+        zoomTimerStart_ = host_.clock.tickCount();
     }
     resetZoomIfDue(*info);
     lastWindow_ = gameWindow;

@@ -1,16 +1,18 @@
 #include "screen/game_screen.h"
 
-#include "platform/context.h"
 #include "screen/matching.h"
 #include "screen/window_discovery.h"
 
 namespace brisquel::screen {
 
-GameScreen::GameScreen(GameState& game)
-    : recog([this](WindowHandle window, const Rect& rect) {
+GameScreen::GameScreen(GameState& game, const platform::Host& host)
+    : matcher(host.desktop),
+      mouse(host),
+      recog([this](WindowHandle window, const Rect& rect) {
           return matcher.cutRegion(window, rect);
       }),
-      game_(game) {
+      game_(game),
+      host_(host) {
     game_.boards.resetMainMemory();
     game_.boards.resetLetterMemory();
 }
@@ -18,7 +20,7 @@ GameScreen::GameScreen(GameState& game)
 GameScreen::~GameScreen() = default;
 
 bool GameScreen::findGameWindow() {
-    platform::Desktop& desktop = platform::currentDesktop();
+    platform::Desktop& desktop = host_.desktop;
     const WindowHandle root = desktop.desktopWindow();
     gameWindow = platform::kNoWindow;
 
@@ -31,7 +33,7 @@ bool GameScreen::findGameWindow() {
         }
     }
 
-    for (WindowHandle w : listCandidateWindows()) {
+    for (WindowHandle w : listCandidateWindows(desktop)) {
         if (w == ownWindow || w == root) continue;
         gameWindow = w;
         break;
@@ -40,8 +42,8 @@ bool GameScreen::findGameWindow() {
     const bool located = originX != 0 || originY != 0;
     if (located && lockedWindow == platform::kNoWindow && gameWindow != platform::kNoWindow) {
         // Lock the window only when it is the one actually visible at the game's place.
-        const auto origin = windowPointToScreen(gameWindow, originX, originY);
-        if (origin && topLevelAncestor(desktop.windowAt(*origin)) == gameWindow)
+        const auto origin = windowPointToScreen(desktop, gameWindow, originX, originY);
+        if (origin && topLevelAncestor(desktop, desktop.windowAt(*origin)) == gameWindow)
             lockedWindow = gameWindow;
     }
     if (located && lockedWindow != gameWindow) {

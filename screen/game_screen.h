@@ -12,7 +12,9 @@
 #include "imaging/trans_bmp.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
+#include "platform/host.h"
 #include "screen/matching.h"
+#include "screen/mouse.h"
 #include "settings/settings.h"
 
 namespace brisquel::screen {
@@ -47,10 +49,11 @@ struct ScreenPictures {
 // Finds the game window, tells which screen of the game shows, reads its buttons and boards,
 // and clicks the moves. Everything runs on the user-interface thread. Positions are window
 // coordinates: offsets from the game window's outer top-left corner. What it reads goes into
-// the game state it was given, which outlives it; several instances can live side by side.
+// the game state it was given, which outlives it; several instances can live side by side. It
+// reads and clicks through the host it was given, whose desktop, clock and pump outlive it.
 class GameScreen {
   public:
-    explicit GameScreen(GameState& game);
+    GameScreen(GameState& game, const platform::Host& host);
     virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
@@ -96,11 +99,14 @@ class GameScreen {
 
     GameState& game() { return game_; }
     const GameState& game() const { return game_; }
+    const platform::Host& host() const { return host_; }
 
     WindowHandle gameWindow = platform::kNoWindow;
     // The program's own main window, kNoWindow when none; the game-window search skips it.
     WindowHandle ownWindow = platform::kNoWindow;
     WindowMatcher matcher;
+    // Clicks the moves; the program seeds it once at start.
+    Mouse mouse;
     ScreenPictures pictures;
     TextRecog recog;
     std::int32_t originX = 0;
@@ -140,6 +146,7 @@ class GameScreen {
     bool hasGoldSquareCompanions(Point square);
 
     GameState& game_;
+    platform::Host host_;
     WindowHandle lastWindow_ = platform::kNoWindow;
     Rect lastWindowRect_{};
     std::uint32_t zoomTimerStart_ = 0;

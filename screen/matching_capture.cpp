@@ -1,10 +1,8 @@
-#include "platform/context.h"
 #include "screen/matching.h"
 
 namespace brisquel::screen {
 
-void captureWindow(WindowHandle window, Bitmap& capture) {
-    platform::Desktop& desktop = platform::currentDesktop();
+void captureWindow(platform::Desktop& desktop, WindowHandle window, Bitmap& capture) {
     capture = Bitmap{};
     const auto info = desktop.windowInfo(window);
     if (!info) return;
@@ -14,8 +12,7 @@ void captureWindow(WindowHandle window, Bitmap& capture) {
 }
 
 Bitmap WindowMatcher::cutRegion(WindowHandle window, const Rect& rect) const {
-    platform::Desktop& desktop = platform::currentDesktop();
-    if (window == desktop.desktopWindow()) return desktop.captureScreen(rect);
+    if (window == desktop_->desktopWindow()) return desktop_->captureScreen(rect);
     return capture.cut(rect);
 }
 

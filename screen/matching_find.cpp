@@ -1,4 +1,3 @@
-#include "platform/context.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
 #include "screen/matching_templates.h"
@@ -14,7 +13,7 @@ bool searchRegion(const WindowMatcher& matcher, WindowHandle window, const Prepa
     const Bitmap& capture = matcher.capture;
     const std::int64_t width = std::int64_t{rect.right} - rect.left + 1;
     const std::int64_t height = std::int64_t{rect.bottom} - rect.top + 1;
-    const bool fromScreen = window == platform::currentDesktop().desktopWindow();
+    const bool fromScreen = window == matcher.desktop().desktopWindow();
     const bool inside = !fromScreen && !capture.isNull() && rect.left >= 0 && rect.top >= 0 &&
                         width > 0 && height > 0 && rect.left + width <= capture.width() &&
                         rect.top + height <= capture.height();
@@ -58,13 +57,13 @@ bool WindowMatcher::findBitmapInRegionFuzzy(WindowHandle window, const Bitmap& p
 
 bool WindowMatcher::findTemplate(WindowHandle window, int id, Point& found,
                                  const Rect& rect) const {
-    const auto entry = templateEntry(id);
+    const auto entry = templateFor(id);
     return searchRegion(*this, window, entry->pattern, found, rect, 0);
 }
 
 bool WindowMatcher::findTemplateFuzzy(WindowHandle window, int id, Point& found, const Rect& rect,
                                       int percent) const {
-    const auto entry = templateEntry(id);
+    const auto entry = templateFor(id);
     const int allowance = fuzzyAllowance(percent, entry->pattern.width(), entry->pattern.height());
     return searchRegion(*this, window, entry->pattern, found, rect, allowance);
 }

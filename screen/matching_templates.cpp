@@ -45,11 +45,13 @@ Bitmap loadTemplate(int id) {
     return templateEntry(id)->picture;
 }
 
-void overrideTemplate(int id, Bitmap picture) {
-    TemplateCache& c = cache();
-    auto entry = std::make_shared<const TemplateEntry>(std::move(picture));
-    std::lock_guard lock(c.mutex);
-    c.entries[id] = std::move(entry);
+void WindowMatcher::overrideTemplate(int id, Bitmap picture) {
+    overrides_[id] = std::make_shared<const TemplateEntry>(std::move(picture));
+}
+
+std::shared_ptr<const TemplateEntry> WindowMatcher::templateFor(int id) const {
+    const auto own = overrides_.find(id);
+    return own != overrides_.end() ? own->second : templateEntry(id);
 }
 
 }  // namespace brisquel::screen

@@ -4,15 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/context.h"
-#include "platform/random.h"
-
 namespace brisquel::screen {
 
 namespace {
 
-using platform::currentClock;
-using platform::currentDesktop;
 using platform::PhysicalButton;
 
 struct ButtonFlags {
@@ -49,11 +44,13 @@ std::int32_t normalised(std::int32_t p, std::int32_t extent) {
                    static_cast<double>(std::numeric_limits<std::int32_t>::max())));
 }
 
+}  // namespace
+
 // Whether a press where the pointer is now goes to `window`: the deepest window there is the
 // window itself or one of its children, and no other window (a notification, another window
 // kept on top, this program's own) lies over the point.
-bool pointerOver(WindowHandle window) {
-    auto& desktop = currentDesktop();
+bool Mouse::pointerOver(WindowHandle window) {
+    auto& desktop = host_.desktop;
     // Window trees are shallow; the bound only guards against a parent chain that loops.
     constexpr int kMaxDepth = 64;
     WindowHandle w = desktop.windowUnderPointer();
@@ -64,43 +61,41 @@ bool pointerOver(WindowHandle window) {
     return false;
 }
 
-void pressAndRelease(const ButtonFlags& flags) {
-    auto& desktop = currentDesktop();
-    desktop.sendMouseInput(0, 0, flags.down);
-    currentClock().sleep(8 + static_cast<std::uint32_t>(platform::crtRand() % 8));
-    desktop.sendMouseInput(0, 0, flags.up);
+void Mouse::pressAndRelease(std::uint32_t downFlags, std::uint32_t upFlags) {
+    auto& desktop = host_.desktop;
+    desktop.sendMouseInput(0, 0, downFlags);
+    host_.clock.sleep(8 + static_cast<std::uint32_t>(random_.next() % 8));
+    desktop.sendMouseInput(0, 0, upFlags);
 }
 
-}  // namespace
-
-bool isPrimaryButtonDown() {
-    auto& desktop = currentDesktop();
+bool Mouse::isPrimaryButtonDown() {
+    auto& desktop = host_.desktop;
     return desktop.isButtonDown(desktop.buttonsSwapped() ? PhysicalButton::Right
                                                          : PhysicalButton::Left);
 }
 
-std::optional<Point> windowToScreen(WindowHandle window, Point p) {
-    const auto info = currentDesktop().windowInfo(window);
+std::optional<Point> Mouse::windowToScreen(WindowHandle window, Point p) {
+    const auto info = host_.desktop.windowInfo(window);
     if (!info) return std::nullopt;
     return Point{info->rect.left + p.x, info->rect.top + p.y};
 }
 
-void moveMouseTo(int x, int y) {
-    auto& desktop = currentDesktop();
+void Mouse::moveMouseTo(int x, int y) {
+    auto& desktop = host_.desktop;
     const platform::Size screen = desktop.screenSize();
     desktop.sendMouseInput(normalised(x, screen.width), normalised(y, screen.height),
                            platform::kMouseMove | platform::kMouseAbsolute);
 }
 
-bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
-                 bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
-    auto& desktop = currentDesktop();
-    auto& clock = currentClock();
+bool Mouse::clickInRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+                        bool doubleClick, std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
+    auto& desktop = host_.desktop;
+    auto& clock = host_.clock;
     if ((button == 0 || button == 1) && desktop.buttonsSwapped()) {
         button = 1 - button;
     }
-    const int r1 = platform::crtRand();
-    const int r2 = platform::crtRand();
+    const int r1 = random_.next();
+    const int r2 = random_.next();
     const Point target{pick(rect.left, rect.right, r1), pick(rect.top, rect.bottom, r2)};
     if (!desktop.isWindow(window)) return false;
     // A window that closed after the check has no place to click: no input goes anywhere.
@@ -116,10 +111,10 @@ bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restore
     const bool press = desktop.isWindow(window) && !isPrimaryButtonDown() && pointerOver(window);
     if (press) {
         const ButtonFlags flags = flagsOf(button);
-        pressAndRelease(flags);
+        pressAndRelease(flags.down, flags.up);
         if (doubleClick) {
             clock.sleep(10);
-            pressAndRelease(flags);
+            pressAndRelease(flags.down, flags.up);
         }
     }
     if (restorePointer) {
@@ -129,17 +124,17 @@ bool clickInRect(WindowHandle window, const Rect& rect, int button, bool restore
     return press;
 }
 
-bool clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
-               std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
+bool Mouse::clickRect(WindowHandle window, const Rect& rect, int button, bool restorePointer,
+                      std::uint32_t restoreDelayMs, std::uint32_t moveDelayMs) {
     return clickInRect(window, rect, button, restorePointer, false, restoreDelayMs, moveDelayMs);
 }
 
-void drainMessageQueue() {
-    platform::currentPump().drain();
+void Mouse::drainMessageQueue() {
+    host_.pump.drain();
 }
 
-void waitPumping(std::uint32_t ms) {
-    auto& clock = currentClock();
+void Mouse::waitPumping(std::uint32_t ms) {
+    auto& clock = host_.clock;
     const std::uint32_t start = clock.tickCount();
     while (clock.tickCount() - start < ms) {
         drainMessageQueue();
@@ -147,8 +142,8 @@ void waitPumping(std::uint32_t ms) {
     }
 }
 
-bool isInsideWindow(WindowHandle window, int x, int y) {
-    const auto info = currentDesktop().windowInfo(window);
+bool Mouse::isInsideWindow(WindowHandle window, int x, int y) {
+    const auto info = host_.desktop.windowInfo(window);
     if (!info) return false;
     const std::int64_t width = std::int64_t{info->rect.right} - info->rect.left;
     const std::int64_t height = std::int64_t{info->rect.bottom} - info->rect.top;

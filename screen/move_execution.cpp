@@ -2,7 +2,6 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
-#include "platform/context.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
 
@@ -69,20 +68,20 @@ void GameScreen::noteButtonRedraw(const std::string& status) {
 }
 
 bool GameScreen::isGameForeground() {
-    return isReady() && platform::currentDesktop().foregroundWindow() == gameWindow;
+    return isReady() && host_.desktop.foregroundWindow() == gameWindow;
 }
 
 void GameScreen::bringGameToFront() {
-    platform::currentDesktop().setForegroundWindow(gameWindow);
+    host_.desktop.setForegroundWindow(gameWindow);
 }
 
 bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
                                 const PlayFlags& flags, const Settings& settings) {
-    if (!isReady() || isPrimaryButtonDown()) return true;
+    if (!isReady() || mouse.isPrimaryButtonDown()) return true;
     for (std::size_t i = 0; i < codes.size(); ++i) {
         const int code = codes[i];
         // The waits between clicks are long: a button the user holds now stops the rest.
-        if (!flags.autoPlayRunning || isPrimaryButtonDown()) return true;
+        if (!flags.autoPlayRunning || mouse.isPrimaryButtonDown()) return true;
         // The end-of-game box's play-again button is pressed only when the user chose to play
         // on game after game, or asked for this one move.
         if (code == kPlayAgainButtonAt && !settings.AlwaysPlayAgain && !flags.playHintMode)
@@ -93,7 +92,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
             const Point card = chosenCard.load();
             const bool none = (card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0);
             const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
-            const std::uint32_t now = platform::currentClock().tickCount();
+            const std::uint32_t now = host_.clock.tickCount();
             const std::uint32_t since = now - lastCardTick_;
             const bool lastClickUnseen =
                 lastCard_ != Point{-1, -1} && !lastCardRedrawn_ && since < kCardLostMs;
@@ -101,33 +100,33 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
                 !flags.playHintMode &&
                 (lastClickUnseen || (card == lastCard_ && since < kCardRedrawMs));
             if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
-                isInsideWindow(gameWindow, target.left, target.top) &&
-                isInsideWindow(gameWindow, target.right, target.bottom)) {
+                mouse.isInsideWindow(gameWindow, target.left, target.top) &&
+                mouse.isInsideWindow(gameWindow, target.right, target.bottom)) {
                 lastCardShown_ = *shownCard(card);
                 lastCardRedrawn_ = false;
-                clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+                mouse.clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
                 lastCard_ = card;
                 lastCardTick_ = now;
             }
         } else if (code >= 0 && code < kRegionCount) {
             const Rect& target = regions[static_cast<std::size_t>(code)];
-            const std::uint32_t now = platform::currentClock().tickCount();
+            const std::uint32_t now = host_.clock.tickCount();
             // Codes handed over together are pressed one after the other as asked.
             const std::uint32_t since = now - lastButtonTick_;
             const bool pressedJustNow =
                 !flags.playHintMode && i == 0 && code == lastButtonCode_ &&
                 (since < kButtonRedrawMs || (!lastButtonRedrawn_ && since < kButtonLostMs));
-            if (!pressedJustNow && isInsideWindow(gameWindow, target.left, target.top) &&
-                isInsideWindow(gameWindow, target.right, target.bottom)) {
+            if (!pressedJustNow && mouse.isInsideWindow(gameWindow, target.left, target.top) &&
+                mouse.isInsideWindow(gameWindow, target.right, target.bottom)) {
                 lastButtonStatus_ = lastStatus_;
                 lastButtonOrigin_ = {originX, originY};
                 lastButtonRedrawn_ = false;
-                clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
+                mouse.clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
                 lastButtonCode_ = code;
                 lastButtonTick_ = now;
             }
         }
-        if (i + 1 < codes.size()) waitPumping(playSpeedPeriodMs(settings.PlaySpeed));
+        if (i + 1 < codes.size()) mouse.waitPumping(playSpeedPeriodMs(settings.PlaySpeed));
     }
     return true;
 }

@@ -10,7 +10,7 @@ const std::string statusTemplate(kStatusLength, '.');
 std::string GameScreen::readScreenStatus() {
     if (!locateGameArea()) return statusTemplate;
     if (lastStatus_.empty()) lastStatus_ = statusTemplate;
-    if (isPrimaryButtonDown()) return lastStatus_;
+    if (mouse.isPrimaryButtonDown()) return lastStatus_;
 
     std::string status = statusTemplate;
     const std::int32_t x = originX;

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/context.h"
-
 namespace brisquel::screen {
 
 namespace {
@@ -102,8 +100,7 @@ bool containsText(std::string_view haystack, std::string_view needle, bool caseS
     return hit != haystack.end() || needle.empty();
 }
 
-std::vector<WindowHandle> listCandidateWindows() {
-    platform::Desktop& desktop = platform::currentDesktop();
+std::vector<WindowHandle> listCandidateWindows(platform::Desktop& desktop) {
     std::vector<WindowHandle> candidates;
     for (WindowHandle w : desktop.topLevelWindows()) {
         const auto info = desktop.windowInfo(w);
@@ -112,9 +109,10 @@ std::vector<WindowHandle> listCandidateWindows() {
     return candidates;
 }
 
-WindowHandle findChildByTitle(WindowHandle parent, const std::vector<std::string>& include,
+WindowHandle findChildByTitle(platform::Desktop& desktop, WindowHandle parent,
+                              const std::vector<std::string>& include,
                               const std::vector<std::string>& exclude, bool caseSensitive) {
-    for (const platform::ChildWindow& child : platform::currentDesktop().descendants(parent)) {
+    for (const platform::ChildWindow& child : desktop.descendants(parent)) {
         const std::string_view title = firstChars(child.title, kChildTitleChars);
         if (title.empty()) continue;
         const bool hasAll = std::all_of(include.begin(), include.end(), [&](const std::string& s) {
@@ -128,14 +126,13 @@ WindowHandle findChildByTitle(WindowHandle parent, const std::vector<std::string
     return platform::kNoWindow;
 }
 
-WindowHandle findChildWithTitleText(WindowHandle parent, std::string_view text,
-                                    bool caseSensitive) {
-    return findChildByTitle(parent, {std::string(text)}, {}, caseSensitive);
+WindowHandle findChildWithTitleText(platform::Desktop& desktop, WindowHandle parent,
+                                    std::string_view text, bool caseSensitive) {
+    return findChildByTitle(desktop, parent, {std::string(text)}, {}, caseSensitive);
 }
 
-WindowHandle topLevelAncestor(WindowHandle window) {
+WindowHandle topLevelAncestor(platform::Desktop& desktop, WindowHandle window) {
     if (window == platform::kNoWindow) return platform::kNoWindow;
-    platform::Desktop& desktop = platform::currentDesktop();
     const WindowHandle root = desktop.desktopWindow();
     for (;;) {
         const WindowHandle parent = desktop.parentOf(window);
@@ -144,8 +141,9 @@ WindowHandle topLevelAncestor(WindowHandle window) {
     }
 }
 
-std::optional<Point> windowPointToScreen(WindowHandle window, int x, int y) {
-    const auto info = platform::currentDesktop().windowInfo(window);
+std::optional<Point> windowPointToScreen(platform::Desktop& desktop, WindowHandle window, int x,
+                                         int y) {
+    const auto info = desktop.windowInfo(window);
     if (!info) return std::nullopt;
     return Point{clampToInt32(std::int64_t{info->rect.left} + x),
                  clampToInt32(std::int64_t{info->rect.top} + y)};

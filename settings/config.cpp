@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "settings/profile_file.h"
-#include "settings/program_path.h"
 
 namespace brisquel {
 
@@ -20,18 +19,18 @@ std::optional<std::string> userConfigFolder() {
     return std::nullopt;
 }
 
-std::string settingsPath() {
-    const std::string folder = ProgramFolder();
+std::string settingsPath(const ProgramPlace& place) {
+    const std::string& folder = place.folder();
     const std::string beside = folder + "/" + CConfig::kFileName;
     std::error_code ec;
-    if (std::filesystem::exists(beside, ec) || IsFolderWritable(folder)) return beside;
+    if (std::filesystem::exists(beside, ec) || place.isWritable(folder)) return beside;
     const auto user = userConfigFolder();
     return user ? *user + "/" + CConfig::kFileName : beside;
 }
 
 }  // namespace
 
-CConfig::CConfig() : path_(settingsPath()) {}
+CConfig::CConfig(const ProgramPlace& place) : path_(settingsPath(place)) {}
 
 int CConfig::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
     const auto value = readProfileString(path_, section, key);

@@ -5,17 +5,18 @@
 #include <vector>
 
 #include "settings/profile_file.h"
+#include "settings/program_path.h"
 
 namespace brisquel {
 
 // Reads and writes the settings file "Zentorra.ini". Each object picks the file when made:
-// the one beside the program when it exists or that folder is writable, otherwise the one in
-// the user's config folder ($XDG_CONFIG_HOME/brisquel, by default ~/.config/brisquel).
+// the one in the program's folder when it exists or that folder is writable, otherwise the one
+// in the user's config folder ($XDG_CONFIG_HOME/brisquel, by default ~/.config/brisquel).
 class CConfig {
   public:
     static constexpr const char* kFileName = "Zentorra.ini";
 
-    CConfig();
+    explicit CConfig(const ProgramPlace& place);
     explicit CConfig(std::string path) : path_(std::move(path)) {}
     virtual ~CConfig() = default;
 

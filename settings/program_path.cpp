@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <optional>
 #include <utility>
 
 #include "platform/paths.h"
@@ -10,9 +9,6 @@
 namespace brisquel {
 
 namespace {
-
-std::optional<std::string> folderOverride;
-FolderWritableCheck writableCheck;
 
 bool hasDrive(const std::string& name) {
     return name.size() >= 2 && name[1] == ':';
@@ -24,25 +20,25 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to) 
     }
 }
 
+void dropTrailingSeparators(std::string& folder) {
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+}
+
 }  // namespace
 
 std::string ProgramFolder() {
-    std::string folder = folderOverride ? *folderOverride : platform::executableFolder();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    std::string folder = platform::executableFolder();
+    dropTrailingSeparators(folder);
     return folder;
 }
 
-void SetProgramFolder(std::string folder) {
-    folderOverride = folder.empty() ? std::nullopt : std::optional(std::move(folder));
-}
-
 bool IsFolderWritable(const std::string& folder) {
-    if (writableCheck) return writableCheck(folder);
     return ::access(folder.empty() ? "/" : folder.c_str(), W_OK) == 0;
 }
 
-void SetFolderWritableCheck(FolderWritableCheck check) {
-    writableCheck = std::move(check);
+ProgramPlace::ProgramPlace(std::string folder, FolderWritableCheck writableCheck)
+    : folder_(std::move(folder)), writableCheck_(std::move(writableCheck)) {
+    dropTrailingSeparators(folder_);
 }
 
 std::string ResolveProgramPath(const std::string& folder, const std::string& fileName) {

@@ -56,8 +56,8 @@ void repairPlayAgain(Settings& settings) {
     if (settings.PlayTime < kPlayTimeNeverStop) settings.AlwaysPlayAgain = true;
 }
 
-Settings LoadSettings() {
-    const CConfig config;
+Settings LoadSettings(const ProgramPlace& place) {
+    const CConfig config(place);
     const Settings defaults;
     Settings settings;
     settings.PlaySpeed = readInt(config, kPlaySpeedKey, defaults.PlaySpeed);
@@ -76,8 +76,8 @@ Settings LoadSettings() {
     return settings;
 }
 
-bool SaveSettings(const Settings& settings) {
-    return CConfig().WriteAll({
+bool SaveSettings(const ProgramPlace& place, const Settings& settings) {
+    return CConfig(place).WriteAll({
         entry(kPlaySpeedKey, settings.PlaySpeed),
         entry(kAlwaysHintKey, settings.AlwaysHint),
         entry(kMinimizeToTrayKey, settings.MinimizeToTray),

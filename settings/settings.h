@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "settings/program_path.h"
+
 namespace brisquel {
 
 // The play speed runs from 1 (fastest) to 10 (slowest); each step of it adds this much to an
@@ -47,9 +49,9 @@ void repairPlayAgain(Settings& settings);
 
 // The settings as the settings file holds them, repaired as above; the defaults where it holds
 // nothing.
-Settings LoadSettings();
+Settings LoadSettings(const ProgramPlace& place);
 // Writes every choice to the settings file in one replace: all of them are kept or, when the
 // file cannot be written (false), none.
-bool SaveSettings(const Settings& settings);
+bool SaveSettings(const ProgramPlace& place, const Settings& settings);
 
 }  // namespace brisquel

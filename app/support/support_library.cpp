@@ -3,8 +3,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "settings/config.h"
-#include "settings/program_path.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {
@@ -17,12 +15,12 @@ void Forum(LinkOpener& links) {
     links.open(makerPage(QStringLiteral("/forum/")));
 }
 
-void HelpFile(LinkOpener& links) {
-    links.open(userGuideAddress());
+void HelpFile(LinkOpener& links, const std::string& programFolder) {
+    links.open(userGuideAddress(programFolder));
 }
 
-QUrl userGuideAddress() {
-    const QString program = QString::fromStdString(ProgramFolder());
+QUrl userGuideAddress(const std::string& programFolder) {
+    const QString program = QString::fromStdString(programFolder);
     const QString candidates[] = {
         program + QStringLiteral("/user-guide.md"),
         program + QStringLiteral("/../share/doc/brisquel/user-guide.md"),
@@ -37,10 +35,10 @@ QUrl userGuideAddress() {
 
 void BugReporter::open(const char* context, platform::WindowHandle gameWindow,
                        const std::string& gameTitle, const std::string& lastStatus,
-                       const Settings& settings, QWidget* owner) {
+                       const Settings& settings, const std::string& settingsFile, QWidget* owner) {
     if (!window_) {
         const BugReportFacts facts{
-            context ? context : "", gameWindow, gameTitle, lastStatus, settings, CConfig().path()};
+            context ? context : "", gameWindow, gameTitle, lastStatus, settings, settingsFile};
         window_ = new BugReportDialog(composeBugReport(facts));
         // An owned window stays in front of its owner, also of one that stays on top.
         if (owner != nullptr) window_->setParent(owner, window_->windowFlags());

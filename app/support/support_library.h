@@ -20,8 +20,8 @@ namespace brisquel {
 void RequestAFeature(LinkOpener& links);
 // "Website": the maker's forum.
 void Forum(LinkOpener& links);
-// "Instructions": the user guide shipped with the program.
-void HelpFile(LinkOpener& links);
+// "Instructions": the user guide shipped with the program in `programFolder`.
+void HelpFile(LinkOpener& links, const std::string& programFolder);
 
 // The bug-report window of one main window. User-interface thread only.
 class BugReporter {
@@ -30,10 +30,11 @@ class BugReporter {
     // Report", window class "libBRDlg", holding a plain-text report the user may edit, copy or
     // save. Nothing is sent anywhere. `context` says where the report was asked for;
     // `gameWindow` is the game's window (kNoWindow when none is known), `gameTitle` its title and
-    // `lastStatus` the last screen status read; the report lists `settings`. Given an `owner`,
-    // the window belongs to it and stays in front of it.
+    // `lastStatus` the last screen status read; the report lists `settings` and the settings
+    // file they came from. Given an `owner`, the window belongs to it and stays in front of it.
     void open(const char* context, platform::WindowHandle gameWindow, const std::string& gameTitle,
-              const std::string& lastStatus, const Settings& settings, QWidget* owner = nullptr);
+              const std::string& lastStatus, const Settings& settings,
+              const std::string& settingsFile, QWidget* owner = nullptr);
 
     // Whether the bug-report window is open; the watch tick pauses while it is.
     bool isOpen() const;
@@ -42,8 +43,9 @@ class BugReporter {
     QPointer<BugReportDialog> window_;
 };
 
-// The user guide's file: beside the program, in the installed documentation folder, or in the
-// source tree's docs folder, the first that exists; the maker's help page when none does.
-QUrl userGuideAddress();
+// The user guide's file: in `programFolder`, in the installed documentation folder beside it,
+// or in the source tree's docs folder, the first that exists; the maker's help page when none
+// does.
+QUrl userGuideAddress(const std::string& programFolder);
 
 }  // namespace brisquel

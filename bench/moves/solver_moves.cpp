@@ -57,8 +57,8 @@ void playOne(std::uint32_t seed, bool fromMemory, Tally& tally) {
     options.seed = seed;
     testing::PracticeDesktop fixture(options);
     GameState game;
-    screen::GameScreen screen(game);
-    Engine engine(game);
+    screen::GameScreen screen(game, fixture.host());
+    Engine engine(game, fixture.clock);
     const screen::PlayFlags flags{.autoPlayRunning = true};
     engine.setPlayFromMemory(fromMemory);
     const std::uint64_t start = fixture.clock.elapsed();

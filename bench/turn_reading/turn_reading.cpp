@@ -15,7 +15,7 @@
 
 #include "engine/card_memory.h"
 #include "engine/game_state.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/portal/mutter_session.h"
 #include "platform/portal/portal_desktop.h"
 #include "screen/game_screen.h"
@@ -43,8 +43,8 @@ bool readUntil(screen::GameScreen& game, double limitMs, Done done) {
     return false;
 }
 
-void clickAt(const screen::GameScreen& game, int x, int y) {
-    screen::clickRect(game.gameWindow, {x - 2, y - 2, x + 3, y + 3}, 0, false, 0, 0);
+void clickAt(screen::GameScreen& game, int x, int y) {
+    game.mouse.clickRect(game.gameWindow, {x - 2, y - 2, x + 3, y + 3}, 0, false, 0, 0);
 }
 
 std::optional<std::size_t> faceDownCell(const CardList& mainBoard) {
@@ -63,9 +63,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "turn-reading: no GNOME session with a screen-cast stream\n");
         return 1;
     }
-    platform::setDesktop(desktop.get());
+    platform::SystemClock clock;
+    platform::NoPump pump;
     GameState state;
-    screen::GameScreen game(state);
+    screen::GameScreen game(state, {*desktop, clock, pump});
     const CardList& mainBoard = state.boards.mainBoard;
     const auto shows = [&](ScreenType type) {
         return [&state, type] { return state.screenType.load() == type; };

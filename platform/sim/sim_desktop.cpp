@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/context.h"
-
 namespace brisquel::platform {
 
 namespace {
@@ -271,7 +269,7 @@ void SimDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t 
                         clampTo(std::int64_t{pointer_.y} + dy, std::max(screen_.height, 1))};
         }
     }
-    log_.emplace_back(SimMouseRecord{dx, dy, flags, pointer_, currentClock().tickCount()});
+    log_.emplace_back(SimMouseRecord{dx, dy, flags, pointer_, tickCount()});
     if (flags & kMouseMove) deliverMouse(SimMouseEvent::Kind::Move, 0);
     static constexpr std::pair<std::uint32_t, std::pair<PhysicalButton, bool>> kButtons[] = {
         {kMouseLeftDown, {PhysicalButton::Left, true}},
@@ -287,7 +285,7 @@ void SimDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t 
 }
 
 void SimDesktop::sendKey(Key key, bool down) {
-    log_.emplace_back(SimKeyRecord{key, down, currentClock().tickCount()});
+    log_.emplace_back(SimKeyRecord{key, down, tickCount()});
     if (key == Key::Control) {
         holdControl(down);
     } else if (SimWindow* fg = window(foreground_)) {

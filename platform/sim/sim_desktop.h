@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/clock.h"
 #include "platform/desktop.h"
 
 namespace brisquel::platform {
@@ -53,7 +54,7 @@ struct SimWindow {
 };
 
 // One mouse record as the program sent it, with the screen pixel the pointer stood on after it
-// and the tick count of the installed clock when it arrived.
+// and the tick count of the desktop's clock when it arrived.
 struct SimMouseRecord {
     std::int32_t dx = 0;
     std::int32_t dy = 0;
@@ -103,6 +104,9 @@ class SimDesktop final : public Desktop {
     void setSeesWaylandWindows(bool sees) { seesWayland_ = sees; }
     // What fallbackNotice reports.
     void setFallbackNotice(std::string notice) { fallbackNotice_ = std::move(notice); }
+    // The clock whose tick count stamps the input log; the system clock until one is given.
+    // The clock outlives the desktop.
+    void setClock(Clock& clock) { clock_ = &clock; }
 
     // --- the user's hand ---
     // Moves the pointer and presses physical buttons; the window under the pointer hears it.
@@ -153,6 +157,7 @@ class SimDesktop final : public Desktop {
     void dropForegroundIfHidden();
     void pressButton(PhysicalButton button, bool down);
     void deliverMouse(SimMouseEvent::Kind kind, int button);
+    std::uint32_t tickCount() { return clock_ ? clock_->tickCount() : systemClock_.tickCount(); }
 
     Size screen_;
     ColorRef background_ = 0x00804000;
@@ -169,6 +174,8 @@ class SimDesktop final : public Desktop {
     bool controlDown_ = false;
     bool controlLatched_ = false;
     std::vector<SimInputRecord> log_;
+    SystemClock systemClock_;
+    Clock* clock_ = nullptr;
 };
 
 }  // namespace brisquel::platform

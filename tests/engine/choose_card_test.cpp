@@ -55,7 +55,8 @@ TEST_P(ChooseCard, PicksTheExpectedCell) {
         snapshot.letterBoard = makeBoard(kLetterCells, {{2, '$'}});
         snapshot.letterMemory = makeMemory(kLetterCells, {{2, 'A'}});
     }
-    EXPECT_EQ(chooseCard(snapshot, c.screen), c.expected);
+    platform::CrtRandom random;
+    EXPECT_EQ(chooseCard(snapshot, c.screen, random), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(LetterBoard, ChooseCard,
                                                       kNoCard}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheRuntimeGenerator) {
+TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheGenerator) {
     CardBoards snapshot;
     const std::vector<int> faceDown{3, 17, 42, 59};
     // Faces that a memory search would pair with are around, but nothing is turned up.
@@ -181,10 +182,12 @@ TEST(ChooseCardGuess, DrawsAFaceDownCardFromTheRuntimeGenerator) {
         makeBoard(kMainCells, {{3, '$'}, {10, '.', 8}, {17, '$'}, {42, '$'}, {50, '*'}, {59, '$'}});
     snapshot.mainMemory = makeMemory(kMainCells, {{3, '.', 8}, {17, '#'}, {42, '&'}});
     for (unsigned seed : {1u, 2u, 3u, 1700000000u, 1700000001u}) {
-        platform::crtSrand(seed);
-        const auto draw = static_cast<std::size_t>(platform::crtRand());
-        platform::crtSrand(seed);
-        EXPECT_EQ(chooseCard(snapshot, kMainBoardScreen), boardAt(faceDown[draw % faceDown.size()]))
+        platform::CrtRandom random;
+        random.seed(seed);
+        const auto draw = static_cast<std::size_t>(random.next());
+        random.seed(seed);
+        EXPECT_EQ(chooseCard(snapshot, kMainBoardScreen, random),
+                  boardAt(faceDown[draw % faceDown.size()]))
             << "seed " << seed;
     }
 }

@@ -10,6 +10,7 @@
 #include "card_fixtures.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
+#include "platform/clock.h"
 
 namespace brisquel {
 namespace {
@@ -57,7 +58,8 @@ class DecideActions : public ::testing::Test {
 
     GameState game;
     CardBoards& boards = game.boards;
-    Engine engine{game};
+    platform::SystemClock clock;
+    Engine engine{game, clock};
     SolverState& solver = engine.state();
 };
 

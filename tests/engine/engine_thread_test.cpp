@@ -7,6 +7,7 @@
 #include "card_fixtures.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
+#include "platform/clock.h"
 
 namespace brisquel {
 namespace {
@@ -46,7 +47,8 @@ TEST(EngineThreads, HandsResultsOverWhileTheCallerKeepsAsking) {
     const std::string noButtons = "............";
     const std::string button = "..X.........";
     {
-        Engine engine{game};
+        platform::SystemClock clock;
+        Engine engine{game, clock};
         for (int r = 0; r < 400; ++r) {
             const Round& round = rounds[r % 2];
             game.boards.mainBoard = round.board;

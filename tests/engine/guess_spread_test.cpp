@@ -9,7 +9,6 @@
 #include "engine/card_memory.h"
 #include "engine/engine.h"
 #include "platform/clock.h"
-#include "platform/context.h"
 
 namespace brisquel {
 namespace {
@@ -19,14 +18,13 @@ using fixtures::makeBoard;
 
 // Many searches on one board while the calendar time stands still, as when the user asks for
 // hints quickly or auto-play misses the same turn again and again: every face-down card must be
-// guessed about as often as any other. Reseeding the runtime generator with the same second
+// guessed about as often as any other. Reseeding the generator with the same second
 // before each search gives the same card every time.
 TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
     GameState game;
     game.screenType = kMainBoardScreen;
     game.boards.resetMainMemory();
     platform::VirtualClock clock;
-    platform::setClock(&clock);
     const std::vector<int> faceDown{2, 9, 13, 21, 30, 34, 41, 47, 52, 58};
     std::vector<Cell> cells;
     for (int k : faceDown) cells.push_back({k, '$'});
@@ -35,7 +33,7 @@ TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
     constexpr int kSearches = 2000;
     std::map<int, int> picks;
     {
-        Engine engine{game};
+        Engine engine{game, clock};
         for (int s = 0; s < kSearches; ++s) {
             engine.requestRethink();
             engine.decideActions("............");
@@ -47,7 +45,6 @@ TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
             ++picks[engine.chosenCard().x];
         }
     }
-    platform::setClock(nullptr);
 
     const double expected = static_cast<double>(kSearches) / static_cast<double>(faceDown.size());
     double chiSquare = 0.0;

@@ -9,6 +9,7 @@
 #include "card_fixtures.h"
 #include "engine/card_memory.h"
 #include "engine/engine.h"
+#include "platform/clock.h"
 
 namespace brisquel {
 namespace {
@@ -51,7 +52,8 @@ TEST_P(PlayFromMemory, PicksTheExpectedCell) {
         snapshot.letterBoard = makeBoard(kLetterCells, {{2, '$'}});
         snapshot.letterMemory = makeMemory(kLetterCells, {{2, 'A'}});
     }
-    EXPECT_EQ(chooseCardFromMemory(snapshot, c.screen), c.expected);
+    platform::CrtRandom random;
+    EXPECT_EQ(chooseCardFromMemory(snapshot, c.screen, random), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,7 +199,8 @@ TEST(PlayFromMemoryEngine, SearchesFollowTheSetting) {
         return count;
     };
     {
-        Engine engine{game};
+        platform::SystemClock clock;
+        Engine engine{game, clock};
         EXPECT_LT(pairFirst(engine), 15);
         engine.setPlayFromMemory(true);
         EXPECT_EQ(pairFirst(engine), 30);

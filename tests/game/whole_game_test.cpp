@@ -71,8 +71,8 @@ TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
     options.memorizeMs = 3000;
     PracticeDesktop fixture(options);
     GameState game;
-    GameScreen screen(game);
-    Engine engine(game);
+    GameScreen screen(game, fixture.host());
+    Engine engine(game, fixture.clock);
     engine.setPlayFromMemory(GetParam().fromMemory);
 
     const int tickLimit = 300 + 40 * GetParam().pairs;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/context.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/matching.h"
 
@@ -11,10 +10,8 @@ namespace {
 
 class Capture : public ::testing::Test {
   protected:
-    void SetUp() override { setDesktop(&desktop); }
-    void TearDown() override { setDesktop(nullptr); }
     SimDesktop desktop{Size{400, 300}};
-    WindowMatcher matcher;
+    WindowMatcher matcher{desktop};
 };
 
 }  // namespace
@@ -29,7 +26,7 @@ TEST_F(Capture, TakesTheWindowRectangleOneColumnAndRowLarger) {
     window.draw = SimWindow::picture(face);
     const WindowHandle handle = desktop.addWindow(window);
 
-    captureWindow(handle, matcher.capture);
+    captureWindow(desktop, handle, matcher.capture);
     ASSERT_EQ(matcher.capture.size(), (Size{101, 51}));
     EXPECT_EQ(matcher.capture.colorAt(0, 0), rgb(1, 2, 3));
     EXPECT_EQ(matcher.capture.colorAt(99, 49), rgb(200, 0, 0));
@@ -46,6 +43,6 @@ TEST_F(Capture, TakesTheWindowRectangleOneColumnAndRowLarger) {
     EXPECT_EQ(found, (Point{11, 21}));
 
     desktop.closeWindow(handle);
-    captureWindow(handle, matcher.capture);
+    captureWindow(desktop, handle, matcher.capture);
     EXPECT_TRUE(matcher.capture.isNull());
 }

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/host.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
 
@@ -84,7 +85,8 @@ Scene makeScene(std::mt19937& random, int kind) {
 }  // namespace
 
 TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     std::mt19937 random(20240611);
     const int tolerances[] = {0, 0, 1, 2, 25, 70, -1, 300};
     const int percents[] = {0, 0, 5, 10, 15, 50};
@@ -124,7 +126,8 @@ TEST(MatchingReference, TheFastSearchAgreesWithThePlainScan) {
 // Rows wide enough for several runs of neighbouring positions and a ragged last run, with the
 // unused byte of the picture's pixels set, which must not count as a difference.
 TEST(MatchingReference, WideRowsAndTheUnusedByteAgreeWithThePlainScan) {
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher(desktop);
     std::mt19937 random(977);
     const int tolerances[] = {0, 1, 25, 70, 300};
     const int percents[] = {5, 10, 15, 50};

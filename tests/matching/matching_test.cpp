@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/bmp.h"
+#include "platform/host.h"
 #include "platform/paths.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
@@ -35,7 +36,8 @@ Bitmap background(int w, int h) {
 
 class Matching : public ::testing::Test {
   protected:
-    WindowMatcher matcher;
+    EmptyDesktop desktop;
+    WindowMatcher matcher{desktop};
 };
 
 }  // namespace
@@ -182,7 +184,7 @@ TEST_F(Matching, CountsColoursInARegionAndFindsPixelsWithTheSharedTolerance) {
     EXPECT_EQ(found, (Point{2, 2}));
 }
 
-TEST_F(Matching, TemplatesComeFromTheUsersFolderOrAnOverride) {
+TEST_F(Matching, TemplatesComeFromTheUsersFolderOrTheMatchersOverride) {
     constexpr int kFileId = 90001;
     constexpr int kMissingId = 90002;
     constexpr int kOverrideId = 90003;
@@ -201,9 +203,13 @@ TEST_F(Matching, TemplatesComeFromTheUsersFolderOrAnOverride) {
     EXPECT_EQ(found, (Point{1, 1}));
 
     matcher.capture.blit(pattern(5, 5, 3), 10, 12);
-    overrideTemplate(kOverrideId, pattern(5, 5, 3));
+    matcher.overrideTemplate(kOverrideId, pattern(5, 5, 3));
     ASSERT_TRUE(matcher.findTemplate(kGame, kOverrideId, found, {0, 0, 29, 29}));
     EXPECT_EQ(found, (Point{12, 14}));
     ASSERT_TRUE(matcher.findTemplateFuzzy(kGame, kOverrideId, found, {8, 8, 29, 29}, 10));
     EXPECT_EQ(found, (Point{12, 14}));
+    // The override belongs to its matcher: another one has no picture for the id.
+    WindowMatcher other(desktop);
+    other.capture = matcher.capture;
+    EXPECT_FALSE(other.findTemplate(kGame, kOverrideId, found, {0, 0, 29, 29}));
 }

@@ -5,8 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/context.h"
-#include "platform/random.h"
+#include "platform/host.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/mouse.h"
@@ -19,24 +18,18 @@ namespace {
 class Mouse : public ::testing::Test {
   protected:
     void SetUp() override {
-        setDesktop(&desk);
-        setClock(&clock);
-        setEventPump(&clock);
-        crtSrand(7);
+        desk.setClock(clock);
+        mouse.seed(7);
         SimWindow w;
         w.title = "Game";
         w.rect = {100, 50, 900, 650};  // 800 x 600
         game = desk.addWindow(w);
         desk.movePointer({5, 6});
     }
-    void TearDown() override {
-        setDesktop(nullptr);
-        setClock(nullptr);
-        setEventPump(nullptr);
-    }
 
     SimDesktop desk;
     SimClock clock;
+    screen::Mouse mouse{Host{desk, clock, clock}};
     WindowHandle game = kNoWindow;
 };
 
@@ -83,7 +76,7 @@ TEST_F(Mouse, RandomPointStaysInsideTheRectangleAndReachesItsEdges) {
     int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
     for (int i = 0; i < 500; ++i) {
         desk.clearInputLog();
-        ASSERT_TRUE(screen::clickRect(game, {197, 297, 203, 303}, 0, false, 0, 0));
+        ASSERT_TRUE(mouse.clickRect(game, {197, 297, 203, 303}, 0, false, 0, 0));
         const auto records = desk.mouseRecords();
         ASSERT_EQ(records.size(), 3u);
         const Point at{records[1].at.x - 100, records[1].at.y - 50};
@@ -111,7 +104,7 @@ TEST_F(Mouse, RectanglesTooSmallToPickFromClickTheirCorner) {
     };
     for (const auto& c : cases) {
         desk.clearInputLog();
-        ASSERT_TRUE(screen::clickRect(game, c.rect, 0, false, 0, 0));
+        ASSERT_TRUE(mouse.clickRect(game, c.rect, 0, false, 0, 0));
         const Point at = desk.mouseRecords().at(0).at;
         EXPECT_GE(at.x - 100, c.landsIn.left);
         EXPECT_LE(at.x - 100, c.landsIn.right);
@@ -133,7 +126,7 @@ TEST_F(Mouse, ButtonsFollowTheSwapSettingExceptTheMiddleOne) {
     for (const auto& c : cases) {
         desk.setButtonsSwapped(c.swapped);
         desk.clearInputLog();
-        ASSERT_TRUE(screen::clickRect(game, {0, 0, 10, 10}, c.button, false, 0, 0));
+        ASSERT_TRUE(mouse.clickRect(game, {0, 0, 10, 10}, c.button, false, 0, 0));
         const auto records = desk.mouseRecords();
         ASSERT_EQ(records.size(), 3u);
         EXPECT_EQ(records[1].flags, c.down) << c.swapped << " " << c.button;
@@ -143,11 +136,11 @@ TEST_F(Mouse, ButtonsFollowTheSwapSettingExceptTheMiddleOne) {
 
 TEST_F(Mouse, PrimaryButtonIsTheRightOneWhenSwapped) {
     desk.holdButton(PhysicalButton::Left, true);
-    EXPECT_TRUE(screen::isPrimaryButtonDown());
+    EXPECT_TRUE(mouse.isPrimaryButtonDown());
     desk.setButtonsSwapped(true);
-    EXPECT_FALSE(screen::isPrimaryButtonDown());
+    EXPECT_FALSE(mouse.isPrimaryButtonDown());
     desk.holdButton(PhysicalButton::Right, true);
-    EXPECT_TRUE(screen::isPrimaryButtonDown());
+    EXPECT_TRUE(mouse.isPrimaryButtonDown());
 }
 
 TEST(MouseMove, AbsoluteNumbersScaleToTheScreen) {
@@ -165,9 +158,9 @@ TEST(MouseMove, AbsoluteNumbersScaleToTheScreen) {
     };
     for (const auto& c : cases) {
         SimDesktop desk(c.screen);
-        setDesktop(&desk);
-        screen::moveMouseTo(c.x, c.y);
-        setDesktop(nullptr);
+        SimClock clock;
+        screen::Mouse mouse(Host{desk, clock, clock});
+        mouse.moveMouseTo(c.x, c.y);
         const auto records = desk.mouseRecords();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].flags, kMouseMove | kMouseAbsolute);
@@ -185,10 +178,10 @@ TEST_F(Mouse, InsideWindowEndsBeforeTheFarEdge) {
         {0, 600, false}, {-1, 0, false},   {0, -1, false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(screen::isInsideWindow(game, c.x, c.y), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(mouse.isInsideWindow(game, c.x, c.y), c.inside) << c.x << "," << c.y;
     }
     desk.closeWindow(game);
-    EXPECT_FALSE(screen::isInsideWindow(game, 0, 0));
+    EXPECT_FALSE(mouse.isInsideWindow(game, 0, 0));
 }
 
 TEST_F(Mouse, NothingIsPressedWhenThePointGoesToAnotherWindowOrTheUserHoldsTheButton) {
@@ -232,7 +225,7 @@ TEST_F(Mouse, NothingIsPressedWhenThePointGoesToAnotherWindowOrTheUserHoldsTheBu
                 c.duringTheMove();
             }
         });
-        EXPECT_EQ(screen::clickRect(game, {200, 300, 206, 306}, 0, true, 20, 5), c.pressed);
+        EXPECT_EQ(mouse.clickRect(game, {200, 300, 206, 306}, 0, true, 20, 5), c.pressed);
         clock.setSettle(nullptr);
         const auto records = desk.mouseRecords();
         const auto presses = std::count_if(records.begin(), records.end(), [](const auto& r) {
@@ -246,23 +239,24 @@ TEST_F(Mouse, NothingIsPressedWhenThePointGoesToAnotherWindowOrTheUserHoldsTheBu
 
 TEST_F(Mouse, VanishedWindowGetsNoInput) {
     desk.closeWindow(game);
-    EXPECT_FALSE(screen::clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
+    EXPECT_FALSE(mouse.clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
     EXPECT_TRUE(desk.inputLog().empty());
 }
 
 TEST_F(Mouse, WindowClosingAfterTheCheckGetsNoInputAnywhere) {
     // Window coordinates taken for screen coordinates would click the desktop near (15, 15).
     ClosingAfterCheck closing(desk);
-    setDesktop(&closing);
-    EXPECT_FALSE(screen::clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
+    screen::Mouse closingMouse(Host{closing, clock, clock});
+    closingMouse.seed(7);
+    EXPECT_FALSE(closingMouse.clickRect(game, {10, 10, 20, 20}, 0, true, 20, 0));
     EXPECT_FALSE(desk.isWindow(game));
     EXPECT_TRUE(desk.inputLog().empty());
-    EXPECT_EQ(screen::windowToScreen(game, {10, 10}), std::nullopt);
+    EXPECT_EQ(closingMouse.windowToScreen(game, {10, 10}), std::nullopt);
 }
 
 TEST_F(Mouse, ClickPutsThePointerBackAfterTheRestoreDelay) {
     clock.sleep(1000);
-    ASSERT_TRUE(screen::clickInRect(game, {200, 300, 206, 306}, 0, true, true, 20, 5));
+    ASSERT_TRUE(mouse.clickInRect(game, {200, 300, 206, 306}, 0, true, true, 20, 5));
     const auto r = desk.mouseRecords();
     ASSERT_EQ(r.size(), 6u);
     const std::uint32_t expectedFlags[] = {
@@ -286,10 +280,10 @@ TEST_F(Mouse, ClickPutsThePointerBackAfterTheRestoreDelay) {
 TEST_F(Mouse, WaitPumpingFiresDueTimersOneMillisecondAtATime) {
     std::vector<std::uint64_t> fired;
     clock.setTimer(1, 20, [&] { fired.push_back(clock.elapsed()); });
-    screen::waitPumping(100);
+    mouse.waitPumping(100);
     EXPECT_EQ(clock.elapsed(), 100u);
     EXPECT_EQ(fired, (std::vector<std::uint64_t>{20, 40, 60, 80}));
-    screen::waitPumping(0);
+    mouse.waitPumping(0);
     EXPECT_EQ(clock.elapsed(), 100u);
 }
 

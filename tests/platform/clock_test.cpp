@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/context.h"
+#include "platform/host.h"
 
 using namespace brisquel::platform;
 
@@ -15,12 +15,13 @@ TEST(VirtualClock, SleepAdvancesAndTickWrapsInUnsignedArithmetic) {
     EXPECT_EQ(clock.calendarTime(), 1003);
 }
 
-TEST(PlatformContext, FallsBackToDefaultsAndInstallsReplacements) {
+TEST(PlatformHost, CarriesWhatItWasGivenAndTheEmptyDesktopShowsNothing) {
     VirtualClock vc(42);
-    setClock(&vc);
-    EXPECT_EQ(currentClock().tickCount(), 42u);
-    setClock(nullptr);
-    EXPECT_NE(&currentClock(), static_cast<Clock*>(&vc));
-    EXPECT_TRUE(currentDesktop().topLevelWindows().empty());
-    EXPECT_EQ(currentDesktop().captureScreen({0, 0, 3, 2}).size(), (Size{4, 3}));
+    EmptyDesktop empty;
+    NoPump pump;
+    const Host host{empty, vc, pump};
+    EXPECT_EQ(host.clock.tickCount(), 42u);
+    EXPECT_EQ(&host.desktop, static_cast<Desktop*>(&empty));
+    EXPECT_TRUE(host.desktop.topLevelWindows().empty());
+    EXPECT_EQ(host.desktop.captureScreen({0, 0, 3, 2}).size(), (Size{4, 3}));
 }

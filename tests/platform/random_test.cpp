@@ -1,56 +1,53 @@
 #include <gtest/gtest.h>
 
-#include <thread>
 #include <vector>
 
 #include "platform/random.h"
 
 using namespace brisquel::platform;
 
-TEST(CrtRand, FollowsTheRuntimeSequenceForASeed) {
-    crtSrand(1);
-    // The first values of the classic runtime generator seeded with 1.
+TEST(CrtRandom, FollowsTheRuntimeSequenceForASeed) {
+    // The first values of the classic runtime generator seeded with 1, which is also where an
+    // unseeded generator starts.
     const std::vector<int> expected = {41, 18467, 6334, 26500, 19169};
-    for (int v : expected) EXPECT_EQ(crtRand(), v);
+    CrtRandom seeded;
+    seeded.seed(1);
+    CrtRandom fresh;
+    for (int v : expected) {
+        EXPECT_EQ(seeded.next(), v);
+        EXPECT_EQ(fresh.next(), v);
+    }
 }
 
-TEST(CrtRand, ValuesStayInRangeAndSeedRepeats) {
-    crtSrand(12345);
+TEST(CrtRandom, ValuesStayInRangeAndSeedRepeats) {
+    CrtRandom random;
+    random.seed(12345);
     std::vector<int> first;
     for (int i = 0; i < 1000; ++i) {
-        const int v = crtRand();
+        const int v = random.next();
         ASSERT_GE(v, 0);
-        ASSERT_LE(v, kCrtRandMax);
+        ASSERT_LE(v, CrtRandom::kMax);
         first.push_back(v);
     }
-    crtSrand(12345);
-    for (int v : first) ASSERT_EQ(crtRand(), v);
+    random.seed(12345);
+    for (int v : first) ASSERT_EQ(random.next(), v);
 }
 
-TEST(CrtRand, StateIsPerThread) {
-    crtSrand(7);
-    const int mine = crtRand();
-    int other = -1;
-    std::thread t([&] {
-        crtSrand(7);
-        other = crtRand();
-    });
-    t.join();
-    EXPECT_EQ(mine, other);
-    crtSrand(7);
-    EXPECT_EQ(crtRand(), mine);
+TEST(CrtRandom, GeneratorsDoNotShareState) {
+    CrtRandom mine;
+    CrtRandom other;
+    mine.seed(7);
+    other.seed(7);
+    const int first = mine.next();
+    mine.next();
+    EXPECT_EQ(other.next(), first);
 }
 
-TEST(CrtRand, StateCarriesTheSequenceToAnotherThread) {
-    crtSrand(99);
-    crtRand();
-    const unsigned carried = crtRandState();
-    const int next = crtRand();
-    int other = -1;
-    std::thread t([&] {
-        crtSrand(carried);
-        other = crtRand();
-    });
-    t.join();
-    EXPECT_EQ(other, next);
+TEST(CrtRandom, StateCarriesTheSequenceToAnotherGenerator) {
+    CrtRandom random;
+    random.seed(99);
+    random.next();
+    CrtRandom carried;
+    carried.seed(random.state());
+    EXPECT_EQ(carried.next(), random.next());
 }

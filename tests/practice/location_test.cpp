@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/host.h"
 #include "practice/layout.h"
 #include "practice/template_cuts.h"
 #include "screen/matching.h"
@@ -31,7 +32,8 @@ int originMark(Scene scene) {
 }
 
 bool found(const WindowPicture& picture, const ScreenMark& m, const Rect& region, Point& at) {
-    screen::WindowMatcher matcher;
+    platform::EmptyDesktop desktop;
+    screen::WindowMatcher matcher(desktop);
     matcher.capture = picture.capture();
     matcher.tolerance = m.tolerance;
     return m.percent > 0 ? matcher.findTemplateFuzzy(kGameWindow, m.id, at, region, m.percent)

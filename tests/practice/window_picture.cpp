@@ -1,7 +1,7 @@
 #include "window_picture.h"
 
 #include "engine/game_state.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/sim/sim_desktop.h"
 #include "practice/renderer.h"
 #include "screen/game_screen.h"
@@ -34,12 +34,12 @@ Location locateAt(const WindowPicture& picture, int step) {
     window.draw = platform::SimWindow::picture(picture.capture());
     desktop.addWindow(window);
     platform::VirtualClock clock;
-    platform::setDesktop(&desktop);
-    platform::setClock(&clock);
+    desktop.setClock(clock);
+    platform::NoPump pump;
     Location found;
     {
         GameState game;
-        screen::GameScreen screen(game);
+        screen::GameScreen screen(game, {desktop, clock, pump});
         bool located = false;
         if (step == 7) {
             for (int attempt = 0; attempt < 6 && !located; ++attempt)
@@ -53,8 +53,6 @@ Location locateAt(const WindowPicture& picture, int step) {
             }
         }
     }
-    platform::setDesktop(nullptr);
-    platform::setClock(nullptr);
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/game_state.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
+#include "platform/host.h"
 #include "practice/game_view.h"
 #include "screen/game_screen.h"
 
@@ -57,16 +58,21 @@ class WindowPicture {
     Bitmap capture_;
 };
 
-// The game state a LocatedScreen reads into, made before the screen reading that refers to it.
+// The game state a LocatedScreen reads into and the host it reads through (a desktop without
+// windows: the picture is its capture), made before the screen reading that refers to them.
 struct OwnGameState {
     GameState ownGame;
+    platform::EmptyDesktop ownDesktop;
+    platform::SystemClock ownClock;
+    platform::NoPump ownPump;
 };
 
 // The screen reading, with a game state of its own, with the picture as its capture and the game
 // window located at a screen's origin in the picture, so that its own readers read the picture.
 class LocatedScreen : private OwnGameState, public screen::GameScreen {
   public:
-    LocatedScreen(const WindowPicture& picture, Scene scene) : screen::GameScreen(ownGame) {
+    LocatedScreen(const WindowPicture& picture, Scene scene)
+        : screen::GameScreen(ownGame, {ownDesktop, ownClock, ownPump}) {
         matcher.capture = picture.capture();
         gameWindow = kGameWindow;
         const Point origin = picture.originInWindow(scene);

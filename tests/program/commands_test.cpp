@@ -386,13 +386,13 @@ struct LinkCase {
 };
 
 TEST(Commands, MenuLinksGoThroughTheOpener) {
+    MainWindowRun run(quickGame(29), fastIni());
     const LinkCase cases[] = {
         {"Pogo", [] { return gamePage(); }},
         {"Request a feature", [] { return makerPage(QStringLiteral("/request-a-feature.php")); }},
         {"Website", [] { return makerPage(QStringLiteral("/forum/")); }},
-        {"Instructions", [] { return userGuideAddress(); }},
+        {"Instructions", [&run] { return userGuideAddress(run.place().folder()); }},
     };
-    MainWindowRun run(quickGame(29), fastIni());
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.item);
         run.opener.opened.clear();

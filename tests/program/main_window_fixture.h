@@ -33,7 +33,6 @@ class MainWindowRun {
           practice(options) {
         std::filesystem::create_directories(folder_);
         std::ofstream(folder_ / "Zentorra.ini") << ini;
-        SetProgramFolder(folder_.string() + "/");
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
         practice.desktop.movePointer({1500, 900});
@@ -41,13 +40,12 @@ class MainWindowRun {
         practice.clock.setSettle([this] {
             while (dialog && dialog->engine_.thinking()) std::this_thread::yield();
         });
-        dialog = std::make_unique<MainWindow>(&practice.clock, &opener);
+        dialog = std::make_unique<MainWindow>(practice.host(), place(), &practice.clock, &opener);
         dialog->OnInitDialog();
         dialog->show();
     }
     ~MainWindowRun() {
         dialog.reset();
-        SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -89,6 +87,9 @@ class MainWindowRun {
         static int n = 0;
         return n;
     }
+
+    // The window's own folder, where its settings file lies.
+    ProgramPlace place() const { return ProgramPlace(folder_.string() + "/"); }
 
   private:
     std::filesystem::path folder_;

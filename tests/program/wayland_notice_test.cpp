@@ -118,7 +118,7 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         run.runFor(3000);
         QApplication::processEvents();
         EXPECT_EQ(noticesOpen(), 0);
-        EXPECT_EQ(CConfig().GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 1);
+        EXPECT_EQ(CConfig(run.place()).GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 1);
     }
     {
         // The next run shows it again; this time the user ticks "Do not show this again".
@@ -129,9 +129,9 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         box->checkBox()->setChecked(true);
         box->button(QMessageBox::Ok)->click();
         QApplication::processEvents();
-        EXPECT_EQ(CConfig().GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 0);
+        EXPECT_EQ(CConfig(run.place()).GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 0);
         // The rest of the settings file is kept.
-        EXPECT_EQ(CConfig().GetInt("SPEED", "PlaySpeed:", 0), 1);
+        EXPECT_EQ(CConfig(run.place()).GetInt("SPEED", "PlaySpeed:", 0), 1);
     }
     {
         MainWindowRun run(quickGame(), fastIni() + "[GENERAL]\nWaylandNotice:=0\n");

@@ -44,7 +44,7 @@ TEST(AreaLocation, EveryScreenFromEveryStartOfTheCycle) {
             PracticeDesktop fixture;
             fixture.show(practice::showcaseView(c.scene));
             GameState game;
-            GameScreen screen(game);
+            GameScreen screen(game, fixture.host());
             screen.scanStep = start;
             ASSERT_NE(locateWithin(screen, 6), 0);
             EXPECT_EQ(game.screenType.load(), practice::screenTypeOf(c.scene));
@@ -62,7 +62,7 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::MainBoard));
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, fixture.host());
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
     EXPECT_EQ(screen.scanStep, 7);
@@ -83,7 +83,7 @@ TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::MainBoard));
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, fixture.host());
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
     ASSERT_EQ(screen.scanStep, 7);
@@ -114,7 +114,7 @@ TEST(AreaLocation, WelcomeGemAnywhereInAWholeMonitor) {
         fixture.desktop.window(fixture.window)->wholeMonitor = wholeMonitor;
         ASSERT_LT(PracticeDesktop::originInWindow(Scene::Welcome).x, 1280 / 2);
         GameState game;
-        GameScreen screen(game);
+        GameScreen screen(game, fixture.host());
         EXPECT_EQ(locateWithin(screen, 7) != 0, wholeMonitor);
         EXPECT_EQ(game.screenType.load(), wholeMonitor ? kWelcomeScreen : kNoScreen);
     }
@@ -124,7 +124,7 @@ TEST(AreaLocation, HeldButtonKeepsTheLastAnswerWithoutLooking) {
     PracticeDesktop fixture;
     fixture.show(practice::showcaseView(Scene::Title));
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, fixture.host());
 
     fixture.desktop.holdButton(platform::PhysicalButton::Left, true);
     EXPECT_FALSE(screen.locateGameArea());
@@ -199,7 +199,7 @@ TEST(AreaLocation, EndBoxColourChecks) {
             lay(above, c.orangeAbove, 0x000096FF, 0);
         });
         GameState game;
-        GameScreen screen(game);
+        GameScreen screen(game, fixture.host());
         bool found = false;
         for (int attempt = 0; attempt < 6; ++attempt) {
             screen.locateGameArea();
@@ -227,7 +227,7 @@ TEST(AreaLocation, EndBoxLeftThirdBoundary) {
             area = moved;
         });
         GameState game;
-        GameScreen screen(game);
+        GameScreen screen(game, fixture.host());
         ASSERT_NE(locateWithin(screen, 6), 0);
         ASSERT_EQ(game.screenType.load(), kEndBoxScreen);
         EXPECT_EQ(screen.originX, third + fromThird);

@@ -72,7 +72,7 @@ class BoardReadingTest : public ::testing::Test {
   protected:
     PracticeDesktop fixture;
     GameState game;
-    GameScreen screen{game};
+    GameScreen screen{game, fixture.host()};
 };
 
 TEST_F(BoardReadingTest, MainBoardGivesOneRecordPerCell) {
@@ -240,13 +240,13 @@ TEST(SideBySideScreens, EachReadsAndSolvesItsOwnGame) {
 
     GameState mainGame;
     GameState letterGame;
-    GameScreen mainScreen(mainGame);
-    GameScreen letterScreen(letterGame);
+    GameScreen mainScreen(mainGame, fixture.host());
+    GameScreen letterScreen(letterGame, fixture.host());
     // Each takes the other's window for its own program window, which the search skips.
     mainScreen.ownWindow = secondWindow;
     letterScreen.ownWindow = fixture.window;
-    Engine mainEngine(mainGame);
-    Engine letterEngine(letterGame);
+    Engine mainEngine(mainGame, fixture.clock);
+    Engine letterEngine(letterGame, fixture.clock);
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

@@ -63,7 +63,7 @@ bool inside(const platform::Rect& r, platform::Point p) {
 TEST_F(MoveExecutionTest, ButtonCodePressesTheButton) {
     PracticeDesktop fixture;
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, fixture.host());
     ASSERT_EQ(readLocated(screen), "X...........");
     EXPECT_TRUE(execute(screen, {0}));
     EXPECT_EQ(fixture.game.scene(), Scene::Welcome);
@@ -96,7 +96,7 @@ TEST_F(MoveExecutionTest, AButtonIsPressedAgainOnlyOnceThePageCouldHaveRedrawnIt
         PracticeDesktop f;
         f.show(practice::showcaseView(Scene::Title));
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         ASSERT_EQ(readLocated(s), "X...........");
         std::vector<int> pressTicks;
         for (int tick = 0; tick <= kTicks; ++tick) {
@@ -162,8 +162,8 @@ TEST_F(MoveExecutionTest, ChosenCardIsTurned) {
         SetUp();
         PracticeDesktop fixture({.seed = 3, .flipMs = 60'000});
         GameState game;
-        GameScreen screen(game);
-        Engine engine(game);
+        GameScreen screen(game, fixture.host());
+        Engine engine(game, fixture.clock);
         fixture.userClickCentre(Scene::Title, practice::kPlayButton);
         fixture.userClickCentre(Scene::Welcome, practice::kWelcomeButton);
         ASSERT_EQ(fixture.game.scene(), Scene::MainBoard);
@@ -233,7 +233,7 @@ TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClic
         if (c.mismatch) f.userClick(practice::mainCardPoint(first));
         if (c.redrawTick > 0) f.show(v);
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         readLocated(s);
         const CardCell card = game.boards.mainBoard[static_cast<std::size_t>(cell)];
         const CardCell other = game.boards.mainBoard[static_cast<std::size_t>(first)];
@@ -265,7 +265,7 @@ TEST_F(MoveExecutionTest, APlayedHintIsClickedEvenJustAfterAutoPlayClickedTheSam
         PracticeDesktop f;
         f.show(practice::showcaseView(scene));
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         readLocated(s);
         std::vector<int> codes = {0};
         if (scene == Scene::MainBoard) {
@@ -370,7 +370,7 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
         PracticeDesktop f;
         f.show(practice::showcaseView(c.scene));
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         readLocated(s);
         c.arrange(f, s, *this);
         EXPECT_TRUE(execute(s, c.codes));
@@ -390,7 +390,7 @@ TEST_F(MoveExecutionTest, PlayAgainOnlyWithTheSettingOrForAPlayedHint) {
         PracticeDesktop f;
         f.show(practice::showcaseView(Scene::EndBox));
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         ASSERT_EQ(readLocated(s), ".......X....");
         settings.AlwaysPlayAgain = c.alwaysPlayAgain;
         flags.playHintMode = c.hint;
@@ -408,7 +408,7 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
         SCOPED_TRACE(speed);
         PracticeDesktop f;
         GameState game;
-        GameScreen s(game);
+        GameScreen s(game, f.host());
         ASSERT_EQ(readLocated(s), "X...........");
         settings.PlaySpeed = speed;
         execute(s, {0, 0});
@@ -425,7 +425,7 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
 TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
     PracticeDesktop f;
     GameState game;
-    GameScreen s(game);
+    GameScreen s(game, f.host());
     ASSERT_EQ(readLocated(s), "X...........");
     settings.PlaySpeed = kSlowestPlaySpeed;
     // The user presses the button a second into the three-second wait between the two codes.

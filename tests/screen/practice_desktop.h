@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/bitmap.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_desktop.h"
 #include "practice/practice_game.h"
@@ -13,8 +13,8 @@
 namespace brisquel::testing {
 
 // The practice game in a browser-like window of a simulated desktop, on virtual time. The game
-// area sits below a title bar, so window and game-area coordinates differ. The desktop and the
-// clock are installed for the fixture's life.
+// area sits below a title bar, so window and game-area coordinates differ. The screen reading
+// under test is given host(): the simulated desktop, and the virtual clock as clock and pump.
 class PracticeDesktop {
   public:
     static constexpr platform::Point kAreaOffset{4, 30};
@@ -22,9 +22,7 @@ class PracticeDesktop {
 
     explicit PracticeDesktop(const practice::Options& options = {})
         : game(options, clock.tickCount()) {
-        platform::setDesktop(&desktop);
-        platform::setClock(&clock);
-        platform::setEventPump(&clock);
+        desktop.setClock(clock);
         platform::SimWindow w;
         w.title = "Practice - Browser";
         w.className = "Navigator";
@@ -34,13 +32,10 @@ class PracticeDesktop {
         w.onMouse = [this](const platform::SimMouseEvent& e) { onMouse(e); };
         window = desktop.addWindow(w);
     }
-    ~PracticeDesktop() {
-        platform::setDesktop(nullptr);
-        platform::setClock(nullptr);
-        platform::setEventPump(nullptr);
-    }
     PracticeDesktop(const PracticeDesktop&) = delete;
     PracticeDesktop& operator=(const PracticeDesktop&) = delete;
+
+    platform::Host host() { return {desktop, clock, clock}; }
 
     // Window coordinates of a game-area point, and the reverse.
     static platform::Point toWindow(platform::Point area) {

@@ -32,7 +32,7 @@ TEST(StatisticsReading, ScoreAndTokensOfTheEndBox) {
         view.tokens = c.tokens;
         fixture.show(view);
         GameState game;
-        GameScreen screen(game);
+        GameScreen screen(game, fixture.host());
         ASSERT_EQ(readLocated(screen), ".......X....");
         EXPECT_EQ(screen.readScore(), c.score);
         EXPECT_EQ(screen.readTokensWon(), c.tokens);
@@ -46,7 +46,7 @@ TEST(StatisticsReading, NoTextReadsZero) {
         area.fillRect({bar.x - 200, bar.y - 180, bar.x - 100, bar.y - 115}, 0);
     });
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, fixture.host());
     ASSERT_EQ(readLocated(screen), ".......X....");
     EXPECT_EQ(screen.readScore(), 0);
     EXPECT_EQ(screen.readTokensWon(), 0);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "screen/window_discovery.h"
@@ -31,8 +31,7 @@ SimWindow withClass(SimWindow w, std::string className) {
 
 class WindowDiscoveryTest : public ::testing::Test {
   protected:
-    void SetUp() override { platform::setDesktop(&desktop); }
-    void TearDown() override { platform::setDesktop(nullptr); }
+    platform::Host host() { return {desktop, clock, pump}; }
 
     // Adds windows given back to front, so the last one ends up in front.
     std::vector<WindowHandle> arrange(const std::vector<SimWindow>& backToFront) {
@@ -42,6 +41,8 @@ class WindowDiscoveryTest : public ::testing::Test {
     }
 
     SimDesktop desktop;
+    platform::SystemClock clock;
+    platform::NoPump pump;
 };
 
 struct CandidateCase {
@@ -86,16 +87,15 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
     for (const CandidateCase& c : cases) {
         SCOPED_TRACE(c.name);
         SimDesktop fresh;
-        platform::setDesktop(&fresh);
         const WindowHandle behind = fresh.addWindow(browser("Game behind"));
         const WindowHandle front = fresh.addWindow(c.front);
         const std::vector<WindowHandle> expected = c.frontIsCandidate
                                                        ? std::vector<WindowHandle>{front, behind}
                                                        : std::vector<WindowHandle>{behind};
-        EXPECT_EQ(listCandidateWindows(), expected);
+        EXPECT_EQ(listCandidateWindows(fresh), expected);
 
         GameState game;
-        GameScreen screen(game);
+        GameScreen screen(game, {fresh, clock, pump});
         EXPECT_TRUE(screen.findGameWindow());
         EXPECT_EQ(screen.gameWindow, c.frontIsCandidate ? front : behind);
     }
@@ -104,7 +104,7 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
 TEST_F(WindowDiscoveryTest, OwnMainWindowIsSkipped) {
     const auto w = arrange({browser("Game"), browser("Brisquel")});
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     screen.ownWindow = w[1];
     ASSERT_TRUE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, w[0]);
@@ -113,7 +113,7 @@ TEST_F(WindowDiscoveryTest, OwnMainWindowIsSkipped) {
 TEST_F(WindowDiscoveryTest, NoCandidateFindsNothing) {
     arrange({browser("Tiny", 300, 200), withClass(browser("Dialog"), "#32770")});
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     EXPECT_FALSE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, kNoWindow);
 }
@@ -121,7 +121,7 @@ TEST_F(WindowDiscoveryTest, NoCandidateFindsNothing) {
 TEST_F(WindowDiscoveryTest, BeforeLocationTheFrontBrowserIsSearchedEveryTime) {
     const auto w = arrange({browser("Game"), browser("Other page")});
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     for (int attempt = 0; attempt < 3; ++attempt) {
         ASSERT_TRUE(screen.findGameWindow());
         EXPECT_EQ(screen.gameWindow, w[1]);
@@ -143,7 +143,7 @@ class LockTest : public WindowDiscoveryTest {
 TEST_F(LockTest, WindowVisibleAtOriginIsLockedAndSurvivesBeingCovered) {
     const auto w = arrange({browser("Game")});
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     ASSERT_TRUE(screen.findGameWindow());
     locateAt(screen, 300, 200);
     ASSERT_TRUE(screen.findGameWindow());
@@ -157,7 +157,7 @@ TEST_F(LockTest, WindowVisibleAtOriginIsLockedAndSurvivesBeingCovered) {
 TEST_F(LockTest, CoveredOriginRefusesTheWindow) {
     const auto w = arrange({browser("Game")});
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     ASSERT_TRUE(screen.findGameWindow());
     locateAt(screen, 300, 200);
     // A small window (not a candidate itself) lies over the origin's screen point.
@@ -188,11 +188,10 @@ TEST_F(LockTest, LockedWindowThatStopsShowingIsDropped) {
     for (const LossCase& c : cases) {
         SCOPED_TRACE(c.name);
         SimDesktop fresh;
-        platform::setDesktop(&fresh);
         const WindowHandle other = fresh.addWindow(browser("Other"));
         const WindowHandle game = fresh.addWindow(browser("Game"));
         GameState state;
-        GameScreen screen(state);
+        GameScreen screen(state, {fresh, clock, pump});
         locateAt(screen, 300, 200);
         ASSERT_TRUE(screen.findGameWindow());
         ASSERT_EQ(screen.lockedWindow, game);
@@ -222,16 +221,16 @@ TEST_F(WindowDiscoveryTest, ChildSearchByTitle) {
     const WindowHandle page = addChild(frame, "Game page");
     const WindowHandle tab = addChild(page, "Cards - Microsoft EDGE");
 
-    EXPECT_EQ(findChildWithTitleText(frame, "microsoft edge", false), tab);
-    EXPECT_EQ(findChildWithTitleText(frame, "microsoft edge", true), kNoWindow);
-    EXPECT_EQ(findChildByTitle(frame, {"Cards", "EDGE"}, {"Game"}, true), tab);
-    EXPECT_EQ(findChildByTitle(frame, {"page"}, {"cards"}, false), page);
-    EXPECT_EQ(findChildByTitle(frame, {"edge"}, {"cards"}, false), kNoWindow);
+    EXPECT_EQ(findChildWithTitleText(desktop, frame, "microsoft edge", false), tab);
+    EXPECT_EQ(findChildWithTitleText(desktop, frame, "microsoft edge", true), kNoWindow);
+    EXPECT_EQ(findChildByTitle(desktop, frame, {"Cards", "EDGE"}, {"Game"}, true), tab);
+    EXPECT_EQ(findChildByTitle(desktop, frame, {"page"}, {"cards"}, false), page);
+    EXPECT_EQ(findChildByTitle(desktop, frame, {"edge"}, {"cards"}, false), kNoWindow);
     // An empty title never passes, even with nothing to include.
-    EXPECT_EQ(findChildByTitle(frame, {}, {}, false), page);
+    EXPECT_EQ(findChildByTitle(desktop, frame, {}, {}, false), page);
     const WindowHandle bare = desktop.addWindow(browser("Bare"));
     addChild(bare, "");
-    EXPECT_EQ(findChildByTitle(bare, {}, {}, false), kNoWindow);
+    EXPECT_EQ(findChildByTitle(desktop, bare, {}, {}, false), kNoWindow);
 }
 
 TEST_F(WindowDiscoveryTest, TopLevelAncestor) {
@@ -243,12 +242,12 @@ TEST_F(WindowDiscoveryTest, TopLevelAncestor) {
     grandChild.parent = inner;
     const WindowHandle innermost = desktop.addWindow(grandChild);
 
-    EXPECT_EQ(topLevelAncestor(top), top);
-    EXPECT_EQ(topLevelAncestor(innermost), top);
-    EXPECT_EQ(topLevelAncestor(kNoWindow), kNoWindow);
-    EXPECT_EQ(windowPointToScreen(top, 30, 40), (platform::Point{130, 90}));
+    EXPECT_EQ(topLevelAncestor(desktop, top), top);
+    EXPECT_EQ(topLevelAncestor(desktop, innermost), top);
+    EXPECT_EQ(topLevelAncestor(desktop, kNoWindow), kNoWindow);
+    EXPECT_EQ(windowPointToScreen(desktop, top, 30, 40), (platform::Point{130, 90}));
     desktop.closeWindow(top);
-    EXPECT_EQ(windowPointToScreen(top, 30, 40), std::nullopt);
+    EXPECT_EQ(windowPointToScreen(desktop, top, 30, 40), std::nullopt);
 }
 
 }  // namespace
@@ -264,7 +263,7 @@ TEST_F(WindowDiscoveryTest, LocationRefusesWindowsThatCannotBeCaptured) {
     huge.rect = {-2'000'000'000, -2'000'000'000, 2'000'000'000, 2'000'000'000};
     const WindowHandle w = desktop.addWindow(huge);
     GameState game;
-    GameScreen screen(game);
+    GameScreen screen(game, host());
     EXPECT_FALSE(screen.locateGameArea());
     EXPECT_EQ(screen.gameWindow, w);
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 
@@ -26,8 +26,7 @@ struct ZoomCase {
 class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
   protected:
     void SetUp() override {
-        platform::setDesktop(&desktop);
-        platform::setClock(&clock);
+        desktop.setClock(clock);
         SimWindow game;
         game.title = "Cards";
         game.className = GetParam().className;
@@ -46,10 +45,6 @@ class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
         other.rect = {900, 0, 1100, 200};
         desktop.addWindow(other);
     }
-    void TearDown() override {
-        platform::setDesktop(nullptr);
-        platform::setClock(nullptr);
-    }
 
     // Advances the clock to `tick` and makes one location attempt.
     void attemptAt(std::uint32_t tick) {
@@ -59,9 +54,10 @@ class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
 
     SimDesktop desktop;
     VirtualClock clock;
+    platform::NoPump pump;
     platform::WindowHandle gameWindow = platform::kNoWindow;
     GameState game;
-    GameScreen screen{game};
+    GameScreen screen{game, {desktop, clock, pump}};
 };
 
 TEST_P(ZoomResetTest, SentOnceToBrowsersInFrontAfterThreeSeconds) {
@@ -134,8 +130,7 @@ struct ScaleCase {
 class ScaledZoomResetTest : public ::testing::TestWithParam<ScaleCase> {
   protected:
     void SetUp() override {
-        platform::setDesktop(&desktop);
-        platform::setClock(&clock);
+        desktop.setClock(clock);
         desktop.setDisplayScale(GetParam().scale);
         SimWindow game;
         game.title = "Cards";
@@ -143,15 +138,12 @@ class ScaledZoomResetTest : public ::testing::TestWithParam<ScaleCase> {
         game.rect = {0, 0, 800, 700};
         desktop.setForegroundWindow(desktop.addWindow(game));
     }
-    void TearDown() override {
-        platform::setDesktop(nullptr);
-        platform::setClock(nullptr);
-    }
 
     SimDesktop desktop;
     VirtualClock clock;
+    platform::NoPump pump;
     GameState game;
-    GameScreen screen{game};
+    GameScreen screen{game, {desktop, clock, pump}};
 };
 
 TEST_P(ScaledZoomResetTest, StepsDownToOneToOne) {

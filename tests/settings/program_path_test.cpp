@@ -28,11 +28,15 @@ TEST(ProgramPath, NamesWithoutDriveGoUnderTheProgramFolder) {
     }
 }
 
-TEST(ProgramPath, FolderCanBePointedElsewhereAndBack) {
-    SetProgramFolder("/srv/somewhere/");
-    EXPECT_EQ(ProgramFolder(), "/srv/somewhere");
-    SetProgramFolder("");
+TEST(ProgramPath, PlaceIsTheProgramsOwnFolderUnlessGivenAnother) {
     std::string own = platform::executableFolder();
     own.pop_back();
     EXPECT_EQ(ProgramFolder(), own);
+    EXPECT_EQ(ProgramPlace().folder(), own);
+
+    const ProgramPlace elsewhere(
+        "/srv/somewhere/", [](const std::string& folder) { return folder == "/srv/somewhere"; });
+    EXPECT_EQ(elsewhere.folder(), "/srv/somewhere");
+    EXPECT_TRUE(elsewhere.isWritable("/srv/somewhere"));
+    EXPECT_FALSE(elsewhere.isWritable(own));
 }

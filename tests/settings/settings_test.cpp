@@ -17,18 +17,13 @@ namespace {
 
 class SettingsFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetProgramFolder(program.path());
-        setenv("XDG_CONFIG_HOME", user.path().c_str(), 1);
-    }
-    void TearDown() override {
-        SetProgramFolder("");
-        SetFolderWritableCheck(nullptr);
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    void SetUp() override { setenv("XDG_CONFIG_HOME", user.path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
     TempFolder program;
     TempFolder user;
+    // The program's folder with the process's own access rights.
+    ProgramPlace place{program.path()};
 };
 
 }  // namespace
@@ -87,7 +82,7 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(program.file("Zentorra.ini"));
         if (c.ini) program.write("Zentorra.ini", c.ini);
-        const Settings s = LoadSettings();
+        const Settings s = LoadSettings(place);
         const Settings& e = c.expected;
         EXPECT_EQ(s.PlaySpeed, e.PlaySpeed);
         EXPECT_EQ(s.AlwaysHint, e.AlwaysHint);
@@ -101,13 +96,13 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
     }
     // Reading never makes a file.
     std::filesystem::remove(program.file("Zentorra.ini"));
-    LoadSettings();
+    LoadSettings(place);
     EXPECT_FALSE(std::filesystem::exists(program.file("Zentorra.ini")));
     EXPECT_TRUE(std::filesystem::is_empty(user.path()));
 }
 
 TEST_F(SettingsFile, WrittenValuesReadBack) {
-    const CConfig config;
+    const CConfig config(place);
     EXPECT_EQ(config.path(), program.file("Zentorra.ini"));
     ASSERT_TRUE(config.WriteInt("SPEED", "PlaySpeed:", 9));
     ASSERT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", -3));
@@ -124,28 +119,28 @@ TEST_F(SettingsFile, WrittenValuesReadBack) {
 
 TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     std::string asked;
-    SetFolderWritableCheck([&asked](const std::string& folder) {
+    const ProgramPlace readOnly(program.path(), [&asked](const std::string& folder) {
         asked = folder;
         return false;
     });
     const std::string userFile = user.path() + "/brisquel/Zentorra.ini";
-    EXPECT_EQ(CConfig().path(), userFile);
+    EXPECT_EQ(CConfig(readOnly).path(), userFile);
     EXPECT_EQ(asked, program.path());
-    ASSERT_TRUE(CConfig().WriteInt("SPEED", "PlaySpeed:", 5));
+    ASSERT_TRUE(CConfig(readOnly).WriteInt("SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(std::filesystem::exists(userFile));
-    EXPECT_EQ(LoadSettings().PlaySpeed, 5);
+    EXPECT_EQ(LoadSettings(readOnly).PlaySpeed, 5);
 
     // Without XDG_CONFIG_HOME the folder is ~/.config.
     unsetenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
     if (home && home[0] == '/') {
-        EXPECT_EQ(CConfig().path(), std::string(home) + "/.config/brisquel/Zentorra.ini");
+        EXPECT_EQ(CConfig(readOnly).path(), std::string(home) + "/.config/brisquel/Zentorra.ini");
     }
 
     // A file beside the program is used even when the folder is read-only.
     program.write("Zentorra.ini", "[SPEED]\nPlaySpeed:=3\n");
-    EXPECT_EQ(CConfig().path(), program.file("Zentorra.ini"));
-    EXPECT_EQ(LoadSettings().PlaySpeed, 3);
+    EXPECT_EQ(CConfig(readOnly).path(), program.file("Zentorra.ini"));
+    EXPECT_EQ(LoadSettings(readOnly).PlaySpeed, 3);
 }
 
 TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {
@@ -153,6 +148,6 @@ TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {
     std::filesystem::permissions(
         program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(IsFolderWritable(program.path()));
-    EXPECT_EQ(CConfig().path(), user.path() + "/brisquel/Zentorra.ini");
+    EXPECT_EQ(CConfig(place).path(), user.path() + "/brisquel/Zentorra.ini");
     EXPECT_TRUE(IsFolderWritable(user.path()));
 }

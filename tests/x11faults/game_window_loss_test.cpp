@@ -15,8 +15,8 @@
 
 #include "app/main_window.h"
 #include "app/qt_timer_host.h"
-#include "platform/context.h"
 #include "platform/desktop.h"
+#include "platform/host.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
 #include "tests/support/qt_wait.h"
@@ -102,14 +102,12 @@ class GameWindowLoss : public ::testing::Test {
         real = platform::X11Desktop::create();
         ASSERT_NE(real, nullptr);
         desktop = std::make_unique<FaultDesktop>(*real);
-        platform::setDesktop(desktop.get());
-        platform::setEventPump(&pump);
         ASSERT_TRUE(folder.isValid());
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString())
             << "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nAlwaysOnTop:=0\n"
                "[AUTO-PLAY]\nAlwaysPlayAgain:=1\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/t.txt\n";
-        SetProgramFolder(folder.path().toStdString() + "/");
-        dialog = std::make_unique<MainWindow>();
+        dialog = std::make_unique<MainWindow>(platform::Host{*desktop, clock, pump},
+                                              ProgramPlace(folder.path().toStdString() + "/"));
         dialog->OnInitDialog();
         dialog->show();
         dialog->move(1000, 40);
@@ -118,9 +116,6 @@ class GameWindowLoss : public ::testing::Test {
         if (desktop) desktop->before = nullptr;
         dialog.reset();
         stopGame();
-        platform::setEventPump(nullptr);
-        platform::setDesktop(nullptr);
-        SetProgramFolder("");
     }
 
     void startGame() {
@@ -163,6 +158,7 @@ class GameWindowLoss : public ::testing::Test {
     }
 
     QtEventPump pump;
+    platform::SystemClock clock;
     std::unique_ptr<platform::X11Desktop> real;
     std::unique_ptr<FaultDesktop> desktop;
     QTemporaryDir folder;

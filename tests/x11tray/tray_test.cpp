@@ -27,6 +27,7 @@
 #include "app/main_window.h"
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
+#include "platform/host.h"
 #include "platform/x11/x11_desktop.h"
 #include "settings/program_path.h"
 #include "tests/support/needs_display.h"
@@ -94,14 +95,14 @@ class TrayWindowRun {
             << (minimizeToTray ? 1 : 0) << "\nAlwaysOnTop:=" << (alwaysOnTop ? 1 : 0)
             << "\n[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n"
                "[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
-        SetProgramFolder(folder_.string() + "/");
-        dialog = std::make_unique<MainWindow>(nullptr, &opener);
+        dialog =
+            std::make_unique<MainWindow>(platform::Host{desktop_, clock_, pump_},
+                                         ProgramPlace(folder_.string() + "/"), nullptr, &opener);
         dialog->OnInitDialog();
         dialog->move(300, 200);
     }
     ~TrayWindowRun() {
         dialog.reset();
-        SetProgramFolder("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -117,6 +118,10 @@ class TrayWindowRun {
 
   private:
     std::filesystem::path folder_;
+    // The window reads no desktop here: only its own window and the notification area count.
+    platform::EmptyDesktop desktop_;
+    platform::SystemClock clock_;
+    platform::NoPump pump_;
 
   public:
     RecordingOpener opener;

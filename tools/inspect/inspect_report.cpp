@@ -12,7 +12,7 @@
 #include "engine/engine.h"
 #include "engine/game_state.h"
 #include "platform/clock.h"
-#include "platform/context.h"
+#include "platform/host.h"
 #include "platform/sim/sim_desktop.h"
 #include "screen/game_screen.h"
 #include "screen/search_region.h"
@@ -67,8 +67,9 @@ void describeLetterBoard(std::ostream& out, const CardList& letterBoard) {
     describeRows(out, letterBoard, kLetterColumns);
 }
 
-void describeSolver(std::ostream& out, const GameState& game, const std::string& status) {
-    Engine engine(game);
+void describeSolver(std::ostream& out, const GameState& game, const std::string& status,
+                    platform::Clock& clock) {
+    Engine engine(game, clock);
     std::vector<int> codes = engine.decideActions(status);
     while (engine.thinking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (codes.empty()) codes = engine.decideActions(status);
@@ -92,13 +93,12 @@ std::string inspectScreenshot(const Bitmap& shot) {
         return out.str();
     }
 
-    platform::Desktop& previousDesktop = platform::currentDesktop();
-    platform::Clock& previousClock = platform::currentClock();
     platform::SimDesktop desktop({std::max(shot.width(), kMinWindowWidth) + 1,
                                   std::max(shot.height(), kMinWindowHeight) + 1});
     platform::VirtualClock clock(0, kCalendarSeconds);
-    platform::setDesktop(&desktop);
-    platform::setClock(&clock);
+    desktop.setClock(clock);
+    platform::NoPump pump;
+    const platform::Host host{desktop, clock, pump};
 
     platform::SimWindow window;
     window.title = "Screenshot";
@@ -110,7 +110,7 @@ std::string inspectScreenshot(const Bitmap& shot) {
 
     {
         GameState game;
-        screen::GameScreen screen(game);
+        screen::GameScreen screen(game, host);
         const std::int32_t w = window.rect.right;
         const std::int32_t h = window.rect.bottom;
         bool located = false;
@@ -137,11 +137,9 @@ std::string inspectScreenshot(const Bitmap& shot) {
             out << "end box: score " << screen.readScore() << " tokens " << screen.readTokensWon()
                 << " left third " << (screen.endBoxLeft ? "yes" : "no") << '\n';
         }
-        if (type != 0) describeSolver(out, game, status);
+        if (type != 0) describeSolver(out, game, status, clock);
     }
 
-    platform::setDesktop(&previousDesktop);
-    platform::setClock(&previousClock);
     return out.str();
 }
 

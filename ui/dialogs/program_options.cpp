@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <string>
+#include <utility>
 
 #include "platform/sound/sound.h"
 #include "settings/config.h"
@@ -30,8 +31,9 @@ Control* makeControl(QWidget* dialog, const DialogUnits& units, int id, const QS
 
 }  // namespace
 
-CProgramOptions::CProgramOptions(Settings& settings, const SoundIcons& icons, QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+CProgramOptions::CProgramOptions(Settings& settings, const SoundIcons& icons, ProgramPlace place,
+                                 QWidget* parent)
+    : QDialog(parent), settings_(settings), place_(std::move(place)) {
     setWindowTitle(QStringLiteral("Program options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
@@ -142,7 +144,7 @@ bool CProgramOptions::SaveToSettings() {
     chosen.SmartPlay = smartPlay_;
     chosen.PlaySoundOnStart = playSoundOnStart_;
     chosen.SoundFile = soundFile_;
-    return SaveSettings(chosen);
+    return SaveSettings(place_, chosen);
 }
 
 void CProgramOptions::accept() {
@@ -150,7 +152,7 @@ void CProgramOptions::accept() {
         // A read-only folder or a full disk: the user learns that the choices were not kept.
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The settings could not be saved to\n%1")
-                                 .arg(QString::fromStdString(CConfig().path())));
+                                 .arg(QString::fromStdString(CConfig(place_).path())));
     }
     UpdateData(true);
     QDialog::accept();
@@ -205,7 +207,7 @@ void CProgramOptions::OnPlayTimeChanged() {
 void CProgramOptions::OnPlaySound() {
     UpdateData(true);
     if (soundFile_.empty()) return;
-    playSoundFile(ResolveProgramPath(ProgramFolder(), soundFile_));
+    playSoundFile(ResolveProgramPath(place_.folder(), soundFile_));
 }
 
 void CProgramOptions::OnBrowse() {

@@ -18,10 +18,11 @@ namespace brisquel {
 // The options dialog: fills its controls from the settings it is given and, on OK, writes every
 // value to the settings file. It changes the settings given only to repair a play speed out of
 // range. The sound buttons show the icons given. Each control's object name is its number ("1045"
-// the speed slider).
+// the speed slider). The settings file and relative sound files are those of `place`.
 class CProgramOptions : public QDialog {
   public:
-    CProgramOptions(Settings& settings, const SoundIcons& icons, QWidget* parent = nullptr);
+    CProgramOptions(Settings& settings, const SoundIcons& icons, ProgramPlace place,
+                    QWidget* parent = nullptr);
 
     // Members in, controls out.
     void LoadFromSettings();
@@ -71,6 +72,7 @@ class CProgramOptions : public QDialog {
     QLineEdit* editSoundFile_ = nullptr;
     QGroupBox* groupSpeed_ = nullptr;
     Settings& settings_;
+    ProgramPlace place_;
 };
 
 }  // namespace brisquel

@@ -27,7 +27,7 @@ bool isAcceptedTickerUrl(const QUrl& url) {
 
 }  // namespace
 
-StatusBarTicker::StatusBarTicker() = default;
+StatusBarTicker::StatusBarTicker(platform::Clock& clock) : clock_(clock) {}
 
 StatusBarTicker::~StatusBarTicker() {
     Stop();
@@ -126,13 +126,14 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<Tick
     // The place may lie outside the window for now, below a collapsed main window: the band
     // is made there all the same and shows once the window grows over it again.
     const QRect place(control->mapTo(parentWindow_.data(), QPoint(0, 0)), control->size());
-    band_ = new TickerBand(parentWindow_, place, std::move(items), std::move(windows), keys_,
-                           toQColor(textColour_), toQColor(backColour_));
+    band_ = new TickerBand(parentWindow_, clock_, place, std::move(items), std::move(windows),
+                           keys_, toQColor(textColour_), toQColor(backColour_));
 }
 
-QUrl tickerAddress() {
-    const QUrl configured(QString::fromStdString(CConfig().GetString("NEWS", "TickerUrl:", "")),
-                          QUrl::StrictMode);
+QUrl tickerAddress(const ProgramPlace& place) {
+    const QUrl configured(
+        QString::fromStdString(CConfig(place).GetString("NEWS", "TickerUrl:", "")),
+        QUrl::StrictMode);
     return isAcceptedTickerUrl(configured) ? configured : defaultTickerUrl();
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/clock.h"
+#include "settings/program_path.h"
 #include "ui/dialogs/ticker_band.h"
 
 class QThread;
@@ -24,7 +26,8 @@ class StatusBarTicker {
     // A download that stays silent this long is given up.
     static constexpr int kDownloadTimeoutMs = 30'000;
 
-    StatusBarTicker();
+    // The band picks the items due at the calendar time of `clock`, which outlives the ticker.
+    explicit StatusBarTicker(platform::Clock& clock);
     // Ends a running download without waiting for the server and removes the band.
     virtual ~StatusBarTicker();
     StatusBarTicker(const StatusBarTicker&) = delete;
@@ -51,6 +54,7 @@ class StatusBarTicker {
     void CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
     void SetError(const char* reason);
 
+    platform::Clock& clock_;
     QPointer<QWidget> parentWindow_;
     int controlId_ = 0;
     QUrl url_;
@@ -68,7 +72,7 @@ class StatusBarTicker {
 
 // The address of the news file: the settings file's "NEWS" / "TickerUrl:" when it is an https
 // address or an http address on this machine (a loopback address), otherwise the maker's web
-// site.
-QUrl tickerAddress();
+// site. The settings file is the one of `place`.
+QUrl tickerAddress(const ProgramPlace& place);
 
 }  // namespace brisquel

@@ -5,8 +5,6 @@
 #include <QTimerEvent>
 #include <algorithm>
 
-#include "platform/context.h"
-
 namespace brisquel {
 namespace {
 
@@ -17,17 +15,18 @@ QString toDisplay(const std::string& s) {
 
 }  // namespace
 
-TickerBand::TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
-                       std::vector<TickerWindow> windows, std::vector<std::string> keys,
-                       QColor textColour, QColor bandColour)
+TickerBand::TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rect,
+                       std::vector<TickerItem> items, std::vector<TickerWindow> windows,
+                       std::vector<std::string> keys, QColor textColour, QColor bandColour)
     : QWidget(parent),
+      clock_(clock),
       items_(std::move(items)),
       windows_(std::move(windows)),
       keys_(std::move(keys)),
       textColour_(textColour),
       backColour_(bandColour) {
     setGeometry(rect);
-    SelectText(items_, windows_, keys_, 0, platform::currentClock().calendarTime(), text_);
+    SelectText(items_, windows_, keys_, 0, clock_.calendarTime(), text_);
     shown_ = text_;
     // A band with nothing to show stays hidden, also when its parent is shown later.
     if (text_.empty()) {
@@ -72,7 +71,7 @@ void TickerBand::OnScrollTimer() {
 }
 
 void TickerBand::OnSelectTimer() {
-    SelectText(items_, windows_, keys_, elapsed_, platform::currentClock().calendarTime(), text_);
+    SelectText(items_, windows_, keys_, elapsed_, clock_.calendarTime(), text_);
     ++elapsed_;
     if (text_.empty()) {
         scrollTimer_.stop();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "ui/dialogs/ticker_text.h"
 
 namespace brisquel {
@@ -21,10 +22,11 @@ class TickerBand : public QWidget {
 
     // Placed at `rect` (parent coordinates); shown at once when an item is due now, otherwise
     // it stays hidden and goes at the first re-selection. `windows` are the items' windows
-    // (WindowOf), worked out beforehand away from the interface thread.
-    TickerBand(QWidget* parent, const QRect& rect, std::vector<TickerItem> items,
-               std::vector<TickerWindow> windows, std::vector<std::string> keys, QColor textColour,
-               QColor bandColour);
+    // (WindowOf), worked out beforehand away from the interface thread. The items due are
+    // those of the calendar time of `clock`, which outlives the band.
+    TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rect,
+               std::vector<TickerItem> items, std::vector<TickerWindow> windows,
+               std::vector<std::string> keys, QColor textColour, QColor bandColour);
 
     // The texts of the due items, joined.
     const std::string& text() const { return text_; }
@@ -45,6 +47,7 @@ class TickerBand : public QWidget {
     // The most characters the band can show: none is narrower than a pixel.
     std::size_t visibleCharacters() const;
 
+    platform::Clock& clock_;
     std::vector<TickerItem> items_;
     std::vector<TickerWindow> windows_;
     std::vector<std::string> keys_;

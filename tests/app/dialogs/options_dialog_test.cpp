@@ -35,13 +35,10 @@ namespace {
 // start at their defaults.
 class OptionsDialog : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        SetProgramFolder(folder.path().toStdString());
-    }
-    void TearDown() override { SetProgramFolder(""); }
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    std::string iniPath() const { return CConfig().path(); }
+    ProgramPlace place() const { return ProgramPlace(folder.path().toStdString()); }
+    std::string iniPath() const { return CConfig(place()).path(); }
     bool iniExists() const { return std::filesystem::exists(iniPath()); }
 
     template <typename T>
@@ -68,7 +65,7 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTheDefault) {
           Case{kFastestPlaySpeed, kFastestPlaySpeed}}) {
         SCOPED_TRACE(c.stored);
         settings.PlaySpeed = c.stored;
-        CProgramOptions dialog(settings, icons);
+        CProgramOptions dialog(settings, icons, place());
         EXPECT_EQ(dialog.sliderSpeed_->value(), c.shown);
         EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
                   QStringLiteral("Play Speed        %1  ").arg(c.shown));
@@ -79,14 +76,14 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTheDefault) {
 }
 
 TEST_F(OptionsDialog, SliderRewritesTheCaption) {
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     dialog.sliderSpeed_->setValue(7);
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        7  "));
 }
 
 TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
     settings.PlayTime = 2;
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     auto* again = control<QCheckBox>(dialog, 1042);
     auto* time = dialog.comboPlayTime_;
     ASSERT_TRUE(again->isChecked());
@@ -110,13 +107,13 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
 TEST_F(OptionsDialog, PlayTimeOffWhenLoadedDisablesTheList) {
     settings.AlwaysPlayAgain = false;
     settings.PlayTime = 6;
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     EXPECT_FALSE(dialog.comboPlayTime_->isEnabled());
     EXPECT_EQ(dialog.comboPlayTime_->currentIndex(), 6);
 }
 
 TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     auto* startup = control<QCheckBox>(dialog, 1047);
     const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.btnPlaySound_,
                               dialog.btnBrowse_};
@@ -134,7 +131,7 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
     settings.PlaySpeed = 9;
     settings.AlwaysHint = false;
     settings.SoundFile = "mine.wav";
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     control<QPushButton>(dialog, 1161)->click();
     const Settings defaults;
     EXPECT_EQ(dialog.sliderSpeed_->value(), defaults.PlaySpeed);
@@ -150,7 +147,7 @@ TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
 }
 
 TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     dialog.sliderSpeed_->setValue(7);
     control<QCheckBox>(dialog, 1044)->click();  // always hint off
     control<QCheckBox>(dialog, 1263)->click();  // minimize to tray on
@@ -164,7 +161,7 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     // The dialog never changes the settings it was given; the main window reloads them.
     EXPECT_EQ(settings.PlaySpeed, Settings{}.PlaySpeed);
 
-    const CConfig config;
+    const CConfig config(place());
     EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", -1), 7);
     EXPECT_EQ(config.GetInt("GENERAL", "AlwaysHint:", -1), 0);
     EXPECT_EQ(config.GetInt("GENERAL", "MinimizeToTray:", -1), 1);
@@ -188,7 +185,7 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
         at = next;
     }
 
-    settings = LoadSettings();
+    settings = LoadSettings(place());
     EXPECT_EQ(settings.PlaySpeed, 7);
     EXPECT_FALSE(settings.AlwaysHint);
     EXPECT_TRUE(settings.MinimizeToTray);
@@ -200,7 +197,7 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored);
         settings.SmartPlay = stored;
-        CProgramOptions dialog(settings, icons);
+        CProgramOptions dialog(settings, icons, place());
         auto* fromMemory = control<QCheckBox>(dialog, 1048);
         EXPECT_EQ(fromMemory->text(), QStringLiteral("Play from memory"));
         EXPECT_EQ(fromMemory->isChecked(), stored);
@@ -209,10 +206,10 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
         if (stored) fromMemory->click();
         control<QPushButton>(dialog, 1)->click();
 
-        const CConfig config;
+        const CConfig config(place());
         EXPECT_EQ(config.GetInt("AUTO-PLAY", "SmartPlay:", -1), stored ? 1 : 0);
         settings.SmartPlay = !stored;
-        settings = LoadSettings();
+        settings = LoadSettings(place());
         EXPECT_EQ(settings.SmartPlay, stored);
     }
 }
@@ -220,7 +217,7 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
 // Every control of the template keeps its place, in dialog units; the box added since has a
 // group of its own on the right.
 TEST_F(OptionsDialog, ControlsStayWhereTheTemplatePutsThem) {
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     const DialogUnits units(dialog);
     const struct {
         const char* name;  // the control's id, or the caption of one without
@@ -260,7 +257,7 @@ TEST_F(OptionsDialog, ControlsStayWhereTheTemplatePutsThem) {
 // The controls keep clear of each other and each sits inside the dialog, and the new box inside
 // its group.
 TEST_F(OptionsDialog, ControlsDoNotOverlap) {
-    CProgramOptions dialog(settings, icons);
+    CProgramOptions dialog(settings, icons, place());
     std::vector<QWidget*> controls;
     QGroupBox* solver = nullptr;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -337,7 +334,7 @@ TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
     for (const auto kind : {WriteFault::Kind::ReadOnlyFolder, WriteFault::Kind::FullDisk}) {
         SCOPED_TRACE(kind == WriteFault::Kind::ReadOnlyFolder ? "read-only folder" : "full disk");
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString()) << old;
-        CProgramOptions dialog(settings, icons);
+        CProgramOptions dialog(settings, icons, place());
         dialog.sliderSpeed_->setValue(9);
 
         // The message box is answered as a user would: read, then closed with its button.

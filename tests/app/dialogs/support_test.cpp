@@ -28,7 +28,7 @@ TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
     test::RecordingOpener opener;
     RequestAFeature(opener);
     Forum(opener);
-    HelpFile(opener);
+    HelpFile(opener, ProgramFolder());
     ASSERT_EQ(opener.opened.size(), 3u);
     EXPECT_EQ(opener.opened[0].host(), makerSite().host());
     EXPECT_EQ(opener.opened[1].host(), makerSite().host());
@@ -44,9 +44,7 @@ TEST(SupportLibrary, GuideBesideTheProgramComesFirst) {
     QFile guide(folder.filePath(QStringLiteral("user-guide.md")));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();
-    SetProgramFolder(folder.path().toStdString());
-    const QUrl address = userGuideAddress();
-    SetProgramFolder("");
+    const QUrl address = userGuideAddress(folder.path().toStdString());
     EXPECT_EQ(QFileInfo(address.toLocalFile()).canonicalFilePath(),
               QFileInfo(guide.fileName()).canonicalFilePath());
 }
@@ -58,7 +56,8 @@ TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
     BugReporter reporter;
     EXPECT_FALSE(reporter.isOpen());
 
-    reporter.open("hlpmenu", 0x2a00007, "Card game - Browser", "..X.........", settings);
+    reporter.open("hlpmenu", 0x2a00007, "Card game - Browser", "..X.........", settings,
+                  "/srv/brisquel/Zentorra.ini");
     BugReportDialog* dialog = openBugReport();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(reporter.isOpen());
@@ -68,14 +67,15 @@ TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
     EXPECT_EQ(dialog->objectName(), QStringLiteral("libBRDlg"));
 
     const QString text = dialog->reportText();
-    for (const char* part : {"hlpmenu", "0x2a00007", "Card game - Browser", "..X.........",
-                             "PlaySpeed: 7", "SoundFile: chime.wav", "PlayTime: 6"}) {
+    for (const char* part :
+         {"hlpmenu", "0x2a00007", "Card game - Browser", "..X.........", "PlaySpeed: 7",
+          "SoundFile: chime.wav", "PlayTime: 6", "/srv/brisquel/Zentorra.ini"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << " missing in\n"
                                                             << text.toStdString();
     }
 
     // A second request brings the same window forward.
-    reporter.open("again", platform::kNoWindow, "", "", settings);
+    reporter.open("again", platform::kNoWindow, "", "", settings, "");
     EXPECT_EQ(openBugReport(), dialog);
     EXPECT_FALSE(dialog->reportText().contains(QStringLiteral("again")));
 

@@ -124,7 +124,8 @@ TEST(TickerFaults, FileSentByteByByteStillShows) {
     const QByteArray file = tickerFile("Slow news");
     FaultHttpServer server(file, 1, 10, false, file.size());
     MainWindow main;
-    StatusBarTicker ticker;
+    platform::SystemClock clock;
+    StatusBarTicker ticker(clock);
     ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker.Start();
     ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 15'000)) << ticker.LastError();
@@ -135,7 +136,8 @@ TEST(TickerFaults, FileSentByteByByteStillShows) {
 TEST(TickerFaults, EndlessTrickleNeverHoldsUpTheEnd) {
     FaultHttpServer server(tickerFile("never complete"), 1, 10, true, 1 << 20);
     MainWindow main;
-    auto ticker = std::make_unique<StatusBarTicker>();
+    platform::SystemClock systemClock;
+    auto ticker = std::make_unique<StatusBarTicker>(systemClock);
     ticker->Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker->Start();
     ASSERT_TRUE(waitUntil([&] { return server.sent() >= 50; }, 10'000));
@@ -152,7 +154,8 @@ TEST(TickerFaults, EndlessBodyIsRefusedWithBoundedMemory) {
     // Far more than the ticker takes in; the server gives up after 256 MiB.
     FaultHttpServer server(QByteArray(64 * 1024, 'x'), 64 * 1024, 1, true, qint64{256} << 20);
     MainWindow main;
-    StatusBarTicker ticker;
+    platform::SystemClock clock;
+    StatusBarTicker ticker(clock);
     ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker.Start();
     ASSERT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 15'000));
@@ -169,7 +172,8 @@ TEST(TickerFaults, NulBytesAndInvalidUtf8ShowWhatTheyCan) {
     const QByteArray file = tickerFile(text) + QByteArray("\0hidden\r\n", 9) + tickerFile("after");
     FaultHttpServer server(file, file.size(), 10, false, file.size());
     MainWindow main;
-    StatusBarTicker ticker;
+    platform::SystemClock clock;
+    StatusBarTicker ticker(clock);
     ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker.Start();
     ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 15'000)) << ticker.LastError();

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "loopback_http_server.h"
-#include "platform/context.h"
+#include "platform/clock.h"
 #include "qt_test_support.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
@@ -43,11 +43,22 @@ QByteArray tickerFile(const QByteArray& text, int seconds, const QByteArray& key
            key + "\r\n" + text + "\r\n";
 }
 
+// The system clock until the test hands the band over to another one.
+struct HandOverClock final : platform::Clock {
+    std::uint32_t tickCount() override { return target->tickCount(); }
+    std::int64_t calendarTime() override { return target->calendarTime(); }
+    void sleep(std::uint32_t ms) override { target->sleep(ms); }
+
+    platform::SystemClock system;
+    platform::Clock* target = &system;
+};
+
 TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
     LoopbackHttpServer server(tickerFile("News that is far too long for the band", 1) +
                               tickerFile("Second", 1, "ALL") + tickerFile("not ours", 5, "all"));
     MainWindow main;
-    StatusBarTicker ticker;
+    HandOverClock clock;
+    StatusBarTicker ticker(clock);
     ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker.Start();
 
@@ -62,8 +73,8 @@ TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
     // From here the band's steps are driven by hand, on the virtual clock, with no events
     // processed, so its own timers cannot step in; a few steps of those may have run before the
     // band was seen. The long text moves one character a step.
-    platform::VirtualClock clock{0, 1'700'000'000};
-    platform::setClock(&clock);
+    platform::VirtualClock virtualClock{0, 1'700'000'000};
+    clock.target = &virtualClock;
     band->OnScrollTimer();
     const std::string first = band->shownText();
     EXPECT_TRUE(text.ends_with(first)) << first;
@@ -78,7 +89,6 @@ TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
     select();
     if (!band.isNull()) select();
     EXPECT_TRUE(band.isNull());
-    platform::setClock(nullptr);
 }
 
 TEST(StatusBarTicker, ReportsEachFailure) {
@@ -117,7 +127,8 @@ TEST(StatusBarTicker, ReportsEachFailure) {
         SCOPED_TRACE(c.name);
         LoopbackHttpServer server(c.body, c.status, c.mode);
         MainWindow main(c.place);
-        StatusBarTicker ticker;
+        platform::SystemClock clock;
+        StatusBarTicker ticker(clock);
         ticker.Init(c.withParent ? &main.window : nullptr, c.controlId, server.url(), kKeys,
                     0xFFFFFF, 0x0000FF);
         ticker.Start();
@@ -129,7 +140,8 @@ TEST(StatusBarTicker, ReportsEachFailure) {
 
 TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
     MainWindow main;
-    StatusBarTicker ticker;
+    platform::SystemClock systemClock;
+    StatusBarTicker ticker(systemClock);
     ticker.Init(&main.window, kBandId, test::refusedUrl(), kKeys, 0xFFFFFF, 0x0000FF);
     ticker.Start();
     EXPECT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 10'000));
@@ -139,7 +151,8 @@ TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
 TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
     LoopbackHttpServer server("", 200, LoopbackHttpServer::Mode::Silent);
     MainWindow main;
-    auto ticker = std::make_unique<StatusBarTicker>();
+    platform::SystemClock systemClock;
+    auto ticker = std::make_unique<StatusBarTicker>(systemClock);
     ticker->Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
 
     QElapsedTimer clock;
@@ -178,14 +191,14 @@ TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSecureOrOnThisMachine) 
         {"https://a b/news.txt", false},
     };
     QTemporaryDir folder;
-    SetProgramFolder(folder.path().toStdString());
+    const ProgramPlace place(folder.path().toStdString());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.configured);
-        CConfig().WriteString("NEWS", "TickerUrl:", c.configured);
-        const QUrl address = tickerAddress();
+        CConfig(place).WriteString("NEWS", "TickerUrl:", c.configured);
+        const QUrl address = tickerAddress(place);
         EXPECT_EQ(address, c.taken ? QUrl(QString::fromLatin1(c.configured)) : defaultTickerUrl());
     }
-    SetProgramFolder("");
+
     EXPECT_EQ(defaultTickerUrl().scheme(), QStringLiteral("https"));
     EXPECT_EQ(defaultTickerUrl().path(), QStringLiteral("/tickertext/ticker.txt"));
 }
@@ -193,16 +206,13 @@ TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSecureOrOnThisMachine) 
 // A band driven step by step, on a clock that moves only when told.
 class TickerBandSteps : public ::testing::Test {
   protected:
-    void SetUp() override { platform::setClock(&clock); }
-    void TearDown() override { platform::setClock(nullptr); }
-
     std::unique_ptr<TickerBand> makeBand(const std::string& file, int width = 71) {
         std::vector<TickerItem> items;
         ParseTickerFile(file, items);
         std::vector<TickerWindow> windows;
         for (const TickerItem& item : items) windows.push_back(WindowOf(item));
-        return std::make_unique<TickerBand>(&window, QRect(0, 0, width, 14), items, windows, kKeys,
-                                            Qt::white, Qt::red);
+        return std::make_unique<TickerBand>(&window, clock, QRect(0, 0, width, 14), items, windows,
+                                            kKeys, Qt::white, Qt::red);
     }
 
     static bool gone(const QPointer<TickerBand>& band) {

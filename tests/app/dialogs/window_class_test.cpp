@@ -21,7 +21,7 @@ TEST(BugReportWindow, CarriesItsClassOnTheDisplay) {
     QApplication app(argc, argv);
 
     BugReporter reporter;
-    reporter.open("hlpmenu", platform::kNoWindow, "", "", Settings{});
+    reporter.open("hlpmenu", platform::kNoWindow, "", "", Settings{}, "");
     BugReportDialog* dialog = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* d = dynamic_cast<BugReportDialog*>(w); d && d->isVisible()) dialog = d;

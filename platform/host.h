@@ -1,9 +1,21 @@
-#include "platform/context.h"
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
 
 namespace brisquel::platform {
 
-namespace {
+// What the screen reading and the play loop talk to: the desktop, the clock and the event pump.
+// Whoever builds the game screen owns the three and hands this on; the program fills it with
+// the desktop it opened, tests with simulated ones.
+struct Host {
+    Desktop& desktop;
+    Clock& clock;
+    EventPump& pump;
+};
 
+// A desktop with no windows where input goes nowhere: what the program reads when no desktop
+// could be opened.
 class EmptyDesktop final : public Desktop {
   public:
     WindowHandle desktopWindow() override { return 1; }
@@ -28,39 +40,10 @@ class EmptyDesktop final : public Desktop {
     double displayScale(WindowHandle) override { return 1.0; }
 };
 
+// A pump for code that has no event loop to serve.
 class NoPump final : public EventPump {
   public:
     void drain() override {}
 };
-
-EmptyDesktop emptyDesktop;
-SystemClock systemClock;
-NoPump noPump;
-
-Desktop* installedDesktop = &emptyDesktop;
-Clock* installedClock = &systemClock;
-EventPump* installedPump = &noPump;
-
-}  // namespace
-
-Desktop& currentDesktop() {
-    return *installedDesktop;
-}
-Clock& currentClock() {
-    return *installedClock;
-}
-EventPump& currentPump() {
-    return *installedPump;
-}
-
-void setDesktop(Desktop* d) {
-    installedDesktop = d ? d : &emptyDesktop;
-}
-void setClock(Clock* c) {
-    installedClock = c ? c : &systemClock;
-}
-void setEventPump(EventPump* p) {
-    installedPump = p ? p : &noPump;
-}
 
 }  // namespace brisquel::platform
