@@ -11,26 +11,26 @@
 
 namespace brisquel {
 
-void MainWindow::OnShowHint() {
+void MainWindow::onShowHint() {
     if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
     const std::string status = gameScreen_.readScreenStatus();
-    display_.SetStatus(status);
-    UpdateStats(status);
+    display_.setStatus(status);
+    updateStats(status);
     const std::vector<int> codes = engine_.decideActions(status);
     if (engine_.thinking())
         arm(kHintWaitTimer, 20);
     else
-        display_.SetHint(codes);
+        display_.setHint(codes);
 }
 
-void MainWindow::OnPlayHint() {
+void MainWindow::onPlayHint() {
     if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
     play_.playHintTick = host_.clock.tickCount();
     play_.flags.playHintMode = true;
-    ToggleAutoPlay();
+    toggleAutoPlay();
 }
 
-void MainWindow::OnCollapse() {
+void MainWindow::onCollapse() {
     collapseOffset_ = kCollapseOffset;
     const int shift = expanded_ ? -kCollapseOffset : kCollapseOffset;
     for (CBitmapBtn* button : {&btnAutoPlay_, &btnShowHint_, &btnPlayHint_, &btnCollapse_})
@@ -47,47 +47,47 @@ void MainWindow::OnCollapse() {
         btnCollapse_.setText(QStringLiteral("Collapse"));
         expanded_ = true;
     }
-    ShowExpandState(expanded_);
+    showExpandState(expanded_);
     update();
 }
 
-void MainWindow::OnOptions() {
+void MainWindow::onOptions() {
     CProgramOptions options(settings_, soundIcons_, place_, this);
     if (options.exec() != QDialog::Accepted) return;
-    settings_ = LoadSettings(place_);
-    engine_.setPlayFromMemory(settings_.SmartPlay);
+    settings_ = loadSettings(place_);
+    engine_.setPlayFromMemory(settings_.smartPlay);
     engine_.requestRethink();
     applyTopmost();
 }
 
-void MainWindow::OnRestore() {
+void MainWindow::onRestore() {
     showNormal();
     removeTrayIcon();
 }
 
-void MainWindow::OnTrayDoubleClick() {
-    OnRestore();
+void MainWindow::onTrayDoubleClick() {
+    onRestore();
     activateWindow();
     raise();
 }
 
-void MainWindow::OnTrayContextMenu(QPoint cursor) {
+void MainWindow::onTrayContextMenu(QPoint cursor) {
     activateWindow();
     // The menu opens above and to the left of the pointer, its corner at the pointer.
     const QSize size = trayMenu_->sizeHint();
     trayMenu_->popup(cursor - QPoint(size.width(), size.height()));
 }
 
-void MainWindow::OnAbout() {
+void MainWindow::onAbout() {
     CAboutDlg about(*links_, this);
     about.exec();
 }
 
-void MainWindow::OnPogo() {
+void MainWindow::onPogo() {
     links_->open(gamePage());
 }
 
-void MainWindow::OnBugReport() {
+void MainWindow::onBugReport() {
     std::string title;
     if (const auto info = host_.desktop.windowInfo(gameScreen_.gameWindow)) title = info->title;
     bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),

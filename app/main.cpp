@@ -16,7 +16,7 @@ class CBaseTemplateApp : public QApplication {
   public:
     using QApplication::QApplication;
 
-    int InitInstance() {
+    int initInstance() {
         const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop();
         platform::EmptyDesktop noDesktop;
         platform::SystemClock clock;
@@ -25,7 +25,7 @@ class CBaseTemplateApp : public QApplication {
         int result = 0;
         {
             MainWindow dialog(host, ProgramPlace());
-            dialog.OnInitDialog();
+            dialog.onInitDialog();
             result = dialog.exec();
             // A user who started the program from a terminal sees what this run counted: the
             // statistics slots that show something ("Games: 0" alone before any game ended).
@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
     brisquel::CBaseTemplateApp app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brisquel"));
     QApplication::setDesktopFileName(QStringLiteral("brisquel"));
-    return app.InitInstance();
+    return app.initInstance();
 }

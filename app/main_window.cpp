@@ -58,10 +58,10 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
     tickerPlace_->setObjectName(QStringLiteral("1010"));
     tickerPlace_->hide();
     buildMenus();
-    connect(&btnAutoPlay_, &QAbstractButton::clicked, this, [this] { ToggleAutoPlay(); });
-    connect(&btnShowHint_, &QAbstractButton::clicked, this, [this] { OnShowHint(); });
-    connect(&btnPlayHint_, &QAbstractButton::clicked, this, [this] { OnPlayHint(); });
-    connect(&btnCollapse_, &QAbstractButton::clicked, this, [this] { OnCollapse(); });
+    connect(&btnAutoPlay_, &QAbstractButton::clicked, this, [this] { toggleAutoPlay(); });
+    connect(&btnShowHint_, &QAbstractButton::clicked, this, [this] { onShowHint(); });
+    connect(&btnPlayHint_, &QAbstractButton::clicked, this, [this] { onPlayHint(); });
+    connect(&btnCollapse_, &QAbstractButton::clicked, this, [this] { onCollapse(); });
 }
 
 MainWindow::~MainWindow() {
@@ -71,24 +71,24 @@ MainWindow::~MainWindow() {
     removeTrayIcon();
 }
 
-bool MainWindow::OnInitDialog() {
-    CSkinDialog::OnInitDialog();
+bool MainWindow::onInitDialog() {
+    CSkinDialog::onInitDialog();
     setWindowIcon(icon_);
     const screen::ScreenPictures& pictures = gameScreen_.pictures;
-    display_.SetSources(DisplaySources{
+    display_.setSources(DisplaySources{
         &pictures.board, &pictures.boardRect,
         std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
-        [this] { return engine_.chosenCard(); }, [this] { return settings_.AlwaysHint; }});
-    soundIcons_ = LoadSoundIcons();
+        [this] { return engine_.chosenCard(); }, [this] { return settings_.alwaysHint; }});
+    soundIcons_ = loadSoundIcons();
     gameScreen_.mouse.seed(static_cast<unsigned>(host_.clock.calendarTime()));
-    settings_ = LoadSettings(place_);
-    engine_.setPlayFromMemory(settings_.SmartPlay);
+    settings_ = loadSettings(place_);
+    engine_.setPlayFromMemory(settings_.smartPlay);
     applyTopmost();
-    if (settings_.PlaySoundOnStart && !settings_.SoundFile.empty())
-        playSoundFile(ResolveProgramPath(place_.folder(), settings_.SoundFile));
+    if (settings_.playSoundOnStart && !settings_.soundFile.empty())
+        playSoundFile(resolveProgramPath(place_.folder(), settings_.soundFile));
     clockEnabled_ = false;
     stepReady_ = true;
-    SetSlotText(2, "Games: 0", true);
+    setSlotText(2, "Games: 0", true);
     gameScreen_.ownWindow = static_cast<platform::WindowHandle>(winId());
     layoutControls();
     startTicker();
@@ -138,23 +138,23 @@ void MainWindow::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
     QMenu* options = menuBar_->addMenu(QStringLiteral("Options"));
-    options->addAction(QStringLiteral("Program options"), this, [this] { OnOptions(); });
+    options->addAction(QStringLiteral("Program options"), this, [this] { onOptions(); });
     options->addSeparator();
-    options->addAction(QStringLiteral("Request a feature"), [this] { RequestAFeature(*links_); });
+    options->addAction(QStringLiteral("Request a feature"), [this] { requestAFeature(*links_); });
     QMenu* rooms = menuBar_->addMenu(QStringLiteral("Rooms"));
-    rooms->addAction(QStringLiteral("Pogo"), this, [this] { OnPogo(); });
+    rooms->addAction(QStringLiteral("Pogo"), this, [this] { onPogo(); });
     QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About Brisquel"), this, [this] { OnAbout(); });
+    help->addAction(QStringLiteral("About Brisquel"), this, [this] { onAbout(); });
     help->addSeparator();
-    help->addAction(QStringLiteral("Website"), [this] { Forum(*links_); });
-    help->addAction(QStringLiteral("Instructions"), [this] { HelpFile(*links_, place_.folder()); });
+    help->addAction(QStringLiteral("Website"), [this] { forum(*links_); });
+    help->addAction(QStringLiteral("Instructions"), [this] { helpFile(*links_, place_.folder()); });
     help->addSeparator();
-    help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { OnBugReport(); });
+    help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { onBugReport(); });
 
     trayMenu_ = new QMenu(this);
-    trayMenu_->addAction(QStringLiteral("Restore"), this, [this] { OnRestore(); });
+    trayMenu_->addAction(QStringLiteral("Restore"), this, [this] { onRestore(); });
     trayMenu_->addSeparator();
-    trayMenu_->addAction(QStringLiteral("Options"), this, [this] { OnOptions(); });
+    trayMenu_->addAction(QStringLiteral("Options"), this, [this] { onOptions(); });
     trayMenu_->addSeparator();
     trayMenu_->addAction(QStringLiteral("Exit"), this, [this] { close(); });
 }
@@ -168,18 +168,18 @@ void MainWindow::startTicker() {
     };
     if (controlDown()) return;
     ticker_ = std::make_unique<StatusBarTicker>(host_.clock);
-    ticker_->Init(this, 1010, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"},
+    ticker_->init(this, 1010, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"},
                   0xFFFFFF, 0x0000FF);
-    if (!controlDown()) ticker_->Start();
+    if (!controlDown()) ticker_->start();
 }
 
 void MainWindow::applyTopmost() {
-    if (settings_.AlwaysOnTop) {
+    if (settings_.alwaysOnTop) {
         activateWindow();
         raise();
     }
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, settings_.AlwaysOnTop);
+    flags.setFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
     if (flags == windowFlags()) return;
     // Setting the flag on the widget would make a new native window and hide this one on the
     // way, and a hidden dialog leaves its exec(): a window that exists is told through its
@@ -195,7 +195,7 @@ void MainWindow::applyTopmost() {
 
 void MainWindow::changeEvent(QEvent* event) {
     CSkinDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.MinimizeToTray)
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.minimizeToTray)
         arm(kHideToTrayTimer, 100);
 }
 
@@ -208,8 +208,8 @@ void MainWindow::hideToTray() {
         trayIcon_->setToolTip(QStringLiteral("Brisquel"));
         connect(trayIcon_, &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::DoubleClick) OnTrayDoubleClick();
-                    if (reason == QSystemTrayIcon::Context) OnTrayContextMenu(QCursor::pos());
+                    if (reason == QSystemTrayIcon::DoubleClick) onTrayDoubleClick();
+                    if (reason == QSystemTrayIcon::Context) onTrayContextMenu(QCursor::pos());
                 });
     }
     inTray_ = true;
@@ -249,7 +249,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::arm(int id, std::uint32_t ms) {
-    timers_->setTimer(id, ms, [this, id] { OnTimer(id); });
+    timers_->setTimer(id, ms, [this, id] { onTimer(id); });
 }
 
 void MainWindow::kill(int id) {
@@ -257,7 +257,7 @@ void MainWindow::kill(int id) {
 }
 
 void MainWindow::setStatusLine(const char* text) {
-    SetSlotText(0, text, true);
+    setSlotText(0, text, true);
 }
 
 }  // namespace brisquel

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "platform/host.h"
 #include "platform/timers.h"
+#include "resources/program_caption.h"
 #include "screen/game_screen.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
@@ -35,7 +36,7 @@ class MainWindow : public CSkinDialog {
     Q_OBJECT
 
   public:
-    static constexpr const char* kCaption = "Brisquel 3.2 - Pogo version";
+    static constexpr const char* kCaption = resources::kProgramCaption;
     static constexpr int kSkinId = 156;
     static constexpr int kIconId = 128;
     static constexpr int kCollapseOffset = 232;
@@ -52,55 +53,47 @@ class MainWindow : public CSkinDialog {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    bool OnInitDialog() override;
+    bool onInitDialog() override;
     // Runs the window until it is ended, also while it is hidden in the notification area;
     // returns the window's result, or kEndedFromOutside.
     int exec() override;
 
     // --- play loop ---
-    void OnTimer(int id);
-    void ToggleAutoPlay();
-    void ArmPlayTimeTimer();
-    void WatchTick();
-    void MonitorStep();
-    void AutoPlayTick();
-    void AutoPlayStep();
-    void StepWaitTick();
-    void HintWaitTick();
-    void ForegroundTick();
+    void onTimer(int id);
+    void toggleAutoPlay();
+    void armPlayTimeTimer();
+    void watchTick();
+    void monitorStep();
+    void autoPlayTick();
+    void autoPlayStep();
+    void stepWaitTick();
+    void hintWaitTick();
+    void foregroundTick();
 
     // --- status line and statistics ---
-    void UpdateStats(std::string status);
+    void updateStats(std::string status);
 
     // --- commands ---
-    void OnShowHint();
-    void OnPlayHint();
-    void OnCollapse();
-    void OnOptions();
-    void OnRestore();
-    void OnAbout();
-    void OnPogo();
-    void OnBugReport();
-    void OnTrayDoubleClick();
-    void OnTrayContextMenu(QPoint cursor);
+    void onShowHint();
+    void onPlayHint();
+    void onCollapse();
+    void onOptions();
+    void onRestore();
+    void onAbout();
+    void onPogo();
+    void onBugReport();
+    void onTrayDoubleClick();
+    void onTrayContextMenu(QPoint cursor);
 
-    // The user's choices as read from the settings file; the play loop switches play-again off
-    // when the play time is up.
-    Settings settings_;
-    // The game this window reads and plays; the solver and the screen reading work on it.
-    GameState game_;
-    Engine engine_;
-    screen::GameScreen gameScreen_;
-    PlayState play_;
-    HintDisplay display_;
-    WaylandNotice waylandNotice_;
-    BugReporter bugReporter_;
-    QIcon icon_;
-    SoundIcons soundIcons_;
-    bool clockEnabled_ = false;
-    bool stepReady_ = true;
-    // Calendar seconds at which auto-play was last started.
-    std::int64_t timeAutoPlayStart_ = 0;
+    // What the play loop, the commands and the tests look at.
+    Settings& settings() { return settings_; }
+    GameState& game() { return game_; }
+    Engine& engine() { return engine_; }
+    screen::GameScreen& gameScreen() { return gameScreen_; }
+    PlayState& playState() { return play_; }
+    HintDisplay& display() { return display_; }
+    BugReporter& bugReporter() { return bugReporter_; }
+    WaylandNotice& waylandNotice() { return waylandNotice_; }
 
     CBitmapBtn& autoPlayButton() { return btnAutoPlay_; }
     CBitmapBtn& showHintButton() { return btnShowHint_; }
@@ -129,6 +122,24 @@ class MainWindow : public CSkinDialog {
     void checkTrayStillThere();
     bool bugReportOpen();
     bool cursorOnAutoPlayButton() const;
+
+    // The user's choices as read from the settings file; the play loop switches play-again off
+    // when the play time is up.
+    Settings settings_;
+    // The game this window reads and plays; the solver and the screen reading work on it.
+    GameState game_;
+    Engine engine_;
+    screen::GameScreen gameScreen_;
+    PlayState play_;
+    HintDisplay display_;
+    WaylandNotice waylandNotice_;
+    BugReporter bugReporter_;
+    QIcon icon_;
+    SoundIcons soundIcons_;
+    bool clockEnabled_ = false;
+    bool stepReady_ = true;
+    // Calendar seconds at which auto-play was last started.
+    std::int64_t timeAutoPlayStart_ = 0;
 
     platform::Host host_;
     ProgramPlace place_;

@@ -26,20 +26,20 @@ bool hasCard(platform::Point p) {
 
 }  // namespace
 
-void MainWindow::OnTimer(int id) {
+void MainWindow::onTimer(int id) {
     switch (id) {
         case kHideToTrayTimer:
             hideToTray();
             break;
         case kWatchTimer:
-            WatchTick();
+            watchTick();
             break;
         case kAutoPlayTimer:
-            AutoPlayTick();
+            autoPlayTick();
             break;
         case kPlayTimeTimer:
             kill(kPlayTimeTimer);
-            settings_.AlwaysPlayAgain = false;
+            settings_.alwaysPlayAgain = false;
             break;
         case kClockTimer:
             if (clockEnabled_) {
@@ -48,7 +48,7 @@ void MainWindow::OnTimer(int id) {
                 char text[16];
                 std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
                               static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-                SetSlotText(1, text, true);
+                setSlotText(1, text, true);
             }
             break;
         case kClockEnableTimer:
@@ -56,24 +56,24 @@ void MainWindow::OnTimer(int id) {
             clockEnabled_ = true;
             break;
         case kForegroundTimer:
-            ForegroundTick();
+            foregroundTick();
             break;
         case kHintWaitTimer:
-            HintWaitTick();
+            hintWaitTick();
             break;
         case kStepWaitTimer:
-            StepWaitTick();
+            stepWaitTick();
             break;
         default:
             break;
     }
 }
 
-void MainWindow::WatchTick() {
+void MainWindow::watchTick() {
     kill(kWatchTimer);
     if (!bugReportOpen()) {
         if (gameScreen_.isReady() || gameScreen_.locateGameArea()) {
-            MonitorStep();
+            monitorStep();
         } else if (!gameScreen_.hasGameWindow()) {
             setStatusLine("Game Not Found");
             waylandNotice_.gameNotFound(host_.desktop, place_, this);
@@ -88,12 +88,12 @@ void MainWindow::WatchTick() {
     arm(kWatchTimer, 500);
 }
 
-void MainWindow::MonitorStep() {
+void MainWindow::monitorStep() {
     if (!play_.flags.autoPlayRunning) {
         const std::string status = gameScreen_.readScreenStatus();
-        UpdateStats(status);
-        display_.SetStatus(status);
-        if (settings_.AlwaysHint) display_.SetHint(engine_.decideActions(status));
+        updateStats(status);
+        display_.setStatus(status);
+        if (settings_.alwaysHint) display_.setHint(engine_.decideActions(status));
     }
     if (engine_.thinking())
         setStatusLine("Thinking...");
@@ -103,7 +103,7 @@ void MainWindow::MonitorStep() {
         setStatusLine("Monitoring game...");
 }
 
-void MainWindow::ToggleAutoPlay() {
+void MainWindow::toggleAutoPlay() {
     if (!play_.flags.autoPlayRunning && !gameScreen_.locateGameArea()) return;
     play_.flags.autoPlayRunning = !play_.flags.autoPlayRunning;
     if (play_.flags.autoPlayRunning && !play_.flags.playHintMode) {
@@ -114,7 +114,7 @@ void MainWindow::ToggleAutoPlay() {
     if (play_.flags.autoPlayRunning) {
         play_.guardRunStart = true;
         arm(kAutoPlayTimer, 500);
-        ArmPlayTimeTimer();
+        armPlayTimeTimer();
         timeAutoPlayStart_ = host_.clock.calendarTime();
         arm(kClockTimer, 1000);
     } else {
@@ -129,21 +129,21 @@ void MainWindow::ToggleAutoPlay() {
     } else {
         kill(kForegroundTimer);
     }
-    ShowAutoPlayState(play_.flags.autoPlayRunning);
+    showAutoPlayState(play_.flags.autoPlayRunning);
 }
 
-void MainWindow::ArmPlayTimeTimer() {
-    const int playTime = settings_.PlayTime;
+void MainWindow::armPlayTimeTimer() {
+    const int playTime = settings_.playTime;
     if (playTime >= 0 && playTime < static_cast<int>(kPlayTimeHours.size()))
         arm(kPlayTimeTimer, kPlayTimeHours[static_cast<std::size_t>(playTime)] * 3'600'000u);
     else if (playTime == kPlayTimeNeverStop)
         kill(kPlayTimeTimer);
 }
 
-void MainWindow::AutoPlayTick() {
+void MainWindow::autoPlayTick() {
     kill(kAutoPlayTimer);
-    if (stepReady_) AutoPlayStep();
-    if (!gameScreen_.hasGameWindow() && play_.flags.autoPlayRunning) ToggleAutoPlay();
+    if (stepReady_) autoPlayStep();
+    if (!gameScreen_.hasGameWindow() && play_.flags.autoPlayRunning) toggleAutoPlay();
     if (std::exchange(play_.guardRunStart, false)) play_.guardTick = host_.clock.tickCount();
     if (gameScreen_.mouse.isPrimaryButtonDown() && play_.flags.autoPlayRunning) {
         const platform::Point p = host_.desktop.cursorPos();
@@ -153,20 +153,20 @@ void MainWindow::AutoPlayTick() {
             play_.guardTick = host_.clock.tickCount();
         }
         if (host_.clock.tickCount() - play_.guardTick >= kGuardHoldMs && !cursorOnAutoPlayButton())
-            ToggleAutoPlay();
+            toggleAutoPlay();
     } else {
         play_.guardTick = host_.clock.tickCount();
     }
-    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.PlaySpeed));
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.playSpeed));
 }
 
-void MainWindow::AutoPlayStep() {
+void MainWindow::autoPlayStep() {
     const std::string status = gameScreen_.readScreenStatus();
-    UpdateStats(status);
-    display_.SetStatus(status);
-    if (!settings_.AlwaysPlayAgain && status.size() > kPlayAgainButtonAt &&
+    updateStats(status);
+    display_.setStatus(status);
+    if (!settings_.alwaysPlayAgain && status.size() > kPlayAgainButtonAt &&
         status[kPlayAgainButtonAt] == 'X') {
-        ToggleAutoPlay();
+        toggleAutoPlay();
         return;
     }
     stepReady_ = false;
@@ -179,13 +179,13 @@ void MainWindow::AutoPlayStep() {
     stepReady_ = true;
     if (play_.flags.playHintMode) {
         if (!codes.empty())
-            ToggleAutoPlay();
+            toggleAutoPlay();
         else if (host_.clock.tickCount() - play_.playHintTick >= kPlayHintLimitMs)
-            ToggleAutoPlay();
+            toggleAutoPlay();
     }
 }
 
-void MainWindow::StepWaitTick() {
+void MainWindow::stepWaitTick() {
     if (engine_.thinking()) return;
     kill(kStepWaitTimer);
     gameScreen_.readScreenStatus();
@@ -193,23 +193,23 @@ void MainWindow::StepWaitTick() {
         if (play_.flags.autoPlayRunning)
             gameScreen_.executeActions({kTurnChosenCard}, engine_.state().chosenCard, play_.flags,
                                        settings_);
-        if (play_.flags.playHintMode) ToggleAutoPlay();
+        if (play_.flags.playHintMode) toggleAutoPlay();
     }
     stepReady_ = true;
-    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.PlaySpeed));
+    if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.playSpeed));
 }
 
-void MainWindow::HintWaitTick() {
+void MainWindow::hintWaitTick() {
     if (engine_.thinking()) return;
     kill(kHintWaitTimer);
     const std::string status = gameScreen_.readScreenStatus();
     if (hasCard(engine_.chosenCard())) {
-        display_.SetStatus(status);
-        display_.SetHint({kTurnChosenCard});
+        display_.setStatus(status);
+        display_.setHint({kTurnChosenCard});
     }
 }
 
-void MainWindow::ForegroundTick() {
+void MainWindow::foregroundTick() {
     kill(kForegroundTimer);
     if (gameScreen_.isGameForeground() || gameScreen_.mouse.isPrimaryButtonDown()) {
         arm(kForegroundTimer, 500);

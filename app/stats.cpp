@@ -5,7 +5,7 @@
 
 namespace brisquel {
 
-void MainWindow::UpdateStats(std::string status) {
+void MainWindow::updateStats(std::string status) {
     if (status.size() > 7 && status[7] == 'X') {
         if (!play_.gameEndArmed) return;
         play_.gameEndArmed = false;
@@ -16,9 +16,9 @@ void MainWindow::UpdateStats(std::string status) {
         const int score = std::max(gameScreen_.readScore(), 0);
         if (score > play_.highScore) play_.highScore = score;
         play_.tokensTotal += won;
-        SetSlotText(2, ("Games: " + std::to_string(play_.gamesPlayed)).c_str(), true);
-        SetSlotText(3, ("HiScore: " + std::to_string(play_.highScore)).c_str(), true);
-        SetSlotText(4, ("Tokens: " + std::to_string(play_.tokensTotal)).c_str(), true);
+        setSlotText(2, ("Games: " + std::to_string(play_.gamesPlayed)).c_str(), true);
+        setSlotText(3, ("HiScore: " + std::to_string(play_.highScore)).c_str(), true);
+        setSlotText(4, ("Tokens: " + std::to_string(play_.tokensTotal)).c_str(), true);
     } else if (gameScreen_.isGameForeground()) {
         play_.gameEndArmed = true;
     }

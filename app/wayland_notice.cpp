@@ -35,7 +35,7 @@ void WaylandNotice::gameNotFound(platform::Desktop& desktop, const ProgramPlace&
     if (shown_) return;
     if (!platform::waylandSession() || desktop.seesWaylandWindows()) return;
     shown_ = true;
-    if (CConfig(place).GetInt(kSection, kKey, 1) == 0) return;
+    if (CConfig(place).getInt(kSection, kKey, 1) == 0) return;
 
     // Why the desktop in use cannot see the game comes first, when the start-up knows it.
     QString text = QString::fromUtf8(kText);
@@ -48,7 +48,7 @@ void WaylandNotice::gameNotFound(platform::Desktop& desktop, const ProgramPlace&
     box->setModal(false);
     // The play loop goes on while the notice shows; the choice is stored when it closes.
     QObject::connect(box, &QMessageBox::finished, box, [box, place] {
-        if (box->checkBox()->isChecked()) CConfig(place).WriteInt(kSection, kKey, 0);
+        if (box->checkBox()->isChecked()) CConfig(place).writeInt(kSection, kKey, 0);
     });
     box_ = box;
     box->show();

@@ -50,7 +50,7 @@ std::string newsFile(std::size_t count, std::size_t length) {
 // The work the ticker's own thread does before the band is made.
 std::vector<brisquel::TickerWindow> windowsOf(const std::vector<TickerItem>& items) {
     std::vector<brisquel::TickerWindow> windows;
-    for (const TickerItem& item : items) windows.push_back(brisquel::WindowOf(item));
+    for (const TickerItem& item : items) windows.push_back(brisquel::windowOf(item));
     return windows;
 }
 
@@ -63,7 +63,7 @@ struct Fixture {
     explicit Fixture(const std::string& file) {
         window.resize(600, 400);
         std::vector<TickerItem> items;
-        brisquel::ParseTickerFile(file, items);
+        brisquel::parseTickerFile(file, items);
         band = std::make_unique<TickerBand>(&window, clock, QRect(10, 360, 580, 20), items,
                                             windowsOf(items), std::vector<std::string>{"POGO"},
                                             Qt::white, Qt::blue);
@@ -84,7 +84,7 @@ const char* kindLabel(std::int64_t kind) {
 void BM_TickerScrollTick(benchmark::State& state) {
     Fixture f(hostileFile(state.range(0)));
     for (auto _ : state) {
-        f.band->OnScrollTimer();
+        f.band->onScrollTimer();
         f.band->repaint();
     }
     state.SetLabel(kindLabel(state.range(0)));
@@ -94,7 +94,7 @@ BENCHMARK(BM_TickerScrollTick)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 // The one-second step: choose the due items again.
 void BM_TickerSelectTick(benchmark::State& state) {
     Fixture f(hostileFile(state.range(0)));
-    for (auto _ : state) f.band->OnSelectTimer();
+    for (auto _ : state) f.band->onSelectTimer();
     state.SetLabel(kindLabel(state.range(0)));
 }
 BENCHMARK(BM_TickerSelectTick)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -105,7 +105,7 @@ void BM_TickerBandMade(benchmark::State& state) {
     application();
     const std::string file = hostileFile(state.range(0));
     std::vector<TickerItem> items;
-    brisquel::ParseTickerFile(file, items);
+    brisquel::parseTickerFile(file, items);
     const std::vector<brisquel::TickerWindow> windows = windowsOf(items);
     brisquel::platform::SystemClock clock;
     for (auto _ : state) {

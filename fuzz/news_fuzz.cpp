@@ -71,7 +71,7 @@ std::tm toTm(const Stamp& s) {
 
 void checkRawFile(const std::string& file) {
     std::vector<TickerItem> items;
-    const bool complete = brisquel::ParseTickerFile(file, items);
+    const bool complete = brisquel::parseTickerFile(file, items);
     for (const TickerItem& item : items) {
         FUZZ_CHECK(item.key.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
         FUZZ_CHECK(item.text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
@@ -83,12 +83,12 @@ void checkRawFile(const std::string& file) {
         windowsEnds += c;
     }
     std::vector<TickerItem> again;
-    FUZZ_CHECK(brisquel::ParseTickerFile(windowsEnds, again) == complete);
+    FUZZ_CHECK(brisquel::parseTickerFile(windowsEnds, again) == complete);
     FUZZ_CHECK(sameItems(items, again));
 
     std::string selected;
-    brisquel::SelectText(items, {"ALL", "x"}, 0, 0, selected);
-    brisquel::SelectText(items, {"ALL"}, 5, 4102444800, selected);
+    brisquel::selectText(items, {"ALL", "x"}, 0, 0, selected);
+    brisquel::selectText(items, {"ALL"}, 5, 4102444800, selected);
 }
 
 void checkWrittenItems(FuzzedDataProvider& in) {
@@ -113,7 +113,7 @@ void checkWrittenItems(FuzzedDataProvider& in) {
     }
     std::vector<TickerItem> parsed;
     // Key and text lines that look like no date are fine; only date lines can stop the reading.
-    FUZZ_CHECK(brisquel::ParseTickerFile(file, parsed));
+    FUZZ_CHECK(brisquel::parseTickerFile(file, parsed));
     FUZZ_CHECK(sameItems(items, parsed));
 }
 
@@ -123,7 +123,7 @@ void checkScrolling(FuzzedDataProvider& in) {
     std::size_t position = in.ConsumeIntegralInRange<std::size_t>(0, 80);
     for (int step = 0; step < 3; ++step) {
         const std::size_t from = position > text.size() ? 0 : position;
-        const std::string shown = brisquel::ScrollText(text, fit, position);
+        const std::string shown = brisquel::scrollText(text, fit, position);
         if (fit >= text.size()) {
             FUZZ_CHECK(shown == text);
             continue;

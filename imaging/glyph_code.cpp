@@ -8,10 +8,10 @@ namespace brisquel {
 
 std::vector<std::int32_t> glyphCode(const ImageBuffer& picture, platform::ColorRef background) {
     std::vector<std::int32_t> code;
-    const std::int64_t height = picture.Height();
-    const std::int64_t width = picture.Width();
+    const std::int64_t height = picture.height();
+    const std::int64_t width = picture.width();
     for (std::int64_t y = height - 1; y >= 0; --y) {
-        const std::uint8_t* row = picture.RowBits(y);
+        const std::uint8_t* row = picture.rowBits(y);
         std::int32_t run = 0;
         bool runIsBackground = false;
         for (std::int64_t x = 0; x < width; ++x) {

@@ -23,7 +23,7 @@ std::uint32_t normalisedDepth(std::uint32_t bits) {
 
 }  // namespace
 
-void ImageBuffer::Release() {
+void ImageBuffer::release() {
     block_.reset();
     blockSize_ = 0;
     header_ = DibHeader{};
@@ -32,15 +32,15 @@ void ImageBuffer::Release() {
     lastLookup_.reset();
 }
 
-void ImageBuffer::Fail(const char* text) {
+void ImageBuffer::fail(const char* text) {
     lastError_.assign(text, std::min<std::size_t>(std::strlen(text), 255));
 }
 
-std::uint8_t* ImageBuffer::Create(std::uint32_t width, std::uint32_t height,
+std::uint8_t* ImageBuffer::create(std::uint32_t width, std::uint32_t height,
                                   std::uint32_t bitsPerPixel) {
-    Release();
+    release();
     if (width == 0 || height == 0) {
-        Fail("ImageBuffer::Create : width and height must be greater than zero");
+        fail("ImageBuffer::Create : width and height must be greater than zero");
         return nullptr;
     }
     const std::uint32_t bits = normalisedDepth(bitsPerPixel);
@@ -48,7 +48,7 @@ std::uint8_t* ImageBuffer::Create(std::uint32_t width, std::uint32_t height,
     const std::uint64_t product = std::uint64_t{width} * height * bits;
     constexpr auto kMaxSide = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
     if ((product >> 8) > kMaxMemory || width > kMaxSide || height > kMaxSide) {
-        Fail("CXIMAGE_MAX_MEMORY exceeded");
+        fail("CXIMAGE_MAX_MEMORY exceeded");
         return nullptr;
     }
 
@@ -58,14 +58,14 @@ std::uint8_t* ImageBuffer::Create(std::uint32_t width, std::uint32_t height,
     const std::uint64_t total = sizeof(DibHeader) + 4ull * paletteSize + imageSize;
     if (imageSize > std::numeric_limits<std::uint32_t>::max() ||
         total > std::numeric_limits<std::size_t>::max()) {
-        Fail("CXIMAGE_MAX_MEMORY exceeded");
+        fail("CXIMAGE_MAX_MEMORY exceeded");
         return nullptr;
     }
     // calloc leaves the palette zero and does not touch the pages of a large picture.
     std::unique_ptr<std::uint8_t, FreeBlock> block(
         static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(total), 1)));
     if (!block) {
-        Fail("ImageBuffer::Create can't allocate memory");
+        fail("ImageBuffer::Create can't allocate memory");
         return nullptr;
     }
 
@@ -84,15 +84,15 @@ std::uint8_t* ImageBuffer::Create(std::uint32_t width, std::uint32_t height,
     return block_.get();
 }
 
-bool ImageBuffer::LoadFromBitmap(const platform::Bitmap& bitmap) {
-    Release();
+bool ImageBuffer::loadFromBitmap(const platform::Bitmap& bitmap) {
+    release();
     if (bitmap.isNull()) return false;
     const auto width = static_cast<std::uint32_t>(bitmap.width());
     const auto height = static_cast<std::uint32_t>(bitmap.height());
-    if (!Create(width, height, platform::Bitmap::bitsPerPixel())) return false;
+    if (!create(width, height, platform::Bitmap::bitsPerPixel())) return false;
     for (std::uint32_t y = 0; y < height; ++y) {
         const std::uint32_t* src = bitmap.row(static_cast<std::int32_t>(height - 1 - y));
-        std::uint8_t* dst = RowBits(y);
+        std::uint8_t* dst = rowBits(y);
         for (std::uint32_t x = 0; x < width; ++x, dst += 3) {
             dst[0] = static_cast<std::uint8_t>(src[x]);
             dst[1] = static_cast<std::uint8_t>(src[x] >> 8);
@@ -102,17 +102,17 @@ bool ImageBuffer::LoadFromBitmap(const platform::Bitmap& bitmap) {
     return true;
 }
 
-std::uint8_t* ImageBuffer::RowBits(std::int64_t row) {
+std::uint8_t* ImageBuffer::rowBits(std::int64_t row) {
     if (!block_ || row < 0 || row >= header_.height) return nullptr;
     return rows_ + static_cast<std::size_t>(row) * stride_;
 }
 
-const std::uint8_t* ImageBuffer::RowBits(std::int64_t row) const {
-    return const_cast<ImageBuffer*>(this)->RowBits(row);
+const std::uint8_t* ImageBuffer::rowBits(std::int64_t row) const {
+    return const_cast<ImageBuffer*>(this)->rowBits(row);
 }
 
-std::uint32_t ImageBuffer::IndexAt(std::uint32_t x, std::uint32_t y) const {
-    const std::uint8_t* row = RowBits(y);
+std::uint32_t ImageBuffer::indexAt(std::uint32_t x, std::uint32_t y) const {
+    const std::uint8_t* row = rowBits(y);
     switch (header_.bitCount) {
         case 8:
             return row[x];
@@ -123,7 +123,7 @@ std::uint32_t ImageBuffer::IndexAt(std::uint32_t x, std::uint32_t y) const {
     }
 }
 
-RgbQuad ImageBuffer::PixelAt(std::int64_t x, std::int64_t y) const {
+RgbQuad ImageBuffer::pixelAt(std::int64_t x, std::int64_t y) const {
     if (!block_) return {};
     if (x < 0 || y < 0 || x >= header_.width || y >= header_.height) {
         x = 0;
@@ -131,23 +131,23 @@ RgbQuad ImageBuffer::PixelAt(std::int64_t x, std::int64_t y) const {
     }
     const auto ux = static_cast<std::uint32_t>(x);
     const auto uy = static_cast<std::uint32_t>(y);
-    if (IsPaletted()) return PaletteColor(IndexAt(ux, uy));
-    const std::uint8_t* p = RowBits(uy) + 3 * std::size_t{ux};
+    if (isPaletted()) return paletteColor(indexAt(ux, uy));
+    const std::uint8_t* p = rowBits(uy) + 3 * std::size_t{ux};
     return {p[0], p[1], p[2], 0};
 }
 
-void ImageBuffer::SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour) {
+void ImageBuffer::setPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour) {
     if (!block_ || x < 0 || y < 0 || x >= header_.width || y >= header_.height) return;
     const auto ux = static_cast<std::uint32_t>(x);
-    std::uint8_t* row = RowBits(y);
-    if (!IsPaletted()) {
+    std::uint8_t* row = rowBits(y);
+    if (!isPaletted()) {
         std::uint8_t* p = row + 3 * std::size_t{ux};
         p[0] = platform::blueOf(colour);
         p[1] = platform::greenOf(colour);
         p[2] = platform::redOf(colour);
         return;
     }
-    const std::uint8_t index = NearestPaletteIndex(colour);
+    const std::uint8_t index = nearestPaletteIndex(colour);
     switch (header_.bitCount) {
         case 8:
             row[ux] = index;
@@ -167,15 +167,15 @@ void ImageBuffer::SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef 
     }
 }
 
-RgbQuad ImageBuffer::PaletteColor(std::uint32_t index) const {
-    if (index >= PaletteSize()) return {};
-    const std::uint8_t* p = PaletteBits() + 4 * std::size_t{index};
+RgbQuad ImageBuffer::paletteColor(std::uint32_t index) const {
+    if (index >= paletteSize()) return {};
+    const std::uint8_t* p = paletteBits() + 4 * std::size_t{index};
     return {p[0], p[1], p[2], p[3]};
 }
 
-void ImageBuffer::SetPaletteColor(std::uint32_t index, platform::ColorRef colour) {
-    if (index >= PaletteSize()) return;
-    std::uint8_t* p = PaletteBits() + 4 * std::size_t{index};
+void ImageBuffer::setPaletteColor(std::uint32_t index, platform::ColorRef colour) {
+    if (index >= paletteSize()) return;
+    std::uint8_t* p = paletteBits() + 4 * std::size_t{index};
     p[0] = platform::blueOf(colour);
     p[1] = platform::greenOf(colour);
     p[2] = platform::redOf(colour);
@@ -183,15 +183,15 @@ void ImageBuffer::SetPaletteColor(std::uint32_t index, platform::ColorRef colour
     lastLookup_.reset();
 }
 
-std::uint8_t ImageBuffer::NearestPaletteIndex(platform::ColorRef colour) {
+std::uint8_t ImageBuffer::nearestPaletteIndex(platform::ColorRef colour) {
     if (lastLookup_ && lastLookup_->colour == colour) return lastLookup_->index;
     const int red = platform::redOf(colour);
     const int green = platform::greenOf(colour);
     const int blue = platform::blueOf(colour);
     long best = 200'000;
     std::uint8_t found = 0;
-    for (std::uint32_t i = 0; i < PaletteSize(); ++i) {
-        const RgbQuad entry = PaletteColor(i);
+    for (std::uint32_t i = 0; i < paletteSize(); ++i) {
+        const RgbQuad entry = paletteColor(i);
         const long distance = (entry.red - red) * (entry.red - red) +
                               (entry.green - green) * (entry.green - green) +
                               (entry.blue - blue) * (entry.blue - blue);
@@ -205,16 +205,16 @@ std::uint8_t ImageBuffer::NearestPaletteIndex(platform::ColorRef colour) {
     return found;
 }
 
-platform::Bitmap ImageBuffer::ToDibSection() const {
+platform::Bitmap ImageBuffer::toDibSection() const {
     if (!block_) return {};
     platform::Bitmap out(header_.width, header_.height);
     if (out.isNull()) return {};
-    const std::uint32_t width = Width();
-    const std::uint32_t height = Height();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint32_t* dst = out.row(static_cast<std::int32_t>(height - 1 - y));
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const RgbQuad c = PixelAt(x, y);
+    const std::uint32_t columns = width();
+    const std::uint32_t rows = height();
+    for (std::uint32_t y = 0; y < rows; ++y) {
+        std::uint32_t* dst = out.row(static_cast<std::int32_t>(rows - 1 - y));
+        for (std::uint32_t x = 0; x < columns; ++x) {
+            const RgbQuad c = pixelAt(x, y);
             dst[x] = c.blue | (std::uint32_t{c.green} << 8) | (std::uint32_t{c.red} << 16);
         }
     }

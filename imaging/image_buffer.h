@@ -44,57 +44,57 @@ class ImageBuffer {
     ImageBuffer(const ImageBuffer&) = delete;
     ImageBuffer& operator=(const ImageBuffer&) = delete;
 
-    void Release();
+    void release();
     // Makes an empty picture of the size; the depth becomes 1, 4, 8 or 24. Null on failure, with
-    // the reason in LastErrorText().
-    std::uint8_t* Create(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel);
+    // the reason in lastErrorText().
+    std::uint8_t* create(std::uint32_t width, std::uint32_t height, std::uint32_t bitsPerPixel);
     // Copies a picture in, as 24 bits per pixel. False for a null bitmap or when Create fails.
-    bool LoadFromBitmap(const platform::Bitmap& bitmap);
+    bool loadFromBitmap(const platform::Bitmap& bitmap);
 
-    std::uint32_t Width() const {
+    std::uint32_t width() const {
         return header_.width > 0 ? static_cast<std::uint32_t>(header_.width) : 0;
     }
-    std::uint32_t Height() const {
+    std::uint32_t height() const {
         return header_.height > 0 ? static_cast<std::uint32_t>(header_.height) : 0;
     }
-    std::uint32_t BitsPerPixel() const { return header_.bitCount; }
-    std::uint32_t RowStride() const { return stride_; }
-    bool IsPaletted() const { return block_ != nullptr && header_.bitCount <= 8; }
-    bool IsValid() const { return block_ != nullptr; }
-    const DibHeader& Header() const { return header_; }
+    std::uint32_t bitsPerPixel() const { return header_.bitCount; }
+    std::uint32_t rowStride() const { return stride_; }
+    bool isPaletted() const { return block_ != nullptr && header_.bitCount <= 8; }
+    bool isValid() const { return block_ != nullptr; }
+    const DibHeader& header() const { return header_; }
     // The whole block: header, palette and rows.
-    const std::uint8_t* Block() const { return block_.get(); }
-    std::size_t BlockSize() const { return blockSize_; }
+    const std::uint8_t* block() const { return block_.get(); }
+    std::size_t blockSize() const { return blockSize_; }
 
     // The first byte of stored row `row` (0 is the bottom row of the picture), or null.
-    std::uint8_t* RowBits(std::int64_t row);
-    const std::uint8_t* RowBits(std::int64_t row) const;
+    std::uint8_t* rowBits(std::int64_t row);
+    const std::uint8_t* rowBits(std::int64_t row) const;
 
     // Outside the picture this reads the bottom-left pixel (black without a block).
-    RgbQuad PixelAt(std::int64_t x, std::int64_t y) const;
+    RgbQuad pixelAt(std::int64_t x, std::int64_t y) const;
     // Outside the picture, or without a block, nothing changes.
-    void SetPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour);
+    void setPixelAt(std::int64_t x, std::int64_t y, platform::ColorRef colour);
 
     // Palette entries; reads outside the palette give black, writes outside it do nothing.
-    RgbQuad PaletteColor(std::uint32_t index) const;
-    void SetPaletteColor(std::uint32_t index, platform::ColorRef colour);
+    RgbQuad paletteColor(std::uint32_t index) const;
+    void setPaletteColor(std::uint32_t index, platform::ColorRef colour);
     // The palette entry nearest to the colour (sum of squared differences), the first on ties.
-    std::uint8_t NearestPaletteIndex(platform::ColorRef colour);
+    std::uint8_t nearestPaletteIndex(platform::ColorRef colour);
 
     // A copy of the picture as a top-down Bitmap; null when the buffer is empty.
-    platform::Bitmap ToDibSection() const;
+    platform::Bitmap toDibSection() const;
 
-    const std::string& LastErrorText() const { return lastError_; }
+    const std::string& lastErrorText() const { return lastError_; }
 
   private:
     struct FreeBlock {
         void operator()(std::uint8_t* p) const { std::free(p); }
     };
 
-    std::uint32_t PaletteSize() const { return IsPaletted() ? header_.clrUsed : 0; }
-    std::uint8_t* PaletteBits() const { return block_.get() + sizeof(DibHeader); }
-    std::uint32_t IndexAt(std::uint32_t x, std::uint32_t y) const;
-    void Fail(const char* text);
+    std::uint32_t paletteSize() const { return isPaletted() ? header_.clrUsed : 0; }
+    std::uint8_t* paletteBits() const { return block_.get() + sizeof(DibHeader); }
+    std::uint32_t indexAt(std::uint32_t x, std::uint32_t y) const;
+    void fail(const char* text);
 
     std::unique_ptr<std::uint8_t, FreeBlock> block_;
     std::size_t blockSize_ = 0;

@@ -85,12 +85,12 @@ bool pixelChecksum(const platform::Bitmap& picture, std::uint32_t& value) {
 
 bool pixelChecksum(const ImageBuffer& picture, std::uint32_t& value) {
     value = 0xFFFFFFFFu;
-    if (picture.IsPaletted()) return true;
-    if (!picture.IsValid()) return false;
+    if (picture.isPaletted()) return true;
+    if (!picture.isValid()) return false;
     std::uint32_t c = kStart;
-    const std::size_t rowBytes = 3 * std::size_t{picture.Width()};
-    for (std::int64_t y = std::int64_t{picture.Height()} - 1; y >= 0; --y) {
-        const std::uint8_t* row = picture.RowBits(y);
+    const std::size_t rowBytes = 3 * std::size_t{picture.width()};
+    for (std::int64_t y = std::int64_t{picture.height()} - 1; y >= 0; --y) {
+        const std::uint8_t* row = picture.rowBits(y);
         for (std::size_t i = 0; i < rowBytes; ++i) c = feedByte(c, row[i]);
     }
     value = c ^ kOffset;

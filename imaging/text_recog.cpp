@@ -97,7 +97,7 @@ char TextRecog::readGlyph(const Bitmap& glyph, ColorRef text, ColorRef backgroun
     Bitmap twoColour;
     if (!thresholdToTwoColours(glyph, text, background, twoColour, tolerance)) return '.';
     ImageBuffer image;
-    if (!image.LoadFromBitmap(twoColour)) return '.';
+    if (!image.loadFromBitmap(twoColour)) return '.';
     return matchGlyphCode(glyphCode(image, background), glyphSet_);
 }
 

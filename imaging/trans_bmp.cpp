@@ -52,12 +52,12 @@ std::uint32_t channel(std::uint32_t pixel, int shift) {
 
 }  // namespace
 
-std::optional<platform::Size> CTransBmp::GetSize() const {
+std::optional<platform::Size> CTransBmp::getSize() const {
     if (picture_.isNull()) return std::nullopt;
     return picture_.size();
 }
 
-Bitmap CTransBmp::CreateMask() const {
+Bitmap CTransBmp::createMask() const {
     Bitmap mask(picture_.width(), picture_.height());
     for (std::int32_t y = 0; y < mask.height(); ++y) {
         const std::uint32_t* src = picture_.row(y);
@@ -67,7 +67,7 @@ Bitmap CTransBmp::CreateMask() const {
     return mask;
 }
 
-void CTransBmp::DrawTransparent(Bitmap& target, int x, int y) const {
+void CTransBmp::drawTransparent(Bitmap& target, int x, int y) const {
     const std::int64_t x0 = std::max<std::int64_t>(x, 0);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0);
     const std::int64_t x1 =
@@ -84,7 +84,7 @@ void CTransBmp::DrawTransparent(Bitmap& target, int x, int y) const {
     }
 }
 
-void CTransBmp::StretchTransparent(Bitmap& target, int x, int y, int cx, int cy) const {
+void CTransBmp::stretchTransparent(Bitmap& target, int x, int y, int cx, int cy) const {
     if (picture_.isNull() || cx <= 0 || cy <= 0) return;
     const std::int64_t x0 = std::max<std::int64_t>(x, 0);
     const std::int64_t y0 = std::max<std::int64_t>(y, 0);

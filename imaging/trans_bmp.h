@@ -20,14 +20,14 @@ class CTransBmp {
     const platform::Bitmap& bitmap() const { return picture_; }
 
     // The picture's size; nothing when no picture is held.
-    std::optional<platform::Size> GetSize() const;
+    std::optional<platform::Size> getSize() const;
     // White where the picture is pure white, black elsewhere; same size as the picture.
-    platform::Bitmap CreateMask() const;
+    platform::Bitmap createMask() const;
     // Draws the picture's non-white pixels onto `target` with the top-left corner at (x, y).
-    void DrawTransparent(platform::Bitmap& target, int x, int y) const;
+    void drawTransparent(platform::Bitmap& target, int x, int y) const;
     // Draws the picture scaled to cx x cy at (x, y). Each target pixel is the area-weighted mix of
     // the picture pixels it covers, where white pixels contribute the target's own colour.
-    void StretchTransparent(platform::Bitmap& target, int x, int y, int cx, int cy) const;
+    void stretchTransparent(platform::Bitmap& target, int x, int y, int cx, int cy) const;
 
   private:
     platform::Bitmap picture_;

@@ -84,7 +84,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
         if (!flags.autoPlayRunning || mouse.isPrimaryButtonDown()) return true;
         // The end-of-game box's play-again button is pressed only when the user chose to play
         // on game after game, or asked for this one move.
-        if (code == kPlayAgainButtonAt && !settings.AlwaysPlayAgain && !flags.playHintMode)
+        if (code == kPlayAgainButtonAt && !settings.alwaysPlayAgain && !flags.playHintMode)
             return true;
         if (!isGameForeground()) return true;
 
@@ -126,7 +126,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
                 lastButtonTick_ = now;
             }
         }
-        if (i + 1 < codes.size()) mouse.waitPumping(playSpeedPeriodMs(settings.PlaySpeed));
+        if (i + 1 < codes.size()) mouse.waitPumping(playSpeedPeriodMs(settings.playSpeed));
     }
     return true;
 }

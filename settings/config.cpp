@@ -32,29 +32,29 @@ std::string settingsPath(const ProgramPlace& place) {
 
 CConfig::CConfig(const ProgramPlace& place) : path_(settingsPath(place)) {}
 
-int CConfig::GetInt(const std::string& section, const std::string& key, int defaultValue) const {
+int CConfig::getInt(const std::string& section, const std::string& key, int defaultValue) const {
     const auto value = readProfileString(path_, section, key);
     if (!value || value->empty()) return defaultValue;
     return parseProfileInt(*value);
 }
 
-std::string CConfig::GetString(const std::string& section, const std::string& key,
+std::string CConfig::getString(const std::string& section, const std::string& key,
                                const std::string& defaultValue) const {
     return readProfileString(path_, section, key).value_or(defaultValue);
 }
 
-bool CConfig::WriteInt(const std::string& section, const std::string& key, int value) const {
+bool CConfig::writeInt(const std::string& section, const std::string& key, int value) const {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    return WriteString(section, key, text);
+    return writeString(section, key, text);
 }
 
-bool CConfig::WriteString(const std::string& section, const std::string& key,
+bool CConfig::writeString(const std::string& section, const std::string& key,
                           const std::string& value) const {
     return writeProfileString(path_, section, key, value);
 }
 
-bool CConfig::WriteAll(const std::vector<ProfileEntry>& entries) const {
+bool CConfig::writeAll(const std::vector<ProfileEntry>& entries) const {
     return writeProfileStrings(path_, entries);
 }
 

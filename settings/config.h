@@ -24,16 +24,16 @@ class CConfig {
 
     // An absent key, or one with an empty value, yields the default; otherwise the value's
     // leading sign and digits, 0 when it has none.
-    int GetInt(const std::string& section, const std::string& key, int defaultValue) const;
-    std::string GetString(const std::string& section, const std::string& key,
+    int getInt(const std::string& section, const std::string& key, int defaultValue) const;
+    std::string getString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const;
     // Writes "%d". Both writers create the file, section and key as needed and replace the
     // file whole, so it is never left half written; false when it cannot be written.
-    bool WriteInt(const std::string& section, const std::string& key, int value) const;
-    bool WriteString(const std::string& section, const std::string& key,
+    bool writeInt(const std::string& section, const std::string& key, int value) const;
+    bool writeString(const std::string& section, const std::string& key,
                      const std::string& value) const;
     // Writes every entry in one replace of the file: all of them or, on failure, none.
-    bool WriteAll(const std::vector<ProfileEntry>& entries) const;
+    bool writeAll(const std::vector<ProfileEntry>& entries) const;
 
   private:
     std::string path_;

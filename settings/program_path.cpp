@@ -26,13 +26,13 @@ void dropTrailingSeparators(std::string& folder) {
 
 }  // namespace
 
-std::string ProgramFolder() {
+std::string programFolder() {
     std::string folder = platform::executableFolder();
     dropTrailingSeparators(folder);
     return folder;
 }
 
-bool IsFolderWritable(const std::string& folder) {
+bool isFolderWritable(const std::string& folder) {
     return ::access(folder.empty() ? "/" : folder.c_str(), W_OK) == 0;
 }
 
@@ -41,7 +41,7 @@ ProgramPlace::ProgramPlace(std::string folder, FolderWritableCheck writableCheck
     dropTrailingSeparators(folder_);
 }
 
-std::string ResolveProgramPath(const std::string& folder, const std::string& fileName) {
+std::string resolveProgramPath(const std::string& folder, const std::string& fileName) {
     if (hasDrive(fileName) || (!fileName.empty() && fileName.front() == '/')) return fileName;
 
     // The folder with '\' separators, one at its end, and no doubled ones.

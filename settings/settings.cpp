@@ -25,7 +25,7 @@ constexpr Key kPlaySoundOnStartKey{"SOUND", "PlaySoundOnStart2:"};
 constexpr Key kSoundFileKey{"SOUND", "SoundFile:"};
 
 int readInt(const CConfig& config, const Key& key, int defaultValue) {
-    return config.GetInt(key.section, key.name, defaultValue);
+    return config.getInt(key.section, key.name, defaultValue);
 }
 
 bool readFlag(const CConfig& config, const Key& key, bool defaultValue) {
@@ -48,45 +48,45 @@ std::uint32_t playSpeedPeriodMs(int playSpeed) {
 }
 
 void repairPlaySpeed(Settings& settings) {
-    if (settings.PlaySpeed < kFastestPlaySpeed || settings.PlaySpeed > kSlowestPlaySpeed)
-        settings.PlaySpeed = Settings{}.PlaySpeed;
+    if (settings.playSpeed < kFastestPlaySpeed || settings.playSpeed > kSlowestPlaySpeed)
+        settings.playSpeed = Settings{}.playSpeed;
 }
 
 void repairPlayAgain(Settings& settings) {
-    if (settings.PlayTime < kPlayTimeNeverStop) settings.AlwaysPlayAgain = true;
+    if (settings.playTime < kPlayTimeNeverStop) settings.alwaysPlayAgain = true;
 }
 
-Settings LoadSettings(const ProgramPlace& place) {
+Settings loadSettings(const ProgramPlace& place) {
     const CConfig config(place);
     const Settings defaults;
     Settings settings;
-    settings.PlaySpeed = readInt(config, kPlaySpeedKey, defaults.PlaySpeed);
-    settings.AlwaysHint = readFlag(config, kAlwaysHintKey, defaults.AlwaysHint);
-    settings.MinimizeToTray = readFlag(config, kMinimizeToTrayKey, defaults.MinimizeToTray);
-    settings.AlwaysOnTop = readFlag(config, kAlwaysOnTopKey, defaults.AlwaysOnTop);
-    settings.AlwaysPlayAgain = readFlag(config, kAlwaysPlayAgainKey, defaults.AlwaysPlayAgain);
-    settings.PlayTime = readInt(config, kPlayTimeKey, defaults.PlayTime);
-    settings.PlaySoundOnStart = readFlag(config, kPlaySoundOnStartKey, defaults.PlaySoundOnStart);
-    settings.SoundFile =
-        config.GetString(kSoundFileKey.section, kSoundFileKey.name, defaults.SoundFile);
+    settings.playSpeed = readInt(config, kPlaySpeedKey, defaults.playSpeed);
+    settings.alwaysHint = readFlag(config, kAlwaysHintKey, defaults.alwaysHint);
+    settings.minimizeToTray = readFlag(config, kMinimizeToTrayKey, defaults.minimizeToTray);
+    settings.alwaysOnTop = readFlag(config, kAlwaysOnTopKey, defaults.alwaysOnTop);
+    settings.alwaysPlayAgain = readFlag(config, kAlwaysPlayAgainKey, defaults.alwaysPlayAgain);
+    settings.playTime = readInt(config, kPlayTimeKey, defaults.playTime);
+    settings.playSoundOnStart = readFlag(config, kPlaySoundOnStartKey, defaults.playSoundOnStart);
+    settings.soundFile =
+        config.getString(kSoundFileKey.section, kSoundFileKey.name, defaults.soundFile);
     // Only 1 turns it on: an unknown value leaves the guessing solver.
-    settings.SmartPlay = readInt(config, kSmartPlayKey, defaults.SmartPlay ? 1 : 0) == 1;
+    settings.smartPlay = readInt(config, kSmartPlayKey, defaults.smartPlay ? 1 : 0) == 1;
     repairPlaySpeed(settings);
     repairPlayAgain(settings);
     return settings;
 }
 
-bool SaveSettings(const ProgramPlace& place, const Settings& settings) {
-    return CConfig(place).WriteAll({
-        entry(kPlaySpeedKey, settings.PlaySpeed),
-        entry(kAlwaysHintKey, settings.AlwaysHint),
-        entry(kMinimizeToTrayKey, settings.MinimizeToTray),
-        entry(kAlwaysOnTopKey, settings.AlwaysOnTop),
-        entry(kAlwaysPlayAgainKey, settings.AlwaysPlayAgain),
-        entry(kPlayTimeKey, settings.PlayTime),
-        entry(kSmartPlayKey, settings.SmartPlay),
-        entry(kPlaySoundOnStartKey, settings.PlaySoundOnStart),
-        entry(kSoundFileKey, settings.SoundFile),
+bool saveSettings(const ProgramPlace& place, const Settings& settings) {
+    return CConfig(place).writeAll({
+        entry(kPlaySpeedKey, settings.playSpeed),
+        entry(kAlwaysHintKey, settings.alwaysHint),
+        entry(kMinimizeToTrayKey, settings.minimizeToTray),
+        entry(kAlwaysOnTopKey, settings.alwaysOnTop),
+        entry(kAlwaysPlayAgainKey, settings.alwaysPlayAgain),
+        entry(kPlayTimeKey, settings.playTime),
+        entry(kSmartPlayKey, settings.smartPlay),
+        entry(kPlaySoundOnStartKey, settings.playSoundOnStart),
+        entry(kSoundFileKey, settings.soundFile),
     });
 }
 

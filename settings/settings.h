@@ -22,19 +22,19 @@ inline constexpr int kPlayTimeNeverStop = 6;
 // so a missing settings file gives exactly these.
 struct Settings {
     // kFastestPlaySpeed to kSlowestPlaySpeed: see playSpeedPeriodMs.
-    int PlaySpeed = 2;
-    bool AlwaysHint = true;
-    bool MinimizeToTray = false;
-    bool AlwaysOnTop = true;
-    bool AlwaysPlayAgain = true;
+    int playSpeed = 2;
+    bool alwaysHint = true;
+    bool minimizeToTray = false;
+    bool alwaysOnTop = true;
+    bool alwaysPlayAgain = true;
     // An index of kPlayTimeHours, or kPlayTimeNeverStop.
-    int PlayTime = kPlayTimeNeverStop;
-    bool PlaySoundOnStart = false;
-    // Relative names are taken from the program's folder (ResolveProgramPath).
-    std::string SoundFile = "Zentorra.wav";
+    int playTime = kPlayTimeNeverStop;
+    bool playSoundOnStart = false;
+    // Relative names are taken from the program's folder (resolveProgramPath).
+    std::string soundFile = "Zentorra.wav";
     // Auto-play and hints play the main board from memory instead of guessing (off: the
     // guessing solver).
-    bool SmartPlay = false;
+    bool smartPlay = false;
 };
 
 // How long an auto-play tick and the pause between two clicks last at a play speed, the speed
@@ -49,9 +49,9 @@ void repairPlayAgain(Settings& settings);
 
 // The settings as the settings file holds them, repaired as above; the defaults where it holds
 // nothing.
-Settings LoadSettings(const ProgramPlace& place);
+Settings loadSettings(const ProgramPlace& place);
 // Writes every choice to the settings file in one replace: all of them are kept or, when the
 // file cannot be written (false), none.
-bool SaveSettings(const ProgramPlace& place, const Settings& settings);
+bool saveSettings(const ProgramPlace& place, const Settings& settings);
 
 }  // namespace brisquel

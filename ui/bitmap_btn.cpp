@@ -17,12 +17,12 @@ CBitmapBtn::CBitmapBtn(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
+void CBitmapBtn::setBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
     bmpNormal_ = toQImage(loadPicture(normalId));
     bmpHover_ = toQImage(loadPicture(hoverId));
     bmpPressed_ = toQImage(loadPicture(pressedId));
     bmpDisabled_ = toQImage(loadPicture(disabledId));
-    ClearHover();
+    clearHover();
     update();
 }
 
@@ -30,7 +30,7 @@ QSize CBitmapBtn::sizeHint() const {
     return bmpNormal_.isNull() ? QSize(92, 30) : bmpNormal_.size();
 }
 
-const QImage& CBitmapBtn::ChooseFace() const {
+const QImage& CBitmapBtn::chooseFace() const {
     if (isDown()) return bmpPressed_;
     if (hover_) return bmpHover_;
     if (!isEnabled()) return bmpDisabled_;
@@ -38,7 +38,7 @@ const QImage& CBitmapBtn::ChooseFace() const {
 }
 
 void CBitmapBtn::paintEvent(QPaintEvent*) {
-    const QImage& face = ChooseFace();
+    const QImage& face = chooseFace();
     QPainter dc(this);
     if (!face.rect().contains(rect())) dc.fillRect(rect(), Qt::black);
     dc.drawImage(0, 0, face);
@@ -62,7 +62,7 @@ void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
     // began on it lasts. Outside every window of the program there is no widget under the
     // pointer, which counts as another window.
     if (QApplication::widgetAt(event->globalPosition().toPoint()) != this) {
-        ClearHover();
+        clearHover();
         return;
     }
     if (!hover_ && QApplication::activeWindow() != nullptr && parentWidget() != nullptr) {
@@ -74,24 +74,24 @@ void CBitmapBtn::mouseMoveEvent(QMouseEvent* event) {
 void CBitmapBtn::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
     // While a press lasts the button keeps its look until a move shows another window.
-    if (!leftHeld_) ClearHover();
+    if (!leftHeld_) clearHover();
 }
 
 void CBitmapBtn::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
-    ClearHover();
+    clearHover();
 }
 
 void CBitmapBtn::changeEvent(QEvent* event) {
     // A disabled button receives no pointer events, so nothing else would end its hover look.
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
         leftHeld_ = false;
-        ClearHover();
+        clearHover();
     }
     QAbstractButton::changeEvent(event);
 }
 
-void CBitmapBtn::ClearHover() {
+void CBitmapBtn::clearHover() {
     if (!hover_) return;
     hover_ = false;
     update();

@@ -20,7 +20,7 @@ class CBitmapBtn : public QAbstractButton {
     explicit CBitmapBtn(QWidget* parent = nullptr);
 
     // Replaces the four faces with the pictures of these resource ids and clears the hover look.
-    void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
+    void setBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
 
     bool isHover() const { return hover_; }
     QSize sizeHint() const override;
@@ -35,8 +35,8 @@ class CBitmapBtn : public QAbstractButton {
     void changeEvent(QEvent* event) override;
 
   private:
-    const QImage& ChooseFace() const;
-    void ClearHover();
+    const QImage& chooseFace() const;
+    void clearHover();
 
     bool hover_ = false;
     bool leftHeld_ = false;  // a left press that began on the button still lasts

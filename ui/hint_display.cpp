@@ -27,9 +27,9 @@ std::int64_t inclusiveSpan(std::int32_t first, std::int32_t last) {
 }
 
 std::int32_t toCoordinate(double v) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(std::trunc(v), lo, hi));
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(std::trunc(v), kLowest, kHighest));
 }
 
 }  // namespace
@@ -46,24 +46,24 @@ HintDisplay::HintDisplay(QWidget* parent)
     anchor_[7] = {60, 60};
 }
 
-void HintDisplay::SetSources(DisplaySources sources) {
+void HintDisplay::setSources(DisplaySources sources) {
     sources_ = std::move(sources);
     update();
 }
 
-void HintDisplay::SetStatus(std::string status) {
+void HintDisplay::setStatus(std::string status) {
     status_ = std::move(status);
     update();
 }
 
-void HintDisplay::SetHint(const std::vector<int>& codes) {
+void HintDisplay::setHint(const std::vector<int>& codes) {
     paintCount_ = 0;
     marks_.fill(kNoMark);
     if (!codes.empty()) {
         const int code = codes.front();
         if (code == kCardCode) {
             const Point card = sources_.chosenCard ? sources_.chosenCard() : kNoMark;
-            if (card != kNoMark) marks_[0] = ScaleToBoard(card);
+            if (card != kNoMark) marks_[0] = scaleToBoard(card);
         } else if (code >= 0 && code < kCardCode) {
             marks_[0] = anchor_[static_cast<std::size_t>(code)];
         }
@@ -74,7 +74,7 @@ void HintDisplay::SetHint(const std::vector<int>& codes) {
     update();
 }
 
-Point HintDisplay::ScaleToBoard(Point card) const {
+Point HintDisplay::scaleToBoard(Point card) const {
     if (sources_.boardPictureRect == nullptr) return kNoMark;
     const platform::Rect& r = *sources_.boardPictureRect;
     const std::int64_t w = inclusiveSpan(r.left, r.right);
@@ -89,58 +89,58 @@ Point HintDisplay::ScaleToBoard(Point card) const {
             toCoordinate(dy * (ch / static_cast<double>(h)) + kBoardOrigin.y)};
 }
 
-char HintDisplay::StatusAt(int k) const {
+char HintDisplay::statusAt(int k) const {
     // A status shorter than twelve characters reads '.' past its end.
     return k < static_cast<int>(status_.size()) ? status_[static_cast<std::size_t>(k)] : '.';
 }
 
-bool HintDisplay::DrawButtonPicture(Bitmap& panel) const {
+bool HintDisplay::drawButtonPicture(Bitmap& panel) const {
     const auto draw = [&](int k) {
         if (static_cast<std::size_t>(k) < sources_.regionPictures.size()) {
             const Point at = anchor_[static_cast<std::size_t>(k)];
-            sources_.regionPictures[static_cast<std::size_t>(k)].DrawTransparent(panel, at.x, at.y);
+            sources_.regionPictures[static_cast<std::size_t>(k)].drawTransparent(panel, at.x, at.y);
         }
         return true;
     };
     for (int k = 0; k <= 7; ++k)
-        if (StatusAt(k) == 'X') return draw(k);
+        if (statusAt(k) == 'X') return draw(k);
     // The button under the main board shows together with the board; it is drawn only while
     // the hint points at it.
     for (int k = 8; k <= 9; ++k)
-        if (StatusAt(k) == 'X' && marks_[0] == anchor_[static_cast<std::size_t>(k)]) return draw(k);
+        if (statusAt(k) == 'X' && marks_[0] == anchor_[static_cast<std::size_t>(k)]) return draw(k);
     return false;
 }
 
-void HintDisplay::DrawBoard(Bitmap& panel) const {
+void HintDisplay::drawBoard(Bitmap& panel) const {
     if (sources_.boardPicture == nullptr || sources_.boardPictureRect == nullptr) return;
-    if (!sources_.boardPicture->GetSize()) return;
+    if (!sources_.boardPicture->getSize()) return;
     const platform::Rect& r = *sources_.boardPictureRect;
     const std::int64_t w = inclusiveSpan(r.left, r.right);
     const std::int64_t h = inclusiveSpan(r.top, r.bottom);
     if (w <= 0 || h <= 0) return;
-    sources_.boardPicture->StretchTransparent(
+    sources_.boardPicture->stretchTransparent(
         panel, kBoardOrigin.x, kBoardOrigin.y,
         static_cast<int>(std::min<std::int64_t>(w, kMaxBoardWidth)),
         static_cast<int>(std::min<std::int64_t>(h, kMaxBoardHeight)));
 }
 
-void HintDisplay::DrawMarkers(Bitmap& panel) {
+void HintDisplay::drawMarkers(Bitmap& panel) {
     const bool alwaysHint = sources_.alwaysHint && sources_.alwaysHint();
     for (Point& mark : marks_) {
         if (mark.x <= -1 || mark.y <= -1) continue;
         if (!(blinkPhase_ && alwaysHint))
-            bmpMarker_.DrawTransparent(panel, mark.x - kMarkerHalf, mark.y - kMarkerHalf);
+            bmpMarker_.drawTransparent(panel, mark.x - kMarkerHalf, mark.y - kMarkerHalf);
         if (paintCount_ > 5 || !alwaysHint) mark = kNoMark;
     }
 }
 
-Bitmap HintDisplay::ComposePaint() {
+Bitmap HintDisplay::composePaint() {
     Bitmap panel(width(), height());
     if (panel.isNull()) return panel;
     panel.blit(bmpBack_, -kSkinOffset.x, -kSkinOffset.y);
     if (status_.empty()) return panel;
-    if (!DrawButtonPicture(panel)) DrawBoard(panel);
-    DrawMarkers(panel);
+    if (!drawButtonPicture(panel)) drawBoard(panel);
+    drawMarkers(panel);
     ++paintCount_;
     blinkPhase_ = !blinkPhase_;
     return panel;
@@ -148,7 +148,7 @@ Bitmap HintDisplay::ComposePaint() {
 
 void HintDisplay::paintEvent(QPaintEvent*) {
     CBufferDC dc(this);
-    dc.painter().drawImage(0, 0, toQImage(ComposePaint()));
+    dc.painter().drawImage(0, 0, toQImage(composePaint()));
 }
 
 }  // namespace brisquel

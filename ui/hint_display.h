@@ -41,16 +41,16 @@ class HintDisplay : public QWidget {
 
     explicit HintDisplay(QWidget* parent = nullptr);
 
-    void SetSources(DisplaySources sources);
+    void setSources(DisplaySources sources);
     // Stores the screen status string (twelve '.' or 'X') and repaints the panel.
-    void SetStatus(std::string status);
+    void setStatus(std::string status);
     // Places the marker for the first solver code (0 to 10: a button position, 11: the chosen
     // card) and repaints; an empty list removes the marker.
-    void SetHint(const std::vector<int>& codes);
+    void setHint(const std::vector<int>& codes);
 
     // One paint: the panel's picture at its current size. Advances the blinking, as every paint
     // of the window does.
-    platform::Bitmap ComposePaint();
+    platform::Bitmap composePaint();
 
     const std::array<platform::Point, kMarkCount>& marks() const { return marks_; }
 
@@ -58,11 +58,11 @@ class HintDisplay : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    platform::Point ScaleToBoard(platform::Point card) const;
-    bool DrawButtonPicture(platform::Bitmap& panel) const;
-    void DrawBoard(platform::Bitmap& panel) const;
-    void DrawMarkers(platform::Bitmap& panel);
-    char StatusAt(int k) const;
+    platform::Point scaleToBoard(platform::Point card) const;
+    bool drawButtonPicture(platform::Bitmap& panel) const;
+    void drawBoard(platform::Bitmap& panel) const;
+    void drawMarkers(platform::Bitmap& panel);
+    char statusAt(int k) const;
 
     std::string status_;
     platform::Bitmap bmpBack_;

@@ -44,41 +44,41 @@ CSkinDialog::CSkinDialog(int skinId, QWidget* parent)
 
 CSkinDialog::~CSkinDialog() = default;
 
-bool CSkinDialog::OnInitDialog() {
+bool CSkinDialog::onInitDialog() {
     expanded_ = true;
     clientRect_ = contentsRect();
-    btnAutoPlay_.SetBitmaps(150, 151, 152, 164);
-    btnPlayHint_.SetBitmaps(144, 145, 146, 162);
-    btnShowHint_.SetBitmaps(147, 148, 149, 163);
-    btnCollapse_.SetBitmaps(138, 139, 140, 160);
+    btnAutoPlay_.setBitmaps(150, 151, 152, 164);
+    btnPlayHint_.setBitmaps(144, 145, 146, 162);
+    btnShowHint_.setBitmaps(147, 148, 149, 163);
+    btnCollapse_.setBitmaps(138, 139, 140, 160);
     return true;
 }
 
-bool CSkinDialog::SetSlotText(unsigned slot, const char* text, bool redraw) {
+bool CSkinDialog::setSlotText(unsigned slot, const char* text, bool redraw) {
     if (slot >= kSlotCount) return false;
     slotTexts_[slot] = QString::fromUtf8(text != nullptr ? text : "");
     if (redraw) update(toQRect(textRect_[slot]));
     return true;
 }
 
-void CSkinDialog::ShowAutoPlayState(bool running) {
+void CSkinDialog::showAutoPlayState(bool running) {
     if (running) {
-        btnAutoPlay_.SetBitmaps(153, 154, 155, 159);
+        btnAutoPlay_.setBitmaps(153, 154, 155, 159);
         btnShowHint_.setEnabled(false);
         btnPlayHint_.setEnabled(false);
     } else {
-        btnAutoPlay_.SetBitmaps(150, 151, 152, 164);
+        btnAutoPlay_.setBitmaps(150, 151, 152, 164);
         btnShowHint_.setEnabled(expanded_);
         btnPlayHint_.setEnabled(true);
     }
     update();
 }
 
-void CSkinDialog::ShowExpandState(bool expanded) {
+void CSkinDialog::showExpandState(bool expanded) {
     if (expanded)
-        btnCollapse_.SetBitmaps(138, 139, 140, 160);
+        btnCollapse_.setBitmaps(138, 139, 140, 160);
     else
-        btnCollapse_.SetBitmaps(141, 142, 143, 161);
+        btnCollapse_.setBitmaps(141, 142, 143, 161);
     update();
 }
 

@@ -28,16 +28,16 @@ class CSkinDialog : public QDialog {
 
     // Marks the window expanded, reads the client rectangle and gives the buttons their faces.
     // The main window's own initialisation calls it first.
-    virtual bool OnInitDialog();
+    virtual bool onInitDialog();
 
     // Stores the text of a slot (0 to 4) and, with redraw, repaints that slot; false and no
     // change for any other slot.
-    bool SetSlotText(unsigned slot, const char* text, bool redraw);
+    bool setSlotText(unsigned slot, const char* text, bool redraw);
     // Stop faces and the hint buttons disabled while auto-play runs; Autoplay faces, Play Hint
     // enabled and Show Hint enabled only in the expanded window otherwise.
-    virtual void ShowAutoPlayState(bool running);
+    virtual void showAutoPlayState(bool running);
     // Collapse faces when expanded, Expand faces when collapsed.
-    virtual void ShowExpandState(bool expanded);
+    virtual void showExpandState(bool expanded);
 
     // Slot rectangles in client coordinates, right and bottom one past the last pixel; all
     // zero until the first resize.

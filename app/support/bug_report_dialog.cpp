@@ -42,14 +42,14 @@ std::string composeBugReport(const BugReportFacts& facts) {
     report += line("Game window title", facts.gameTitle);
     report += line("Last screen status", facts.lastStatus);
     report += "\nSettings (" + facts.settingsFile + ")\n";
-    report += line("PlaySpeed", s.PlaySpeed);
-    report += line("AlwaysHint", s.AlwaysHint);
-    report += line("MinimizeToTray", s.MinimizeToTray);
-    report += line("AlwaysOnTop", s.AlwaysOnTop);
-    report += line("AlwaysPlayAgain", s.AlwaysPlayAgain);
-    report += line("PlayTime", s.PlayTime);
-    report += line("PlaySoundOnStart", s.PlaySoundOnStart);
-    report += line("SoundFile", s.SoundFile);
+    report += line("PlaySpeed", s.playSpeed);
+    report += line("AlwaysHint", s.alwaysHint);
+    report += line("MinimizeToTray", s.minimizeToTray);
+    report += line("AlwaysOnTop", s.alwaysOnTop);
+    report += line("AlwaysPlayAgain", s.alwaysPlayAgain);
+    report += line("PlayTime", s.playTime);
+    report += line("PlaySoundOnStart", s.playSoundOnStart);
+    report += line("SoundFile", s.soundFile);
     report += "\nWhat happened, and what did you expect?\n\n";
     return report;
 }

@@ -7,15 +7,15 @@
 
 namespace brisquel {
 
-void RequestAFeature(LinkOpener& links) {
+void requestAFeature(LinkOpener& links) {
     links.open(makerPage(QStringLiteral("/request-a-feature.php")));
 }
 
-void Forum(LinkOpener& links) {
+void forum(LinkOpener& links) {
     links.open(makerPage(QStringLiteral("/forum/")));
 }
 
-void HelpFile(LinkOpener& links, const std::string& programFolder) {
+void helpFile(LinkOpener& links, const std::string& programFolder) {
     links.open(userGuideAddress(programFolder));
 }
 

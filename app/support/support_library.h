@@ -17,11 +17,11 @@ namespace brisquel {
 // opened through `links`, or a window) and returns at once.
 
 // "Request a feature": the maker's feature-request page.
-void RequestAFeature(LinkOpener& links);
+void requestAFeature(LinkOpener& links);
 // "Website": the maker's forum.
-void Forum(LinkOpener& links);
+void forum(LinkOpener& links);
 // "Instructions": the user guide shipped with the program in `programFolder`.
-void HelpFile(LinkOpener& links, const std::string& programFolder);
+void helpFile(LinkOpener& links, const std::string& programFolder);
 
 // The bug-report window of one main window. User-interface thread only.
 class BugReporter {

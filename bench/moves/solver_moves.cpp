@@ -23,7 +23,7 @@ namespace {
 using namespace brisquel;
 
 // The default speed, game after game.
-const Settings kSettings{.AlwaysPlayAgain = true};
+const Settings kSettings{.alwaysPlayAgain = true};
 constexpr std::uint32_t kPollMs = 20;
 constexpr int kTickLimit = 3000;
 // Codes from this one on (the lower button and the chosen card) may come from a search.
@@ -40,7 +40,7 @@ void autoPlayTick(testing::PracticeDesktop& fixture, screen::GameScreen& screen,
         if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
     }
     screen.executeActions(codes, engine.state().chosenCard, flags, kSettings);
-    fixture.clock.advance(playSpeedPeriodMs(kSettings.PlaySpeed));
+    fixture.clock.advance(playSpeedPeriodMs(kSettings.playSpeed));
 }
 
 struct Tally {
@@ -97,8 +97,8 @@ void report(const char* solver, const Tally& t) {
 
 int main(int argc, char** argv) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    std::printf("speed %d (ticks of %u ms), %d seeded games per solver\n", kSettings.PlaySpeed,
-                static_cast<unsigned>(playSpeedPeriodMs(kSettings.PlaySpeed)), games);
+    std::printf("speed %d (ticks of %u ms), %d seeded games per solver\n", kSettings.playSpeed,
+                static_cast<unsigned>(playSpeedPeriodMs(kSettings.playSpeed)), games);
     bool clean = true;
     for (const bool fromMemory : {false, true}) {
         Tally tally;

@@ -11,7 +11,7 @@ namespace brisquel::platform {
 // answered by one framed reply each. Use it from one thread.
 class SwayIpc {
   public:
-    enum Message : std::uint32_t { RunCommand = 0, GetTree = 4 };
+    enum Message : std::uint32_t { kRunCommand = 0, kGetTree = 4 };
 
     // Null when the socket cannot be reached.
     static std::unique_ptr<SwayIpc> connect(const std::string& socketPath);

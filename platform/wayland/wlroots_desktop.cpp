@@ -51,7 +51,7 @@ WlrootsDesktop::~WlrootsDesktop() = default;
 const SwayTree& WlrootsDesktop::tree() {
     const auto now = std::chrono::steady_clock::now();
     if (treeTime_ && now - *treeTime_ < kTreeMaxAge) return tree_;
-    if (const auto reply = ipc_->request(SwayIpc::GetTree)) {
+    if (const auto reply = ipc_->request(SwayIpc::kGetTree)) {
         if (auto parsed = parseSwayTree(*reply)) {
             tree_ = std::move(*parsed);
             treeTime_ = now;
@@ -125,7 +125,7 @@ WindowHandle WlrootsDesktop::foregroundWindow() {
 bool WlrootsDesktop::setForegroundWindow(WindowHandle w) {
     if (!find(w)) return false;
     const auto reply =
-        ipc_->request(SwayIpc::RunCommand, "[con_id=" + std::to_string(w) + "] focus");
+        ipc_->request(SwayIpc::kRunCommand, "[con_id=" + std::to_string(w) + "] focus");
     treeTime_.reset();
     return reply && reply->find("\"success\": true") != std::string::npos;
 }

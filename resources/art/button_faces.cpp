@@ -66,15 +66,16 @@ Bitmap drawButtonFace(const char* label, FaceState state) {
     const FaceColours c = coloursOf(state);
     const bool pressed = state == FaceState::Pressed;
     Bitmap face(kFaceWidth, kFaceHeight);
-    constexpr int r = kFaceWidth - 1;
-    constexpr int b = kFaceHeight - 1;
-    fillRowsFading(face, {1, 1, r - 1, b - 1}, c.top, c.bottom);
-    drawEdge(face, {0, 0, r, b}, c.outline, c.outline);
-    drawEdge(face, {1, 1, r - 1, b - 1}, c.light, c.dark);
-    drawEdge(face, {2, 2, r - 2, b - 2}, mix(c.light, c.top, 1, 2), mix(c.dark, c.bottom, 1, 2));
+    constexpr int kRight = kFaceWidth - 1;
+    constexpr int kBottom = kFaceHeight - 1;
+    fillRowsFading(face, {1, 1, kRight - 1, kBottom - 1}, c.top, c.bottom);
+    drawEdge(face, {0, 0, kRight, kBottom}, c.outline, c.outline);
+    drawEdge(face, {1, 1, kRight - 1, kBottom - 1}, c.light, c.dark);
+    drawEdge(face, {2, 2, kRight - 2, kBottom - 2}, mix(c.light, c.top, 1, 2),
+             mix(c.dark, c.bottom, 1, 2));
     // Round the corners a little by softening the rim where the edges meet.
     const ColorRef corner = mix(c.outline, c.bottom, 1, 2);
-    for (const auto& [x, y] : {std::pair{0, 0}, {r, 0}, {0, b}, {r, b}})
+    for (const auto& [x, y] : {std::pair{0, 0}, {kRight, 0}, {0, kBottom}, {kRight, kBottom}})
         face.setColor(x, y, corner);
 
     const TextStyle style{.bold = true, .italic = true};

@@ -17,8 +17,8 @@ namespace {
 using testing::PracticeDesktop;
 
 // Auto-play at the fastest speed, game after game.
-const Settings kSettings{.PlaySpeed = kFastestPlaySpeed, .AlwaysPlayAgain = true};
-const std::uint32_t kTickMs = playSpeedPeriodMs(kSettings.PlaySpeed);
+const Settings kSettings{.playSpeed = kFastestPlaySpeed, .alwaysPlayAgain = true};
+const std::uint32_t kTickMs = playSpeedPeriodMs(kSettings.playSpeed);
 constexpr std::uint32_t kPollMs = 20;
 // Codes from this one on (the lower button and the chosen card) may come from a search.
 constexpr int kLowerButtonCode = 8;

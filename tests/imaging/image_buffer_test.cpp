@@ -18,16 +18,16 @@ TEST(ImageBuffer, CreateNormalisesDepthAndLaysOutRows) {
     };
     for (const Case& c : cases) {
         ImageBuffer image;
-        ASSERT_NE(image.Create(c.width, c.height, c.bits), nullptr) << c.width << "x" << c.bits;
-        EXPECT_EQ(image.BitsPerPixel(), c.depth);
-        EXPECT_EQ(image.RowStride(), c.stride);
-        EXPECT_EQ(image.Header().clrUsed, c.palette);
-        EXPECT_EQ(image.Header().sizeImage, c.stride * c.height);
-        EXPECT_EQ(image.BlockSize(), 40 + 4 * c.palette + c.stride * c.height);
-        EXPECT_EQ(image.IsPaletted(), c.depth <= 8);
+        ASSERT_NE(image.create(c.width, c.height, c.bits), nullptr) << c.width << "x" << c.bits;
+        EXPECT_EQ(image.bitsPerPixel(), c.depth);
+        EXPECT_EQ(image.rowStride(), c.stride);
+        EXPECT_EQ(image.header().clrUsed, c.palette);
+        EXPECT_EQ(image.header().sizeImage, c.stride * c.height);
+        EXPECT_EQ(image.blockSize(), 40 + 4 * c.palette + c.stride * c.height);
+        EXPECT_EQ(image.isPaletted(), c.depth <= 8);
         // The block starts with the header as stored.
-        EXPECT_EQ(image.Block()[0], 40);
-        EXPECT_EQ(image.Block()[14], c.depth);
+        EXPECT_EQ(image.block()[0], 40);
+        EXPECT_EQ(image.block()[14], c.depth);
     }
 }
 
@@ -46,12 +46,12 @@ TEST(ImageBuffer, CreateFailuresLeaveTheirReasonAndAnEmptyBuffer) {
     };
     for (const Case& c : cases) {
         ImageBuffer image;
-        ASSERT_NE(image.Create(2, 2, 24), nullptr);
-        EXPECT_EQ(image.Create(c.width, c.height, c.bits), nullptr);
-        EXPECT_EQ(image.LastErrorText(), c.text);
-        EXPECT_FALSE(image.IsValid());
-        EXPECT_EQ(image.RowBits(0), nullptr);
-        EXPECT_TRUE(image.ToDibSection().isNull());
+        ASSERT_NE(image.create(2, 2, 24), nullptr);
+        EXPECT_EQ(image.create(c.width, c.height, c.bits), nullptr);
+        EXPECT_EQ(image.lastErrorText(), c.text);
+        EXPECT_FALSE(image.isValid());
+        EXPECT_EQ(image.rowBits(0), nullptr);
+        EXPECT_TRUE(image.toDibSection().isNull());
     }
 }
 
@@ -60,71 +60,71 @@ TEST(ImageBuffer, LoadsABitmapAsTwentyFourBitsWithTheBottomRowFirst) {
     b.setColor(0, 2, rgb(10, 20, 30));  // bottom-left as seen
     b.setColor(1, 0, rgb(40, 50, 60));  // top-right
     ImageBuffer image;
-    ASSERT_TRUE(image.LoadFromBitmap(b));
-    EXPECT_EQ(image.BitsPerPixel(), 24u);
-    EXPECT_FALSE(image.IsPaletted());
-    const std::uint8_t* bottom = image.RowBits(0);
+    ASSERT_TRUE(image.loadFromBitmap(b));
+    EXPECT_EQ(image.bitsPerPixel(), 24u);
+    EXPECT_FALSE(image.isPaletted());
+    const std::uint8_t* bottom = image.rowBits(0);
     EXPECT_EQ(bottom[0], 30);  // blue, green, red
     EXPECT_EQ(bottom[1], 20);
     EXPECT_EQ(bottom[2], 10);
-    EXPECT_EQ(image.PixelAt(1, 2), (RgbQuad{60, 50, 40, 0}));
-    EXPECT_EQ(image.RowBits(3), nullptr);
-    EXPECT_EQ(image.RowBits(-1), nullptr);
-    EXPECT_EQ(image.ToDibSection(), b);
-    EXPECT_FALSE(image.LoadFromBitmap(Bitmap{}));
-    EXPECT_FALSE(image.IsValid());
+    EXPECT_EQ(image.pixelAt(1, 2), (RgbQuad{60, 50, 40, 0}));
+    EXPECT_EQ(image.rowBits(3), nullptr);
+    EXPECT_EQ(image.rowBits(-1), nullptr);
+    EXPECT_EQ(image.toDibSection(), b);
+    EXPECT_FALSE(image.loadFromBitmap(Bitmap{}));
+    EXPECT_FALSE(image.isValid());
 }
 
 TEST(ImageBuffer, OutsideReadsGiveTheBottomLeftPixelAndOutsideWritesDoNothing) {
     Bitmap b(3, 2);
     b.setColor(0, 1, rgb(1, 2, 3));
     ImageBuffer image;
-    ASSERT_TRUE(image.LoadFromBitmap(b));
+    ASSERT_TRUE(image.loadFromBitmap(b));
     const RgbQuad corner{3, 2, 1, 0};
     for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {1 << 30, 1 << 30}}) {
-        EXPECT_EQ(image.PixelAt(x, y), corner) << x << "," << y;
+        EXPECT_EQ(image.pixelAt(x, y), corner) << x << "," << y;
     }
-    image.SetPixelAt(3, 0, rgb(9, 9, 9));
-    image.SetPixelAt(-1, 0, rgb(9, 9, 9));
-    image.SetPixelAt(0, 2, rgb(9, 9, 9));
-    EXPECT_EQ(image.ToDibSection(), b);
-    image.SetPixelAt(2, 1, rgb(7, 8, 9));
-    EXPECT_EQ(image.ToDibSection().colorAt(2, 0), rgb(7, 8, 9));
+    image.setPixelAt(3, 0, rgb(9, 9, 9));
+    image.setPixelAt(-1, 0, rgb(9, 9, 9));
+    image.setPixelAt(0, 2, rgb(9, 9, 9));
+    EXPECT_EQ(image.toDibSection(), b);
+    image.setPixelAt(2, 1, rgb(7, 8, 9));
+    EXPECT_EQ(image.toDibSection().colorAt(2, 0), rgb(7, 8, 9));
 
     ImageBuffer empty;
-    EXPECT_EQ(empty.PixelAt(0, 0), RgbQuad{});
-    empty.SetPixelAt(0, 0, rgb(1, 1, 1));
-    EXPECT_TRUE(empty.ToDibSection().isNull());
+    EXPECT_EQ(empty.pixelAt(0, 0), RgbQuad{});
+    empty.setPixelAt(0, 0, rgb(1, 1, 1));
+    EXPECT_TRUE(empty.toDibSection().isNull());
 }
 
 TEST(ImageBuffer, PalettedPixelsTakeTheNearestEntryInTheirBitField) {
     for (const std::uint32_t bits : {1u, 4u, 8u}) {
         ImageBuffer image;
-        ASSERT_NE(image.Create(9, 2, bits), nullptr);
-        image.SetPaletteColor(0, rgb(0, 0, 0));
-        image.SetPaletteColor(1, rgb(250, 250, 250));
-        image.SetPixelAt(0, 0, rgb(240, 255, 240));  // nearest to entry 1
-        image.SetPixelAt(7, 1, rgb(200, 200, 200));
-        image.SetPixelAt(8, 1, rgb(20, 0, 0));
-        EXPECT_EQ(image.PixelAt(0, 0), (RgbQuad{250, 250, 250, 0})) << bits;
-        EXPECT_EQ(image.PixelAt(1, 0), RgbQuad{}) << bits;
-        EXPECT_EQ(image.PixelAt(7, 1), (RgbQuad{250, 250, 250, 0})) << bits;
-        EXPECT_EQ(image.PixelAt(8, 1), RgbQuad{}) << bits;
+        ASSERT_NE(image.create(9, 2, bits), nullptr);
+        image.setPaletteColor(0, rgb(0, 0, 0));
+        image.setPaletteColor(1, rgb(250, 250, 250));
+        image.setPixelAt(0, 0, rgb(240, 255, 240));  // nearest to entry 1
+        image.setPixelAt(7, 1, rgb(200, 200, 200));
+        image.setPixelAt(8, 1, rgb(20, 0, 0));
+        EXPECT_EQ(image.pixelAt(0, 0), (RgbQuad{250, 250, 250, 0})) << bits;
+        EXPECT_EQ(image.pixelAt(1, 0), RgbQuad{}) << bits;
+        EXPECT_EQ(image.pixelAt(7, 1), (RgbQuad{250, 250, 250, 0})) << bits;
+        EXPECT_EQ(image.pixelAt(8, 1), RgbQuad{}) << bits;
         // The leftmost pixel sits in the highest bits of its byte.
-        const std::uint8_t first = image.RowBits(0)[0];
+        const std::uint8_t first = image.rowBits(0)[0];
         EXPECT_EQ(first, bits == 1 ? 0x80 : bits == 4 ? 0x10 : 0x01) << bits;
     }
 }
 
 TEST(ImageBuffer, NearestPaletteIndexKeepsTheFirstOfEqualDistancesAndForgetsAChangedPalette) {
     ImageBuffer image;
-    ASSERT_NE(image.Create(1, 1, 4), nullptr);
-    image.SetPaletteColor(2, rgb(100, 0, 0));
-    image.SetPaletteColor(3, rgb(0, 100, 0));
+    ASSERT_NE(image.create(1, 1, 4), nullptr);
+    image.setPaletteColor(2, rgb(100, 0, 0));
+    image.setPaletteColor(3, rgb(0, 100, 0));
     // Entries 0, 1 and 4 to 15 are black; black is found at 0, the first exact entry.
-    EXPECT_EQ(image.NearestPaletteIndex(rgb(0, 0, 0)), 0);
-    EXPECT_EQ(image.NearestPaletteIndex(rgb(90, 0, 0)), 2);
-    EXPECT_EQ(image.NearestPaletteIndex(rgb(100, 100, 0)), 2);  // ties with 3: the first wins
-    image.SetPaletteColor(5, rgb(90, 0, 0));
-    EXPECT_EQ(image.NearestPaletteIndex(rgb(90, 0, 0)), 5);
+    EXPECT_EQ(image.nearestPaletteIndex(rgb(0, 0, 0)), 0);
+    EXPECT_EQ(image.nearestPaletteIndex(rgb(90, 0, 0)), 2);
+    EXPECT_EQ(image.nearestPaletteIndex(rgb(100, 100, 0)), 2);  // ties with 3: the first wins
+    image.setPaletteColor(5, rgb(90, 0, 0));
+    EXPECT_EQ(image.nearestPaletteIndex(rgb(90, 0, 0)), 5);
 }

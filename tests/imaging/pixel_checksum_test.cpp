@@ -48,7 +48,7 @@ TEST(PixelChecksum, FollowsTheRuleForPicturesAndImageBuffers) {
         ASSERT_TRUE(pixelChecksum(b, fromBitmap));
         EXPECT_EQ(fromBitmap, plainChecksum(b)) << w << "x" << h;
         ImageBuffer image;
-        ASSERT_TRUE(image.LoadFromBitmap(b));
+        ASSERT_TRUE(image.loadFromBitmap(b));
         std::uint32_t fromBuffer = 0;
         ASSERT_TRUE(pixelChecksum(image, fromBuffer));
         EXPECT_EQ(fromBuffer, fromBitmap) << w << "x" << h;
@@ -76,7 +76,7 @@ TEST(PixelChecksum, EqualCutsAgreeAndOnePixelChangesTheValue) {
 
 TEST(PixelChecksum, PalettedPicturesAndEmptyOnes) {
     ImageBuffer paletted;
-    ASSERT_NE(paletted.Create(4, 4, 8), nullptr);
+    ASSERT_NE(paletted.create(4, 4, 8), nullptr);
     std::uint32_t value = 0;
     EXPECT_TRUE(pixelChecksum(paletted, value));
     EXPECT_EQ(value, 0xFFFFFFFFu);

@@ -167,7 +167,7 @@ TEST(GlyphCode, CountsRunsOfBackgroundAndOfEverythingElse) {
     b.setColor(2, 0, 0x222222);  // not background either: same run
     b.setColor(4, 1, 0x111111);
     ImageBuffer image;
-    ASSERT_TRUE(image.LoadFromBitmap(b));
+    ASSERT_TRUE(image.loadFromBitmap(b));
     EXPECT_EQ(glyphCode(image, kBackground), (std::vector<std::int32_t>{1, 2, 2, 0, 4, 1, 0, -1}));
 }
 

@@ -29,13 +29,13 @@ Bitmap behind(int w, int h) {
 TEST(CTransBmp, OnlyPureWhiteLetsTheDestinationShowThrough) {
     const CTransBmp bmp(picture());
     Bitmap target = behind(30, 30);
-    bmp.DrawTransparent(target, 5, 7);
+    bmp.drawTransparent(target, 5, 7);
     EXPECT_EQ(target.colorAt(5, 7), kBehind);
     EXPECT_EQ(target.colorAt(7, 9), rgb(255, 0, 0));
     EXPECT_EQ(target.colorAt(14, 16), 0xFEFFFFu);
     EXPECT_EQ(target.colorAt(15, 17), kBehind);
 
-    const Bitmap mask = bmp.CreateMask();
+    const Bitmap mask = bmp.createMask();
     EXPECT_EQ(mask.colorAt(0, 0), 0xFFFFFFu);
     EXPECT_EQ(mask.colorAt(2, 2), 0u);
     EXPECT_EQ(mask.colorAt(9, 9), 0u);
@@ -44,20 +44,20 @@ TEST(CTransBmp, OnlyPureWhiteLetsTheDestinationShowThrough) {
 TEST(CTransBmp, DrawingIsClippedToTheDestination) {
     const CTransBmp bmp(picture());
     Bitmap target = behind(6, 6);
-    bmp.DrawTransparent(target, -3, -3);  // the square lands on (0..2, 0..2)
+    bmp.drawTransparent(target, -3, -3);  // the square lands on (0..2, 0..2)
     EXPECT_EQ(target.colorAt(0, 0), rgb(255, 0, 0));
     EXPECT_EQ(target.colorAt(2, 2), rgb(255, 0, 0));
     EXPECT_EQ(target.colorAt(3, 3), kBehind);
-    bmp.DrawTransparent(target, 5, 5);
-    bmp.DrawTransparent(target, 1 << 30, -(1 << 30));
-    bmp.StretchTransparent(target, -(1 << 30), 0, 1 << 30, 1 << 30);
+    bmp.drawTransparent(target, 5, 5);
+    bmp.drawTransparent(target, 1 << 30, -(1 << 30));
+    bmp.stretchTransparent(target, -(1 << 30), 0, 1 << 30, 1 << 30);
     EXPECT_EQ(target.colorAt(5, 5), kBehind);
 }
 
 TEST(CTransBmp, StretchingToTwiceTheSizeCoversTwiceTheArea) {
     const CTransBmp bmp(picture());
     Bitmap target = behind(40, 40);
-    bmp.StretchTransparent(target, 10, 10, 20, 20);
+    bmp.stretchTransparent(target, 10, 10, 20, 20);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
             const bool inSquare = x >= 14 && x <= 21 && y >= 14 && y <= 21;
@@ -77,19 +77,19 @@ TEST(CTransBmp, ShrinkingMixesTheCoveredPixels) {
     const CTransBmp bmp(b);
     Bitmap target(1, 1);
     target.fill(rgb(0, 0, 100));
-    bmp.StretchTransparent(target, 0, 0, 1, 1);
+    bmp.stretchTransparent(target, 0, 0, 1, 1);
     EXPECT_EQ(target.colorAt(0, 0), rgb(100, 0, 50));
 }
 
 TEST(CTransBmp, EmptyHoldsNoSizeAndDrawsNothing) {
     CTransBmp bmp;
-    EXPECT_FALSE(bmp.GetSize().has_value());
+    EXPECT_FALSE(bmp.getSize().has_value());
     Bitmap target = behind(4, 4);
-    bmp.DrawTransparent(target, 0, 0);
-    bmp.StretchTransparent(target, 0, 0, 4, 4);
+    bmp.drawTransparent(target, 0, 0);
+    bmp.stretchTransparent(target, 0, 0, 4, 4);
     EXPECT_EQ(target, behind(4, 4));
     bmp.setBitmap(picture());
-    EXPECT_EQ(bmp.GetSize(), (Size{10, 10}));
+    EXPECT_EQ(bmp.getSize(), (Size{10, 10}));
     bmp.clear();
     EXPECT_FALSE(bmp.hasBitmap());
 }

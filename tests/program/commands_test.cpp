@@ -110,7 +110,7 @@ TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
         ASSERT_EQ(run.slot(0), "Monitoring game...");
         const auto clicks = run.practice.desktop.mouseRecords().size();
         run.dialog->showHintButton().click();
-        EXPECT_EQ(run.dialog->display_.marks()[0], c.marker);
+        EXPECT_EQ(run.dialog->display().marks()[0], c.marker);
         run.runFor(2000);
         EXPECT_EQ(run.practice.game.scene(), c.scene);
         EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
@@ -122,10 +122,10 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(0), "Monitoring game...");
-    run.dialog->engine_.state().chosenCard.store(kNoCard);
+    run.dialog->engine().state().chosenCard.store(kNoCard);
     const auto clicks = run.practice.desktop.mouseRecords().size();
     run.dialog->showHintButton().click();
-    const auto& marks = run.dialog->display_.marks();
+    const auto& marks = run.dialog->display().marks();
     ASSERT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
 
     // The marker lies on the scaled board and the card behind it is one the player may turn.
@@ -133,7 +133,7 @@ TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
     EXPECT_LT(marks[0].x, HintDisplay::kBoardOrigin.x + HintDisplay::kMaxBoardWidth);
     EXPECT_GE(marks[0].y, HintDisplay::kBoardOrigin.y);
     EXPECT_LT(marks[0].y, HintDisplay::kBoardOrigin.y + HintDisplay::kMaxBoardHeight);
-    const platform::Point card = run.dialog->engine_.chosenCard();
+    const platform::Point card = run.dialog->engine().chosenCard();
     int cell = -1;
     for (int i = 0; i < practice::kMainCells; ++i)
         if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
@@ -154,15 +154,16 @@ TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(0), "Monitoring game...");
     const std::size_t from = run.practice.game.events().size();
-    run.dialog->OnPlayHint();
+    run.dialog->onPlayHint();
     run.runFor(100);
-    run.dialog->OnPlayHint();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
+    run.dialog->onPlayHint();
+    ASSERT_TRUE(
+        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
     run.runFor(5000);
     EXPECT_EQ(countEvents(run, practice::EventKind::Turn, from), 1);
     EXPECT_EQ(countEvents(run, practice::EventKind::Button, from), 0);
     EXPECT_EQ(run.practice.game.missedClicks(), 0);
-    EXPECT_FALSE(run.dialog->play_.flags.playHintMode);
+    EXPECT_FALSE(run.dialog->playState().flags.playHintMode);
 }
 
 TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
@@ -178,33 +179,33 @@ TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
     EXPECT_EQ(d.height(), fullHeight - MainWindow::kCollapseOffset);
     EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, MainWindow::kCollapseOffset));
     EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, MainWindow::kCollapseOffset));
-    EXPECT_TRUE(d.display_.isHidden());
+    EXPECT_TRUE(d.display().isHidden());
     EXPECT_EQ(d.collapseButton().text(), "Expand");
     EXPECT_TRUE(showsPicture(d.collapseButton(), 141));
     EXPECT_FALSE(d.showHintButton().isEnabled());
 
     // Auto-play started and stopped while collapsed leaves Show Hint disabled.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
     run.runFor(2000);
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->playState().flags.autoPlayRunning);
     EXPECT_FALSE(d.showHintButton().isEnabled());
     EXPECT_TRUE(d.playHintButton().isEnabled());
 
     // Expanded while auto-play runs: still disabled until auto-play stops.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
     d.collapseButton().click();
     EXPECT_TRUE(d.isExpanded());
     EXPECT_FALSE(d.showHintButton().isEnabled());
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->playState().flags.autoPlayRunning);
     EXPECT_TRUE(d.showHintButton().isEnabled());
 
     EXPECT_EQ(d.height(), fullHeight);
     EXPECT_EQ(d.showHintButton().pos(), showHintAt);
-    EXPECT_FALSE(d.display_.isHidden());
+    EXPECT_FALSE(d.display().isHidden());
     EXPECT_EQ(d.collapseButton().text(), "Collapse");
     EXPECT_TRUE(showsPicture(d.collapseButton(), 138));
 }
@@ -249,7 +250,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
     MainWindowRun run(quickGame(27), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     menuItem(*run.dialog, QStringLiteral("&Submit a bug report"))->trigger();
-    ASSERT_TRUE(run.dialog->bugReporter_.isOpen());
+    ASSERT_TRUE(run.dialog->bugReporter().isOpen());
     BugReportDialog* report = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* r = dynamic_cast<BugReportDialog*>(w); r != nullptr && r->isVisible()) report = r;
@@ -266,12 +267,12 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(3000);
     EXPECT_EQ(run.slot(0), "Monitoring game...");
-    EXPECT_EQ(run.dialog->gameScreen_.gameWindow, run.practice.window);
+    EXPECT_EQ(run.dialog->gameScreen().gameWindow, run.practice.window);
     EXPECT_EQ(run.practice.game.screenType(), screenType);
 
     report->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(run.dialog->bugReporter_.isOpen());
+    EXPECT_FALSE(run.dialog->bugReporter().isOpen());
     EXPECT_TRUE(run.runUntil([&] { return run.slot(0) == "Game Not Found"; }, 1500));
 }
 
@@ -279,31 +280,31 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     MainWindowRun run(quickGame(28), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     MainWindow& d = *run.dialog;
-    d.engine_.state().rethinkRequested = false;
+    d.engine().state().rethinkRequested = false;
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
-        options->sliderSpeed_->setValue(7);
+        options->speedSlider()->setValue(7);
         dialog.reject();
     });
-    d.OnOptions();
-    EXPECT_EQ(d.settings_.PlaySpeed, 1);
-    EXPECT_FALSE(d.engine_.state().rethinkRequested);
+    d.onOptions();
+    EXPECT_EQ(d.settings().playSpeed, 1);
+    EXPECT_FALSE(d.engine().state().rethinkRequested);
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
-        options->sliderSpeed_->setValue(7);
+        options->speedSlider()->setValue(7);
         options->findChild<QAbstractButton*>(QStringLiteral("1043"))->setChecked(true);
         dialog.accept();
     });
     trayItem(d, QStringLiteral("Options"))->trigger();
-    EXPECT_EQ(d.settings_.PlaySpeed, 7);
-    EXPECT_TRUE(d.settings_.AlwaysOnTop);
-    EXPECT_TRUE(d.engine_.state().rethinkRequested);
+    EXPECT_EQ(d.settings().playSpeed, 7);
+    EXPECT_TRUE(d.settings().alwaysOnTop);
+    EXPECT_TRUE(d.engine().state().rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    d.engine_.state().rethinkRequested = false;
+    d.engine().state().rethinkRequested = false;
 }
 
 TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
@@ -322,8 +323,8 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
                     ->setChecked(!onTopBefore);
                 dialog.accept();
             });
-            d.OnOptions();
-            EXPECT_EQ(d.settings_.AlwaysOnTop, !onTopBefore);
+            d.onOptions();
+            EXPECT_EQ(d.settings().alwaysOnTop, !onTopBefore);
             EXPECT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTopBefore);
             // Still running and shown after the change: the user closes it.
             QTimer::singleShot(50, [&] {
@@ -362,22 +363,22 @@ TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
     MainWindowRun run(quickGame(29), ini);
     MainWindow& d = *run.dialog;
     // Collapsed before the download can end: the band is made on this thread's event loop.
-    d.OnCollapse();
+    d.onCollapse();
     ASSERT_FALSE(d.isExpanded());
     ASSERT_NE(d.ticker(), nullptr);
     ASSERT_TRUE(test::waitUntil(
-        [&] { return d.ticker()->Band() != nullptr || !d.ticker()->LastError().empty(); }, 10'000))
+        [&] { return d.ticker()->band() != nullptr || !d.ticker()->lastError().empty(); }, 10'000))
         << "the download never ended";
-    ASSERT_NE(d.ticker()->Band(), nullptr) << d.ticker()->LastError();
-    EXPECT_FALSE(d.rect().intersects(d.ticker()->Band()->geometry()));
+    ASSERT_NE(d.ticker()->band(), nullptr) << d.ticker()->lastError();
+    EXPECT_FALSE(d.rect().intersects(d.ticker()->band()->geometry()));
 
-    d.OnCollapse();
+    d.onCollapse();
     ASSERT_TRUE(d.isExpanded());
-    const QRect band = d.ticker()->Band()->geometry();
+    const QRect band = d.ticker()->band()->geometry();
     EXPECT_TRUE(d.rect().contains(band)) << band.x() << "," << band.y();
     EXPECT_EQ(band, QRect(d.width() - 75, d.height() - 17, 71, 14));
-    EXPECT_TRUE(d.ticker()->Band()->isVisible());
-    EXPECT_EQ(d.ticker()->Band()->text(), "News");
+    EXPECT_TRUE(d.ticker()->band()->isVisible());
+    EXPECT_EQ(d.ticker()->band()->text(), "News");
 }
 
 struct LinkCase {
@@ -409,8 +410,8 @@ TEST(Commands, AboutBoxLinksGoThroughTheOpener) {
     answerModal([](QDialog& dialog) {
         auto* about = dynamic_cast<CAboutDlg*>(&dialog);
         ASSERT_NE(about, nullptr);
-        leftClick(*about, about->WebsiteArea().center());
-        leftClick(*about, about->ContactArea().center());
+        leftClick(*about, about->websiteArea().center());
+        leftClick(*about, about->contactArea().center());
         about->accept();
     });
     menuItem(*run.dialog, QStringLiteral("About Brisquel"))->trigger();

@@ -69,16 +69,16 @@ TEST(HighResolution, WindowKeepsTheSkinWholeWithTextsClearOfTheButtons) {
 
     MainWindowRun run(quickGame(), fastIni());
     MainWindow& d = *run.dialog;
-    d.SetSlotText(2, "Games: 0", true);
-    d.SetSlotText(3, "Won: 0", true);
-    d.SetSlotText(4, "Elapsed: 0:01", true);
+    d.setSlotText(2, "Games: 0", true);
+    d.setSlotText(3, "Won: 0", true);
+    d.setSlotText(4, "Elapsed: 0:01", true);
     const QImage skin = toQImage(loadPicture(kSkinId)).convertToFormat(QImage::Format_RGB32);
 
     // The client area is the skin, no more and no less, below the menu bar.
     const QRect client = d.contentsRect();
     EXPECT_EQ(client.size(), skin.size());
     EXPECT_EQ(client.bottom(), d.height() - 1);
-    EXPECT_EQ(d.display_.geometry(), QRect(8, 11 + client.top(), 212, 177));
+    EXPECT_EQ(d.display().geometry(), QRect(8, 11 + client.top(), 212, 177));
 
     // Every text slot lies inside the client area and clear of every button.
     for (std::size_t slot = 0; slot < d.slotRects().size(); ++slot) {

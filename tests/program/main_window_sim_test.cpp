@@ -51,7 +51,7 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     MainWindowRun run(shortGames(11), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.dialog->autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
     ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
     // The second end box must be read once more after it appears, then play goes on.
     ASSERT_TRUE(run.runUntil([&] { return run.slot(2) == "Games: 2"; }, 2 * kMinute));
@@ -72,15 +72,15 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     // Play goes on into a third game.
     EXPECT_TRUE(run.runUntil(
         [&] { return run.practice.game.scene() == practice::Scene::MainBoard; }, 2 * kMinute));
-    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
 }
 
 TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
     MainWindowRun run(shortGames(5), fastIni(0));
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 60 * kMinute));
+        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 60 * kMinute));
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     EXPECT_EQ(run.gamesOver(), 1);
     EXPECT_EQ(run.slot(2), "Games: 1");
@@ -93,9 +93,10 @@ TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     const auto clicksBefore = run.practice.desktop.mouseRecords().size();
     run.dialog->playHintButton().click();
-    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
-    EXPECT_FALSE(run.dialog->play_.flags.playHintMode);
+    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_TRUE(
+        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
+    EXPECT_FALSE(run.dialog->playState().flags.playHintMode);
     // The title screen's button was pressed once: the game moved on by one screen.
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
     EXPECT_GT(run.practice.desktop.mouseRecords().size(), clicksBefore);
@@ -107,8 +108,8 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     MainWindowRun run(shortGames(3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     // Another window covers the game: a move cannot be read or clicked.
-    run.dialog->OnPlayHint();
-    ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    run.dialog->onPlayHint();
+    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
     platform::SimWindow cover;
     cover.title = "Editor";
     cover.className = "Editor";
@@ -117,7 +118,8 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     const auto coverWindow = run.practice.desktop.addWindow(cover);
     run.practice.desktop.setForegroundWindow(coverWindow);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 10'000));
+    ASSERT_TRUE(
+        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
     const std::uint32_t took = run.practice.clock.tickCount() - start;
     EXPECT_GE(took, 3000u);
     EXPECT_LE(took, 3000u + 301u + 600u);
@@ -127,7 +129,7 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
     MainWindowRun run(shortGames(2), fastIni());
     ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     run.runFor(2000);
     // Held on the AutoPlay button itself: auto-play goes on.
     const QPoint onButton =
@@ -135,14 +137,14 @@ TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlay
     run.practice.desktop.movePointer({onButton.x(), onButton.y()});
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     run.runFor(5000);
-    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
     // Held elsewhere, moving more than 15 pixels restarts the three seconds.
     run.practice.desktop.movePointer({1700, 1000});
     run.runFor(2000);
     run.practice.desktop.movePointer({1700, 1020});
     run.runFor(2000);
-    EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
+    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 
@@ -156,12 +158,13 @@ TEST(MainWindowPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirs
         SCOPED_TRACE(runs);
         run.practice.desktop.movePointer({4, 28});
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
-        run.dialog->ToggleAutoPlay();
-        ASSERT_TRUE(run.dialog->play_.flags.autoPlayRunning);
+        run.dialog->toggleAutoPlay();
+        ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
         const std::uint32_t start = run.practice.clock.tickCount();
         run.runFor(3000);
-        EXPECT_TRUE(run.dialog->play_.flags.autoPlayRunning);
-        ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
+        EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+        ASSERT_TRUE(
+            run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
         EXPECT_GE(run.practice.clock.tickCount() - start, 3500u);
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
         run.runFor(1000);
@@ -172,7 +175,7 @@ TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) 
     MainWindowRun run(shortGames(3), fastIni());
     ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     run.runFor(2000);
     const QPoint onButton =
         run.dialog->autoPlayButton().mapToGlobal(run.dialog->autoPlayButton().rect().center());
@@ -186,7 +189,7 @@ TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) 
     run.practice.desktop.movePointer({onButton.x(), onButton.y()});
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 5000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
     EXPECT_GE(run.practice.clock.tickCount() - start, 3000u);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
@@ -194,7 +197,7 @@ TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) 
 TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     MainWindowRun run(shortGames(4), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     run.runFor(1500);
     platform::SimWindow other;
     other.title = "Notes";
@@ -205,7 +208,7 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     // The keeper grants its grace once until it has brought the game back; a moment in which
     // the game could not be read may have started a grace already. The window is taken away
     // once no grace runs, so the keeper's next look starts a full one.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->play_.foregroundGrace; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().foregroundGrace; }, 10'000));
     run.practice.desktop.setForegroundWindow(notes);
     const std::uint32_t lost = run.practice.clock.tickCount();
     ASSERT_TRUE(run.runUntil(
@@ -222,21 +225,21 @@ TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     ini.replace(ini.find("PlaySpeed:=1"), 12, "PlaySpeed:=10");
     MainWindowRun run(o, ini);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     // The game in progress at the hour is finished first; at the slowest speed one game can
     // take a quarter of an hour when the solver's guesses keep missing.
-    EXPECT_TRUE(
-        run.runUntil([&] { return !run.dialog->play_.flags.autoPlayRunning; }, 120 * kMinute));
+    EXPECT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; },
+                             120 * kMinute));
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     // The stop turns playing again back on for the next start.
-    EXPECT_TRUE(run.dialog->settings_.AlwaysPlayAgain);
+    EXPECT_TRUE(run.dialog->settings().alwaysPlayAgain);
 }
 
 TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
     MainWindowRun run(shortGames(6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     run.runFor(50'000);
     EXPECT_EQ(run.slot(1), "");
     run.runFor(15'000);
@@ -285,14 +288,14 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     run.practice.desktop.minimiseWindow(run.practice.window, false);
     run.practice.desktop.setForegroundWindow(run.practice.window);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->ToggleAutoPlay();
+    run.dialog->toggleAutoPlay();
     ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Playing..."; }, 5000));
     // While a search runs the line says so, whatever else goes on.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->engine_.thinking(); }, 5000));
-    run.dialog->engine_.state().thinking.store(true);
-    run.dialog->MonitorStep();
+    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->engine().thinking(); }, 5000));
+    run.dialog->engine().state().thinking.store(true);
+    run.dialog->monitorStep();
     EXPECT_EQ(run.slot(0), "Thinking...");
-    run.dialog->engine_.state().thinking.store(false);
+    run.dialog->engine().state().thinking.store(false);
 }
 
 // "SmartPlay:" in the settings file chooses the solver: playing from memory opens with the two
@@ -323,7 +326,7 @@ TEST(MainWindowPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
         ASSERT_GE(cards.size(), 2u);
         const bool lowestTwo = turned[0] == cards[0] && turned[1] == cards[1];
         EXPECT_EQ(lowestTwo, smartPlay == 1) << turned[0] << ", " << turned[1];
-        run.dialog->ToggleAutoPlay();
+        run.dialog->toggleAutoPlay();
     }
 }
 

@@ -89,7 +89,7 @@ TEST(WaylandNotice, ShowsOnlyInAWaylandSessionWhoseWindowsTheDesktopCannotSee) {
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         EXPECT_EQ(noticesOpen(), c.noticeShows ? 1 : 0);
         EXPECT_EQ(run.slot(0), "Game Not Found");
-        if (QMessageBox* box = run.dialog->waylandNotice_.box()) box->close();
+        if (QMessageBox* box = run.dialog->waylandNotice().box()) box->close();
     }
 }
 
@@ -108,7 +108,7 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         MainWindowRun run(quickGame(), fastIni());
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
         ASSERT_EQ(noticesOpen(), 1);
-        QMessageBox* box = run.dialog->waylandNotice_.box();
+        QMessageBox* box = run.dialog->waylandNotice().box();
         ASSERT_NE(box, nullptr);
         EXPECT_NE(box->text().indexOf(QStringLiteral("--ozone-platform=x11")), -1);
         EXPECT_NE(box->text().indexOf(QStringLiteral("MOZ_ENABLE_WAYLAND=0")), -1);
@@ -118,20 +118,20 @@ TEST(WaylandNotice, ComesOncePerRunAndTheTickedBoxTurnsItOffForGood) {
         run.runFor(3000);
         QApplication::processEvents();
         EXPECT_EQ(noticesOpen(), 0);
-        EXPECT_EQ(CConfig(run.place()).GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 1);
+        EXPECT_EQ(CConfig(run.place()).getInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 1);
     }
     {
         // The next run shows it again; this time the user ticks "Do not show this again".
         MainWindowRun run(quickGame(), fastIni());
         ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
-        QMessageBox* box = run.dialog->waylandNotice_.box();
+        QMessageBox* box = run.dialog->waylandNotice().box();
         ASSERT_NE(box, nullptr);
         box->checkBox()->setChecked(true);
         box->button(QMessageBox::Ok)->click();
         QApplication::processEvents();
-        EXPECT_EQ(CConfig(run.place()).GetInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 0);
+        EXPECT_EQ(CConfig(run.place()).getInt(WaylandNotice::kSection, WaylandNotice::kKey, 1), 0);
         // The rest of the settings file is kept.
-        EXPECT_EQ(CConfig(run.place()).GetInt("SPEED", "PlaySpeed:", 0), 1);
+        EXPECT_EQ(CConfig(run.place()).getInt("SPEED", "PlaySpeed:", 0), 1);
     }
     {
         MainWindowRun run(quickGame(), fastIni() + "[GENERAL]\nWaylandNotice:=0\n");
@@ -147,7 +147,7 @@ TEST(WaylandNotice, TellsWhyTheDesktopFellBackFirst) {
     MainWindowRun run(quickGame(), fastIni());
     run.practice.desktop.setFallbackNotice("The desktop's dialog was refused.");
     ASSERT_NO_FATAL_FAILURE(runWithoutGame(run));
-    QMessageBox* box = run.dialog->waylandNotice_.box();
+    QMessageBox* box = run.dialog->waylandNotice().box();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->text().startsWith(QStringLiteral("The desktop's dialog was refused.\n\n")));
     EXPECT_NE(box->text().indexOf(QStringLiteral("Allow remote interaction")), -1);

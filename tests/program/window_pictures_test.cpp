@@ -54,8 +54,8 @@ int opaqueMismatches(const QImage& shot, const platform::Bitmap& picture, platfo
 
 // Asks for a hint and waits for its marker; returns the marked point of the panel.
 platform::Point showHint(MainWindowRun& run) {
-    run.dialog->OnShowHint();
-    const auto& marks = run.dialog->display_.marks();
+    run.dialog->onShowHint();
+    const auto& marks = run.dialog->display().marks();
     EXPECT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
     return marks[0];
 }
@@ -78,14 +78,14 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
 
     const QImage expanded = grabOf(d);
     saveArtifact(expanded, "main-window-expanded.png");
-    const platform::Point panel = toPoint(d.display_.pos());
+    const platform::Point panel = toPoint(d.display().pos());
     const int top = d.contentsRect().top();
 
     // The marker sits on the marked point; the board covers the panel's picture area.
     const platform::Bitmap marker = loadPicture(kMarkerId);
     const platform::Point markerAt{panel.x + mark.x - kMarkerHalf.x,
                                    panel.y + mark.y - kMarkerHalf.y};
-    EXPECT_EQ(opaqueMismatches(expanded, marker, markerAt, d.display_.geometry()), 0);
+    EXPECT_EQ(opaqueMismatches(expanded, marker, markerAt, d.display().geometry()), 0);
     const QImage skin = toQImage(loadPicture(MainWindow::kSkinId));
     int changed = 0;
     int total = 0;
@@ -99,7 +99,7 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
 
     // Collapsed, the window shows the skin from the collapse offset on: everything but the two
     // buttons whose faces change looks as in the bottom of the expanded window.
-    d.OnCollapse();
+    d.onCollapse();
     const QImage collapsed = grabOf(d);
     saveArtifact(collapsed, "main-window-collapsed.png");
     ASSERT_EQ(collapsed.height(), expanded.height() - MainWindow::kCollapseOffset);
@@ -142,15 +142,16 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
 
         const QImage shot = grabOf(*run.dialog);
         saveArtifact(shot, "main-window-" + name + ".png");
-        const platform::Point panel = toPoint(run.dialog->display_.pos());
-        const platform::Bitmap& button =
-            run.dialog->gameScreen_.pictures.regions[static_cast<std::size_t>(c.position)].bitmap();
+        const platform::Point panel = toPoint(run.dialog->display().pos());
+        const platform::Bitmap& button = run.dialog->gameScreen()
+                                             .pictures.regions[static_cast<std::size_t>(c.position)]
+                                             .bitmap();
         ASSERT_FALSE(button.isNull());
         const platform::Bitmap marker = loadPicture(kMarkerId);
         const platform::Point markerAt{panel.x + mark.x - kMarkerHalf.x,
                                        panel.y + mark.y - kMarkerHalf.y};
         const QRect markerBox(markerAt.x, markerAt.y, marker.width(), marker.height());
-        const QRect panelRect = run.dialog->display_.geometry();
+        const QRect panelRect = run.dialog->display().geometry();
         EXPECT_EQ(opaqueMismatches(shot, button, {panel.x + c.anchor.x, panel.y + c.anchor.y},
                                    panelRect, markerBox),
                   0);

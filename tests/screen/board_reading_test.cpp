@@ -103,7 +103,7 @@ TEST_F(BoardReadingTest, MainBoardGivesOneRecordPerCell) {
 
     const platform::Point o = PracticeDesktop::originInWindow(Scene::MainBoard);
     EXPECT_EQ(screen.pictures.boardRect, (platform::Rect{o.x + 1, o.y - 15, o.x + 490, o.y + 341}));
-    EXPECT_EQ(screen.pictures.board.GetSize(), (platform::Size{490, 357}));
+    EXPECT_EQ(screen.pictures.board.getSize(), (platform::Size{490, 357}));
 }
 
 TEST_F(BoardReadingTest, CardPicturesMustMatchExactly) {
@@ -268,8 +268,8 @@ TEST(SideBySideScreens, EachReadsAndSolvesItsOwnGame) {
         const platform::Rect other = fixture.desktop.window(secondWindow)->rect;
         EXPECT_EQ(letterScreen.matcher.capture.size(),
                   (platform::Size{other.right - other.left + 1, other.bottom - other.top + 1}));
-        EXPECT_EQ(mainScreen.pictures.board.GetSize(), (platform::Size{490, 357}));
-        EXPECT_EQ(letterScreen.pictures.board.GetSize(), (platform::Size{428, 261}));
+        EXPECT_EQ(mainScreen.pictures.board.getSize(), (platform::Size{490, 357}));
+        EXPECT_EQ(letterScreen.pictures.board.getSize(), (platform::Size{428, 261}));
     }
 
     // With every letter turned down again, the letter solver has remembered letters to choose.

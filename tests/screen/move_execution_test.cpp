@@ -339,7 +339,7 @@ TEST_F(MoveExecutionTest, NothingIsClickedWhenAClickIsNotWanted) {
          Scene::EndBox,
          {7},
          [](PracticeDesktop&, GameScreen&, MoveExecutionTest& t) {
-             t.settings.AlwaysPlayAgain = false;
+             t.settings.alwaysPlayAgain = false;
          }},
         {"card of a board no longer shown",
          Scene::LetterBonus,
@@ -392,7 +392,7 @@ TEST_F(MoveExecutionTest, PlayAgainOnlyWithTheSettingOrForAPlayedHint) {
         GameState game;
         GameScreen s(game, f.host());
         ASSERT_EQ(readLocated(s), ".......X....");
-        settings.AlwaysPlayAgain = c.alwaysPlayAgain;
+        settings.alwaysPlayAgain = c.alwaysPlayAgain;
         flags.playHintMode = c.hint;
         execute(s, {7});
         const auto at = presses(f);
@@ -410,7 +410,7 @@ TEST_F(MoveExecutionTest, TwoCodesArePlaySpeedTicksApartAndNothingWaitsAfter) {
         GameState game;
         GameScreen s(game, f.host());
         ASSERT_EQ(readLocated(s), "X...........");
-        settings.PlaySpeed = speed;
+        settings.playSpeed = speed;
         execute(s, {0, 0});
         const auto records = f.desktop.mouseRecords();
         // Each click: move there, press, release, move back.
@@ -427,7 +427,7 @@ TEST_F(MoveExecutionTest, AButtonHeldDuringTheWaitStopsTheNextClick) {
     GameState game;
     GameScreen s(game, f.host());
     ASSERT_EQ(readLocated(s), "X...........");
-    settings.PlaySpeed = kSlowestPlaySpeed;
+    settings.playSpeed = kSlowestPlaySpeed;
     // The user presses the button a second into the three-second wait between the two codes.
     f.clock.setTimer(1, 1000, [&] {
         f.clock.killTimer(1);

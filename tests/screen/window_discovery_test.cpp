@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/sim/sim_desktop.h"
+#include "resources/program_caption.h"
 #include "screen/game_screen.h"
 #include "screen/window_discovery.h"
 
@@ -59,7 +60,7 @@ TEST_F(WindowDiscoveryTest, FrontWindowIsCandidateOnlyWhenItPassesEveryTest) {
     SimWindow dock = browser("Panel");
     dock.shellRole = true;
     // Brisquel's own main window, scaled to more than 450 x 400 screen pixels on a 200 % desktop.
-    SimWindow own = browser("Brisquel 3.2 - Pogo version", 464, 800);
+    SimWindow own = browser(resources::kProgramCaption, 464, 800);
     own.ownProcess = true;
     const std::vector<CandidateCase> cases = {
         {"plain browser", browser("Game - Browser"), true},

@@ -24,14 +24,14 @@ TEST(ProgramPath, NamesWithoutDriveGoUnderTheProgramFolder) {
         {"", "a.wav", "/a.wav"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ResolveProgramPath(c.folder, c.name), c.expected) << c.folder << " " << c.name;
+        EXPECT_EQ(resolveProgramPath(c.folder, c.name), c.expected) << c.folder << " " << c.name;
     }
 }
 
 TEST(ProgramPath, PlaceIsTheProgramsOwnFolderUnlessGivenAnother) {
     std::string own = platform::executableFolder();
     own.pop_back();
-    EXPECT_EQ(ProgramFolder(), own);
+    EXPECT_EQ(programFolder(), own);
     EXPECT_EQ(ProgramPlace().folder(), own);
 
     const ProgramPlace elsewhere(

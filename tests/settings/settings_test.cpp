@@ -44,59 +44,59 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
         {"keys without colons", "[SPEED]\nPlaySpeed=5\n[GENERAL]\nAlwaysHint=0\n", {}},
         {"letters for integers",
          "[SPEED]\nPlaySpeed:=abc\n[GENERAL]\nAlwaysOnTop:=abc\n",
-         {.AlwaysOnTop = false}},
+         {.alwaysOnTop = false}},
         {"speed 0", "[SPEED]\nPlaySpeed:=0\n", {}},
         {"speed 11", "[SPEED]\nPlaySpeed:=11\n", {}},
         {"speed -1", "[SPEED]\nPlaySpeed:=-1\n", {}},
-        {"speed with trailing text", "[SPEED]\nPlaySpeed:=7 fast\n", {.PlaySpeed = 7}},
+        {"speed with trailing text", "[SPEED]\nPlaySpeed:=7 fast\n", {.playSpeed = 7}},
         {"empty integer keeps the default", "[GENERAL]\nAlwaysOnTop:=\n", {}},
         {"limited play time plays again",
          "[AUTO-PLAY]\nPlayTime:=3\nAlwaysPlayAgain:=0\n",
-         {.PlayTime = 3}},
+         {.playTime = 3}},
         {"never stop keeps play-again off",
          "[AUTO-PLAY]\nPlayTime:=6\nAlwaysPlayAgain:=0\n",
-         {.AlwaysPlayAgain = false}},
+         {.alwaysPlayAgain = false}},
         {"negative play time counts as limited",
          "[AUTO-PLAY]\nPlayTime:=-2\nAlwaysPlayAgain:=0\n",
-         {.PlayTime = -2}},
+         {.playTime = -2}},
         {"play time beyond the list is kept",
          "[AUTO-PLAY]\nPlayTime:=9\nAlwaysPlayAgain:=0\n",
-         {.AlwaysPlayAgain = false, .PlayTime = 9}},
+         {.alwaysPlayAgain = false, .playTime = 9}},
         {"names in any case, blanks and Windows line ends",
          "[ speed ]\r\n  playspeed: = 4 \r\n[Sound]\r\nsoundfile:= \"my ding.wav\" \r\n",
-         {.PlaySpeed = 4, .SoundFile = "my ding.wav"}},
+         {.playSpeed = 4, .soundFile = "my ding.wav"}},
         {"empty sound file",
          "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=\n",
-         {.PlaySoundOnStart = true, .SoundFile = ""}},
+         {.playSoundOnStart = true, .soundFile = ""}},
         {"key in another section", "[GENERAL]\nPlaySpeed:=5\n", {}},
-        {"play from memory on", "[AUTO-PLAY]\nSmartPlay:=1\n", {.SmartPlay = true}},
+        {"play from memory on", "[AUTO-PLAY]\nSmartPlay:=1\n", {.smartPlay = true}},
         {"play from memory off", "[AUTO-PLAY]\nSmartPlay:=0\n", {}},
         {"play from memory: an unknown value is off", "[AUTO-PLAY]\nSmartPlay:=2\n", {}},
         {"play from memory: a negative value is off", "[AUTO-PLAY]\nSmartPlay:=-1\n", {}},
         {"play from memory: letters are off", "[AUTO-PLAY]\nSmartPlay:=yes\n", {}},
         {"comment and first of two",
          "[SPEED]\n;PlaySpeed:=9\nPlaySpeed:=3\nPlaySpeed:=4\n",
-         {.PlaySpeed = 3}},
+         {.playSpeed = 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(program.file("Zentorra.ini"));
         if (c.ini) program.write("Zentorra.ini", c.ini);
-        const Settings s = LoadSettings(place);
+        const Settings s = loadSettings(place);
         const Settings& e = c.expected;
-        EXPECT_EQ(s.PlaySpeed, e.PlaySpeed);
-        EXPECT_EQ(s.AlwaysHint, e.AlwaysHint);
-        EXPECT_EQ(s.MinimizeToTray, e.MinimizeToTray);
-        EXPECT_EQ(s.AlwaysOnTop, e.AlwaysOnTop);
-        EXPECT_EQ(s.AlwaysPlayAgain, e.AlwaysPlayAgain);
-        EXPECT_EQ(s.PlayTime, e.PlayTime);
-        EXPECT_EQ(s.PlaySoundOnStart, e.PlaySoundOnStart);
-        EXPECT_EQ(s.SoundFile, e.SoundFile);
-        EXPECT_EQ(s.SmartPlay, e.SmartPlay);
+        EXPECT_EQ(s.playSpeed, e.playSpeed);
+        EXPECT_EQ(s.alwaysHint, e.alwaysHint);
+        EXPECT_EQ(s.minimizeToTray, e.minimizeToTray);
+        EXPECT_EQ(s.alwaysOnTop, e.alwaysOnTop);
+        EXPECT_EQ(s.alwaysPlayAgain, e.alwaysPlayAgain);
+        EXPECT_EQ(s.playTime, e.playTime);
+        EXPECT_EQ(s.playSoundOnStart, e.playSoundOnStart);
+        EXPECT_EQ(s.soundFile, e.soundFile);
+        EXPECT_EQ(s.smartPlay, e.smartPlay);
     }
     // Reading never makes a file.
     std::filesystem::remove(program.file("Zentorra.ini"));
-    LoadSettings(place);
+    loadSettings(place);
     EXPECT_FALSE(std::filesystem::exists(program.file("Zentorra.ini")));
     EXPECT_TRUE(std::filesystem::is_empty(user.path()));
 }
@@ -104,17 +104,17 @@ TEST_F(SettingsFile, LoadsValuesDefaultsAndRepairs) {
 TEST_F(SettingsFile, WrittenValuesReadBack) {
     const CConfig config(place);
     EXPECT_EQ(config.path(), program.file("Zentorra.ini"));
-    ASSERT_TRUE(config.WriteInt("SPEED", "PlaySpeed:", 9));
-    ASSERT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", -3));
-    ASSERT_TRUE(config.WriteString("SOUND", "SoundFile:", "C:\\Media\\a b.wav"));
-    ASSERT_TRUE(config.WriteInt("speed", "playspeed:", 8));
+    ASSERT_TRUE(config.writeInt("SPEED", "PlaySpeed:", 9));
+    ASSERT_TRUE(config.writeInt("AUTO-PLAY", "PlayTime:", -3));
+    ASSERT_TRUE(config.writeString("SOUND", "SoundFile:", "C:\\Media\\a b.wav"));
+    ASSERT_TRUE(config.writeInt("speed", "playspeed:", 8));
     EXPECT_EQ(program.read("Zentorra.ini"),
               "[SPEED]\nPlaySpeed:=8\n[AUTO-PLAY]\nPlayTime:=-3\n[SOUND]\n"
               "SoundFile:=C:\\Media\\a b.wav\n");
-    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 8);
-    EXPECT_EQ(config.GetInt("AUTO-PLAY", "PlayTime:", 6), -3);
-    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "C:\\Media\\a b.wav");
-    EXPECT_EQ(config.GetString("SOUND", "Missing:", "fallback"), "fallback");
+    EXPECT_EQ(config.getInt("SPEED", "PlaySpeed:", 2), 8);
+    EXPECT_EQ(config.getInt("AUTO-PLAY", "PlayTime:", 6), -3);
+    EXPECT_EQ(config.getString("SOUND", "SoundFile:", ""), "C:\\Media\\a b.wav");
+    EXPECT_EQ(config.getString("SOUND", "Missing:", "fallback"), "fallback");
 }
 
 TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
@@ -126,9 +126,9 @@ TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     const std::string userFile = user.path() + "/brisquel/Zentorra.ini";
     EXPECT_EQ(CConfig(readOnly).path(), userFile);
     EXPECT_EQ(asked, program.path());
-    ASSERT_TRUE(CConfig(readOnly).WriteInt("SPEED", "PlaySpeed:", 5));
+    ASSERT_TRUE(CConfig(readOnly).writeInt("SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(std::filesystem::exists(userFile));
-    EXPECT_EQ(LoadSettings(readOnly).PlaySpeed, 5);
+    EXPECT_EQ(loadSettings(readOnly).playSpeed, 5);
 
     // Without XDG_CONFIG_HOME the folder is ~/.config.
     unsetenv("XDG_CONFIG_HOME");
@@ -140,14 +140,14 @@ TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     // A file beside the program is used even when the folder is read-only.
     program.write("Zentorra.ini", "[SPEED]\nPlaySpeed:=3\n");
     EXPECT_EQ(CConfig(readOnly).path(), program.file("Zentorra.ini"));
-    EXPECT_EQ(LoadSettings(readOnly).PlaySpeed, 3);
+    EXPECT_EQ(loadSettings(readOnly).playSpeed, 3);
 }
 
 TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     std::filesystem::permissions(
         program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(IsFolderWritable(program.path()));
+    EXPECT_FALSE(isFolderWritable(program.path()));
     EXPECT_EQ(CConfig(place).path(), user.path() + "/brisquel/Zentorra.ini");
-    EXPECT_TRUE(IsFolderWritable(user.path()));
+    EXPECT_TRUE(isFolderWritable(user.path()));
 }

@@ -22,7 +22,7 @@ class BitmapBtnTest : public ::testing::Test {
         window_->setGeometry(100, 100, 300, 60);
         button_ = new CBitmapBtn(window_.get());
         button_->setGeometry(10, 10, 92, 30);
-        button_->SetBitmaps(150, 151, 152, 164);
+        button_->setBitmaps(150, 151, 152, 164);
         other_ = new QWidget(window_.get());
         other_->setGeometry(150, 10, 92, 30);
         window_->show();
@@ -71,7 +71,7 @@ TEST_F(BitmapBtnTest, FaceFollowsTheState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        button_->SetBitmaps(150, 151, 152, 164);
+        button_->setBitmaps(150, 151, 152, 164);
         button_->setEnabled(c.enabled);
         if (c.hover) moveTo(button_, {20, 15});
         button_->setDown(c.down);
@@ -128,7 +128,7 @@ TEST_F(BitmapBtnTest, PressedButtonKeepsItsLookUntilThePointerIsOverAnotherWindo
 
 TEST_F(BitmapBtnTest, NewFacesDisablingAndFocusLossEndTheHover) {
     const std::pair<const char*, std::function<void(CBitmapBtn&)>> cases[] = {
-        {"new faces", [](CBitmapBtn& b) { b.SetBitmaps(153, 154, 155, 159); }},
+        {"new faces", [](CBitmapBtn& b) { b.setBitmaps(153, 154, 155, 159); }},
         // A disabled button gets no more pointer events, so nothing else would end the hover.
         {"disabled", [](CBitmapBtn& b) { b.setEnabled(false); }},
         {"focus lost",

@@ -39,7 +39,7 @@ class HintDisplayTest : public ::testing::Test {
             regions_[static_cast<std::size_t>(k)].setBitmap(solid(40, 14, regionColour(k)));
         setBoard({100, 50, 589, 406});
         display_.resize(212, 178);
-        display_.SetSources({.boardPicture = &board_,
+        display_.setSources({.boardPicture = &board_,
                              .boardPictureRect = &boardRect_,
                              .regionPictures = regions_,
                              .chosenCard = [this] { return chosen_; },
@@ -96,9 +96,9 @@ TEST_F(HintDisplayTest, ShowsTheButtonPictureOrTheBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        display_.SetStatus(c.status);
-        display_.SetHint(c.codes);
-        const Bitmap panel = display_.ComposePaint();
+        display_.setStatus(c.status);
+        display_.setHint(c.codes);
+        const Bitmap panel = display_.composePaint();
         const bool board = c.picture < 0;
         EXPECT_EQ(panel.colorAt(1, 6) == kBoardColour, board);
         if (!board) {
@@ -110,9 +110,9 @@ TEST_F(HintDisplayTest, ShowsTheButtonPictureOrTheBoard) {
             EXPECT_TRUE(markerShown(panel, c.mark));
         }
     }
-    display_.SetStatus("........X...");
-    display_.SetHint({8});
-    test::saveArtifact(toQImage(display_.ComposePaint()), "display_button_with_marker");
+    display_.setStatus("........X...");
+    display_.setHint({8});
+    test::saveArtifact(toQImage(display_.composePaint()), "display_button_with_marker");
 }
 
 TEST_F(HintDisplayTest, BoardIsScaledIntoAtMost210By160) {
@@ -124,8 +124,8 @@ TEST_F(HintDisplayTest, BoardIsScaledIntoAtMost210By160) {
                          Case{100, 300, 100, 160}, Case{428, 261, 210, 160}}) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         setBoard({22, 14, 22 + c.w - 1, 14 + c.h - 1});
-        display_.SetStatus("............");
-        const Bitmap panel = display_.ComposePaint();
+        display_.setStatus("............");
+        const Bitmap panel = display_.composePaint();
         EXPECT_EQ(panel.colorAt(1, 6), kBoardColour);
         EXPECT_EQ(panel.colorAt(c.shownW, 5 + c.shownH), kBoardColour);
         EXPECT_EQ(panel.colorAt(c.shownW + 1, 6), background_.colorAt(c.shownW + 1, 6));
@@ -160,21 +160,21 @@ TEST_F(HintDisplayTest, HintMarkerGoesToTheScaledCardOrTheButtonAnchor) {
         SCOPED_TRACE(c.name);
         setBoard(c.board);
         chosen_ = c.chosen;
-        display_.SetHint(c.codes);
+        display_.setHint(c.codes);
         EXPECT_EQ(display_.marks()[0], c.mark);
         for (std::size_t i = 1; i < display_.marks().size(); ++i)
             EXPECT_EQ(display_.marks()[i], (Point{-1, -1}));
     }
     setBoard(big);
     chosen_ = {345, 228};
-    display_.SetStatus("............");
-    display_.SetHint({11});
-    const Bitmap panel = display_.ComposePaint();
+    display_.setStatus("............");
+    display_.setHint({11});
+    const Bitmap panel = display_.composePaint();
     EXPECT_TRUE(markerShown(panel, {106, 85}));
     test::saveArtifact(toQImage(panel), "display_board_with_marker");
 }
 
-// Counting paints from SetHint: one flash with "Always hint" off; with it on the marker blinks
+// Counting paints from setHint: one flash with "Always hint" off; with it on the marker blinks
 // on paints 1, 3, 5 and 7. The same marker set again restarts the count but not the phase.
 TEST_F(HintDisplayTest, MarkerBlinksByPaintCount) {
     struct Case {
@@ -192,47 +192,47 @@ TEST_F(HintDisplayTest, MarkerBlinksByPaintCount) {
         SCOPED_TRACE(c.name);
         HintDisplay display;
         display.resize(212, 178);
-        display.SetSources(
+        display.setSources(
             {.regionPictures = regions_, .alwaysHint = [&] { return c.alwaysHint; }});
-        display.SetStatus("........X...");
-        display.SetHint({8});
+        display.setStatus("........X...");
+        display.setHint({8});
         if (c.sameMarkerAgain) {
-            display.ComposePaint();
-            display.SetHint({8});
+            display.composePaint();
+            display.setHint({8});
         }
         std::string shown;
         for (std::size_t paint = 0; paint < c.shown.size(); ++paint)
-            shown += markerShown(display.ComposePaint(), {60, 80}) ? '1' : '0';
+            shown += markerShown(display.composePaint(), {60, 80}) ? '1' : '0';
         EXPECT_EQ(shown, c.shown);
     }
 }
 
 TEST_F(HintDisplayTest, EmptyStatusPaintsTheBareBackgroundWithoutCounting) {
     alwaysHint_ = true;
-    display_.SetStatus("");
-    display_.SetHint({0});
-    EXPECT_TRUE(display_.ComposePaint() == background_);
-    EXPECT_TRUE(display_.ComposePaint() == background_);
-    display_.SetStatus("X...........");
-    EXPECT_TRUE(markerShown(display_.ComposePaint(), {60, 60}));
-    EXPECT_FALSE(markerShown(display_.ComposePaint(), {60, 60}));
+    display_.setStatus("");
+    display_.setHint({0});
+    EXPECT_TRUE(display_.composePaint() == background_);
+    EXPECT_TRUE(display_.composePaint() == background_);
+    display_.setStatus("X...........");
+    EXPECT_TRUE(markerShown(display_.composePaint(), {60, 60}));
+    EXPECT_FALSE(markerShown(display_.composePaint(), {60, 60}));
 }
 
 TEST_F(HintDisplayTest, WindowShowsTheComposedPanel) {
     chosen_ = {345, 228};
-    display_.SetStatus("............");
-    display_.SetHint({11});
+    display_.setStatus("............");
+    display_.setHint({11});
     const QImage grabbed = display_.grab().toImage().convertToFormat(QImage::Format_RGB32);
     test::saveArtifact(grabbed, "display_grabbed");
 
     HintDisplay twin;
     twin.resize(212, 178);
-    twin.SetSources({.boardPicture = &board_,
+    twin.setSources({.boardPicture = &board_,
                      .boardPictureRect = &boardRect_,
                      .chosenCard = [this] { return chosen_; }});
-    twin.SetStatus("............");
-    twin.SetHint({11});
-    EXPECT_EQ(grabbed, toQImage(twin.ComposePaint()));
+    twin.setStatus("............");
+    twin.setHint({11});
+    EXPECT_EQ(grabbed, toQImage(twin.composePaint()));
 }
 
 }  // namespace

@@ -85,10 +85,10 @@ TEST_F(SkinDialogTest, SlotRectanglesFollowTheClientSize) {
 
 TEST_F(SkinDialogTest, OnlySlotsZeroToFourTakeText) {
     TestDialog dialog;
-    EXPECT_TRUE(dialog.SetSlotText(4, "Tokens: 7", false));
-    EXPECT_TRUE(dialog.SetSlotText(0, "Monitoring game...", true));
-    EXPECT_FALSE(dialog.SetSlotText(5, "lost", true));
-    EXPECT_FALSE(dialog.SetSlotText(~0u, "lost", false));
+    EXPECT_TRUE(dialog.setSlotText(4, "Tokens: 7", false));
+    EXPECT_TRUE(dialog.setSlotText(0, "Monitoring game...", true));
+    EXPECT_FALSE(dialog.setSlotText(5, "lost", true));
+    EXPECT_FALSE(dialog.setSlotText(~0u, "lost", false));
     EXPECT_EQ(dialog.slotText(0), "Monitoring game...");
     EXPECT_EQ(dialog.slotText(4), "Tokens: 7");
     for (unsigned slot : {1u, 2u, 3u}) EXPECT_TRUE(dialog.slotText(slot).isEmpty());
@@ -106,7 +106,7 @@ TEST_F(SkinDialogTest, PaintsTheSkinFromTheCollapseOffset) {
     for (const Case c : {Case{false, 328, 0}, Case{true, 96, 232}}) {
         SCOPED_TRACE(c.height);
         TestDialog dialog;
-        dialog.OnInitDialog();
+        dialog.onInitDialog();
         dialog.hideButtons();
         if (c.collapsed) dialog.setCollapsed(232);
         dialog.resize(227, c.height);
@@ -119,12 +119,12 @@ TEST_F(SkinDialogTest, PaintsTheSkinFromTheCollapseOffset) {
 TEST_F(SkinDialogTest, TextsAreBlackAndStayInTheirSlots) {
     const QImage skin = test::artImage(art::kSkin);
     TestDialog dialog;
-    dialog.OnInitDialog();
+    dialog.onInitDialog();
     dialog.hideButtons();
     dialog.resize(227, 328);
     const char* texts[] = {"Monitoring game... and a status too long for its slot", "01:02:03",
                            "Games: 12", "HiScore: 34567", "Tokens: 890"};
-    for (unsigned slot = 0; slot < 5; ++slot) dialog.SetSlotText(slot, texts[slot], true);
+    for (unsigned slot = 0; slot < 5; ++slot) dialog.setSlotText(slot, texts[slot], true);
     const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
     test::saveArtifact(shown, "skin_dialog_texts");
 
@@ -164,14 +164,14 @@ TEST_F(SkinDialogTest, AutoPlayAndExpandStatesSetFacesAndEnabling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "expanded " << c.expanded << " running " << c.running);
         TestDialog dialog;
-        dialog.OnInitDialog();
+        dialog.onInitDialog();
         if (!c.expanded) {
             dialog.setCollapsed(232);
             dialog.showHint().setEnabled(false);
         }
-        dialog.ShowAutoPlayState(!c.running);
-        dialog.ShowAutoPlayState(c.running);
-        dialog.ShowExpandState(c.expanded);
+        dialog.showAutoPlayState(!c.running);
+        dialog.showAutoPlayState(c.running);
+        dialog.showExpandState(c.expanded);
         EXPECT_EQ(dialog.showHint().isEnabled(), c.showHintEnabled);
         EXPECT_EQ(dialog.playHint().isEnabled(), c.playHintEnabled);
         for (CBitmapBtn* b : dialog.buttons()) b->resize(92, 30);

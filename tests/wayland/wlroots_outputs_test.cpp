@@ -39,7 +39,7 @@ TEST(WlrootsOutputs, EachOutputIsCapturedWholeByItsOwnScale) {
     // The first output: 1280 x 1024 at 100 %. The second, made after the desktop connected:
     // 1600 x 1280 physical pixels at 200 %, 800 x 640 logical pixels right of the first.
     const auto run = [&](const std::string& command) {
-        const auto reply = ipc->request(SwayIpc::RunCommand, command);
+        const auto reply = ipc->request(SwayIpc::kRunCommand, command);
         return reply && reply->find("\"success\": false") == std::string::npos;
     };
     ASSERT_TRUE(run("create_output"));

@@ -98,7 +98,7 @@ class TrayWindowRun {
         dialog =
             std::make_unique<MainWindow>(platform::Host{desktop_, clock_, pump_},
                                          ProgramPlace(folder_.string() + "/"), nullptr, &opener);
-        dialog->OnInitDialog();
+        dialog->onInitDialog();
         dialog->move(300, 200);
     }
     ~TrayWindowRun() {
@@ -293,7 +293,7 @@ TEST(MainWindowOnX, ExitFromThePopUpMenuEndsTheWindowAndRemovesTheIcon) {
     Script script(d);
     // Another window of the program stays open: Exit still ends the main window.
     script.then(
-        "shown", [&] { return run.shown(); }, [&] { d.OnBugReport(); });
+        "shown", [&] { return run.shown(); }, [&] { d.onBugReport(); });
     script.then(
         "report shown", [] { return exposed(openBugReport()); }, [&] { d.showMinimized(); });
     script.then(
@@ -344,7 +344,7 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
     QString before;
     Script script(d);
     script.then(
-        "shown", [&] { return run.shown(); }, [&] { d.OnBugReport(); });
+        "shown", [&] { return run.shown(); }, [&] { d.onBugReport(); });
     script.then(
         "report shown",
         [&] {
@@ -371,7 +371,7 @@ TEST(MainWindowOnX, BugReportWindowTakesInputWhileTheMainWindowRuns) {
             }
         });
     script.then(
-        "report closed by its own button", [&] { return !d.bugReporter_.isOpen(); },
+        "report closed by its own button", [&] { return !d.bugReporter().isOpen(); },
         [&] { d.close(); });
     script.run();
     EXPECT_TRUE(script.finished()) << "stopped at: " << script.current();
@@ -454,7 +454,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
             moveTo(at.x(), at.y());
             EXPECT_TRUE(waitUntil(
                 [&] { return desktop->windowUnderPointer() == handleOf(d.autoPlayButton()); }));
-            QTimer::singleShot(0, &d, [&] { d.OnOptions(); });
+            QTimer::singleShot(0, &d, [&] { d.onOptions(); });
         });
     script.then(
         "options shown", [&] { return (options = openModal(d)) != nullptr; },
@@ -476,7 +476,7 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
     script.then(
         "options closed by its OK button, the main window no longer on top",
         [&] {
-            return openModal(d) == nullptr && !d.settings_.AlwaysOnTop && !staysOnTop(handleOf(d));
+            return openModal(d) == nullptr && !d.settings().alwaysOnTop && !staysOnTop(handleOf(d));
         },
         [&] {
             EXPECT_TRUE(run.shown());
@@ -497,7 +497,7 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
     Script script(d);
     script.then(
         "shown on top", [&] { return run.shown() && staysOnTop(handleOf(d)); },
-        [&] { QTimer::singleShot(0, &d, [&] { d.OnAbout(); }); });
+        [&] { QTimer::singleShot(0, &d, [&] { d.onAbout(); }); });
     script.then(
         "about box shown", [&] { return (about = openModal(d)) != nullptr; },
         [&] {
@@ -509,7 +509,7 @@ TEST(MainWindowOnX, AboutAndBugReportOpenInFrontOfTheTopmostWindowAndTakeInput) 
         });
     script.then(
         "about box closed by its OK button", [&] { return openModal(d) == nullptr; },
-        [&] { d.OnBugReport(); });
+        [&] { d.onBugReport(); });
     script.then(
         "report shown",
         [&] {

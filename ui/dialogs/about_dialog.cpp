@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "resources/art/art.h"
+#include "resources/program_caption.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/icon_pixmap.h"
 #include "ui/links/site_addresses.h"
@@ -70,7 +71,7 @@ CAboutDlg::CAboutDlg(LinkOpener& links, QWidget* parent) : QDialog(parent), link
     icon->setPixmap(iconPixmap(art::kProgramIcon));
     icon->move(units.x(11), units.y(17));
     icon->adjustSize();
-    makeText(this, units, QStringLiteral("Brisquel 3.2 - Pogo version"), 40, 10, 119, 8);
+    makeText(this, units, QString::fromLatin1(resources::kProgramCaption), 40, 10, 119, 8);
     makeText(this, units, QString::fromUtf8(kNoticeLine), 40, 25, 181, 25);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -88,11 +89,11 @@ CAboutDlg::CAboutDlg(LinkOpener& links, QWidget* parent) : QDialog(parent), link
     makeNoticeBox(this, units, 999, kNamesNotice, 7, 99, 223, 37);
 }
 
-QRect CAboutDlg::WebsiteArea() const {
+QRect CAboutDlg::websiteArea() const {
     return hotWebsite_->geometry();
 }
 
-QRect CAboutDlg::ContactArea() const {
+QRect CAboutDlg::contactArea() const {
     return hotContact_->geometry();
 }
 
@@ -100,15 +101,15 @@ void CAboutDlg::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(kLinkColour);
-    painter.drawText(WebsiteArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+    painter.drawText(websiteArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                      makerSiteName());
-    painter.drawText(ContactArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+    painter.drawText(contactArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                      supportEmail());
 }
 
 void CAboutDlg::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    if (WebsiteArea().contains(at) || ContactArea().contains(at)) {
+    if (websiteArea().contains(at) || contactArea().contains(at)) {
         setCursor(Qt::PointingHandCursor);
     } else {
         unsetCursor();
@@ -119,8 +120,8 @@ void CAboutDlg::mouseMoveEvent(QMouseEvent* event) {
 void CAboutDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        if (WebsiteArea().contains(at)) links_.open(makerSite());
-        if (ContactArea().contains(at))
+        if (websiteArea().contains(at)) links_.open(makerSite());
+        if (contactArea().contains(at))
             links_.open(makerPage(QStringLiteral("/contact-support.php")));
     }
     QDialog::mousePressEvent(event);

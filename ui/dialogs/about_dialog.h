@@ -17,8 +17,8 @@ class CAboutDlg : public QDialog {
     explicit CAboutDlg(LinkOpener& links, QWidget* parent = nullptr);
 
     // The hot areas in the dialog's coordinates.
-    QRect WebsiteArea() const;
-    QRect ContactArea() const;
+    QRect websiteArea() const;
+    QRect contactArea() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -37,7 +37,7 @@ CProgramOptions::CProgramOptions(Settings& settings, const SoundIcons& icons, Pr
     setWindowTitle(QStringLiteral("Program options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
-    OnInitDialog(icons);
+    onInitDialog(icons);
 }
 
 void CProgramOptions::createControls() {
@@ -92,73 +92,73 @@ void CProgramOptions::createControls() {
 
     connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
     connect(cancel, &QPushButton::clicked, this, &CProgramOptions::reject);
-    connect(byDefault, &QPushButton::clicked, this, [this] { OnDefault(); });
-    connect(btnPlaySound_, &QPushButton::clicked, this, [this] { OnPlaySound(); });
-    connect(btnBrowse_, &QPushButton::clicked, this, [this] { OnBrowse(); });
-    connect(checkPlaySoundOnStart_, &QCheckBox::clicked, this, [this] { OnPlaySoundOnStart(); });
-    connect(checkAlwaysPlayAgain_, &QCheckBox::clicked, this, [this] { OnAlwaysPlayAgain(); });
-    connect(comboPlayTime_, &QComboBox::activated, this, [this] { OnPlayTimeChanged(); });
-    connect(sliderSpeed_, &QSlider::valueChanged, this, [this] { ShowSpeedCaption(); });
+    connect(byDefault, &QPushButton::clicked, this, [this] { onDefault(); });
+    connect(btnPlaySound_, &QPushButton::clicked, this, [this] { onPlaySound(); });
+    connect(btnBrowse_, &QPushButton::clicked, this, [this] { onBrowse(); });
+    connect(checkPlaySoundOnStart_, &QCheckBox::clicked, this, [this] { onPlaySoundOnStart(); });
+    connect(checkAlwaysPlayAgain_, &QCheckBox::clicked, this, [this] { onAlwaysPlayAgain(); });
+    connect(comboPlayTime_, &QComboBox::activated, this, [this] { onPlayTimeChanged(); });
+    connect(sliderSpeed_, &QSlider::valueChanged, this, [this] { showSpeedCaption(); });
 }
 
-void CProgramOptions::OnInitDialog(const SoundIcons& icons) {
+void CProgramOptions::onInitDialog(const SoundIcons& icons) {
     sliderSpeed_->setRange(kFastestPlaySpeed, kSlowestPlaySpeed);
     sliderSpeed_->setTickPosition(QSlider::TicksBothSides);
     sliderSpeed_->setTickInterval(1);
     btnPlaySound_->setIcon(icons.play);
     btnBrowse_->setIcon(icons.browse);
-    LoadFromSettings();
+    loadFromSettings();
 }
 
-void CProgramOptions::LoadFromSettings() {
+void CProgramOptions::loadFromSettings() {
     repairPlaySpeed(settings_);
-    ShowValues(settings_);
+    showValues(settings_);
 }
 
-void CProgramOptions::ShowValues(const Settings& values) {
-    alwaysHint_ = values.AlwaysHint;
-    minimizeToTray_ = values.MinimizeToTray;
-    alwaysOnTop_ = values.AlwaysOnTop;
-    alwaysPlayAgain_ = values.AlwaysPlayAgain;
-    comboPlayTime_->setCurrentIndex(values.PlayTime);
-    smartPlay_ = values.SmartPlay;
-    playSoundOnStart_ = values.PlaySoundOnStart;
-    soundFile_ = values.SoundFile;
-    sliderSpeed_->setValue(values.PlaySpeed);
-    ShowSpeedCaption();
+void CProgramOptions::showValues(const Settings& values) {
+    alwaysHint_ = values.alwaysHint;
+    minimizeToTray_ = values.minimizeToTray;
+    alwaysOnTop_ = values.alwaysOnTop;
+    alwaysPlayAgain_ = values.alwaysPlayAgain;
+    comboPlayTime_->setCurrentIndex(values.playTime);
+    smartPlay_ = values.smartPlay;
+    playSoundOnStart_ = values.playSoundOnStart;
+    soundFile_ = values.soundFile;
+    sliderSpeed_->setValue(values.playSpeed);
+    showSpeedCaption();
 
-    UpdateData(false);
-    OnPlaySoundOnStart();
-    OnAlwaysPlayAgain();
+    updateData(false);
+    onPlaySoundOnStart();
+    onAlwaysPlayAgain();
 }
 
-bool CProgramOptions::SaveToSettings() {
-    UpdateData(true);
+bool CProgramOptions::saveToSettings() {
+    updateData(true);
     Settings chosen;
-    chosen.PlaySpeed = sliderSpeed_->value();
-    chosen.AlwaysHint = alwaysHint_;
-    chosen.MinimizeToTray = minimizeToTray_;
-    chosen.AlwaysOnTop = alwaysOnTop_;
-    chosen.AlwaysPlayAgain = alwaysPlayAgain_;
-    chosen.PlayTime = comboPlayTime_->currentIndex();
-    chosen.SmartPlay = smartPlay_;
-    chosen.PlaySoundOnStart = playSoundOnStart_;
-    chosen.SoundFile = soundFile_;
-    return SaveSettings(place_, chosen);
+    chosen.playSpeed = sliderSpeed_->value();
+    chosen.alwaysHint = alwaysHint_;
+    chosen.minimizeToTray = minimizeToTray_;
+    chosen.alwaysOnTop = alwaysOnTop_;
+    chosen.alwaysPlayAgain = alwaysPlayAgain_;
+    chosen.playTime = comboPlayTime_->currentIndex();
+    chosen.smartPlay = smartPlay_;
+    chosen.playSoundOnStart = playSoundOnStart_;
+    chosen.soundFile = soundFile_;
+    return saveSettings(place_, chosen);
 }
 
 void CProgramOptions::accept() {
-    if (!SaveToSettings()) {
+    if (!saveToSettings()) {
         // A read-only folder or a full disk: the user learns that the choices were not kept.
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The settings could not be saved to\n%1")
                                  .arg(QString::fromStdString(CConfig(place_).path())));
     }
-    UpdateData(true);
+    updateData(true);
     QDialog::accept();
 }
 
-void CProgramOptions::UpdateData(bool fromControls) {
+void CProgramOptions::updateData(bool fromControls) {
     if (fromControls) {
         alwaysOnTop_ = checkAlwaysOnTop_->isChecked();
         alwaysHint_ = checkAlwaysHint_->isChecked();
@@ -178,39 +178,39 @@ void CProgramOptions::UpdateData(bool fromControls) {
     }
 }
 
-void CProgramOptions::ShowSpeedCaption() {
+void CProgramOptions::showSpeedCaption() {
     groupSpeed_->setTitle(QString::asprintf("Play Speed        %d  ", sliderSpeed_->value()));
 }
 
-void CProgramOptions::OnPlaySoundOnStart() {
-    UpdateData(true);
+void CProgramOptions::onPlaySoundOnStart() {
+    updateData(true);
     editSoundFile_->setEnabled(playSoundOnStart_);
     btnPlaySound_->setEnabled(playSoundOnStart_);
     btnBrowse_->setEnabled(playSoundOnStart_);
 }
 
-void CProgramOptions::OnAlwaysPlayAgain() {
+void CProgramOptions::onAlwaysPlayAgain() {
     const bool wasChecked = alwaysPlayAgain_;
-    UpdateData(true);
+    updateData(true);
     comboPlayTime_->setEnabled(alwaysPlayAgain_);
     if (wasChecked && !alwaysPlayAgain_) {
         comboPlayTime_->setCurrentIndex(kPlayTimeNeverStop);
     }
 }
 
-void CProgramOptions::OnPlayTimeChanged() {
-    UpdateData(true);
+void CProgramOptions::onPlayTimeChanged() {
+    updateData(true);
     alwaysPlayAgain_ = true;
-    UpdateData(false);
+    updateData(false);
 }
 
-void CProgramOptions::OnPlaySound() {
-    UpdateData(true);
+void CProgramOptions::onPlaySound() {
+    updateData(true);
     if (soundFile_.empty()) return;
-    playSoundFile(ResolveProgramPath(place_.folder(), soundFile_));
+    playSoundFile(resolveProgramPath(place_.folder(), soundFile_));
 }
 
-void CProgramOptions::OnBrowse() {
+void CProgramOptions::onBrowse() {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -221,8 +221,8 @@ void CProgramOptions::OnBrowse() {
     editSoundFile_->setText(QString::fromStdString(soundFile_));
 }
 
-void CProgramOptions::OnDefault() {
-    ShowValues(Settings{});
+void CProgramOptions::onDefault() {
+    showValues(Settings{});
 }
 
 }  // namespace brisquel

@@ -25,14 +25,21 @@ class CProgramOptions : public QDialog {
                     QWidget* parent = nullptr);
 
     // Members in, controls out.
-    void LoadFromSettings();
+    void loadFromSettings();
     // Controls in, then every key written in order; false when the settings file could not
     // be written.
-    bool SaveToSettings();
+    bool saveToSettings();
 
     // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
+    QPushButton* browseButton() const { return btnBrowse_; }
+    QPushButton* playSoundButton() const { return btnPlaySound_; }
+    QSlider* speedSlider() const { return sliderSpeed_; }
+    QComboBox* playTimeCombo() const { return comboPlayTime_; }
+    bool alwaysPlayAgain() const { return alwaysPlayAgain_; }
+
+  private:
     QPushButton* btnBrowse_ = nullptr;
     QPushButton* btnPlaySound_ = nullptr;
     QSlider* sliderSpeed_ = nullptr;
@@ -45,23 +52,22 @@ class CProgramOptions : public QDialog {
     bool playSoundOnStart_ = false;
     std::string soundFile_;
 
-  private:
     void createControls();
-    void OnInitDialog(const SoundIcons& icons);
+    void onInitDialog(const SoundIcons& icons);
     // Moves the check boxes and the file name between members and controls; `fromControls`
     // reads the controls.
-    void UpdateData(bool fromControls);
+    void updateData(bool fromControls);
     // Shows the values of a settings record in the members and controls: the settings given on
     // opening, a fresh record for Default.
-    void ShowValues(const Settings& values);
-    void ShowSpeedCaption();
+    void showValues(const Settings& values);
+    void showSpeedCaption();
 
-    void OnPlaySoundOnStart();
-    void OnAlwaysPlayAgain();
-    void OnPlayTimeChanged();
-    void OnPlaySound();
-    void OnBrowse();
-    void OnDefault();
+    void onPlaySoundOnStart();
+    void onAlwaysPlayAgain();
+    void onPlayTimeChanged();
+    void onPlaySound();
+    void onBrowse();
+    void onDefault();
 
     QCheckBox* checkAlwaysOnTop_ = nullptr;
     QCheckBox* checkAlwaysHint_ = nullptr;

@@ -5,7 +5,7 @@
 
 namespace brisquel {
 
-SoundIcons LoadSoundIcons() {
+SoundIcons loadSoundIcons() {
     return {QIcon(iconPixmap(art::kPlayIcon)), QIcon(iconPixmap(art::kFolderIcon))};
 }
 

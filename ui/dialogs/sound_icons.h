@@ -12,6 +12,6 @@ struct SoundIcons {
 };
 
 // Loads both icons. Needs the application object.
-SoundIcons LoadSoundIcons();
+SoundIcons loadSoundIcons();
 
 }  // namespace brisquel

@@ -30,12 +30,12 @@ bool isAcceptedTickerUrl(const QUrl& url) {
 StatusBarTicker::StatusBarTicker(platform::Clock& clock) : clock_(clock) {}
 
 StatusBarTicker::~StatusBarTicker() {
-    Stop();
+    stop();
     delete band_;
     delete receiver_;
 }
 
-void StatusBarTicker::Init(QWidget* parent, int ctrlId, const QUrl& url,
+void StatusBarTicker::init(QWidget* parent, int ctrlId, const QUrl& url,
                            std::vector<std::string> keys, platform::ColorRef textColour,
                            platform::ColorRef bandColour) {
     if (thread_) return;
@@ -49,17 +49,17 @@ void StatusBarTicker::Init(QWidget* parent, int ctrlId, const QUrl& url,
     error_.clear();
 }
 
-void StatusBarTicker::Start() {
+void StatusBarTicker::start() {
     if (receiver_) return;
     receiver_ = new QObject;
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        QObject::connect(app, &QCoreApplication::aboutToQuit, receiver_, [this] { Stop(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, receiver_, [this] { stop(); });
     }
-    thread_ = QThread::create([this] { TickerThread(); });
+    thread_ = QThread::create([this] { tickerThread(); });
     thread_->start();
 }
 
-void StatusBarTicker::Stop() {
+void StatusBarTicker::stop() {
     if (!thread_) return;
     thread_->requestInterruption();
     thread_->quit();
@@ -68,59 +68,59 @@ void StatusBarTicker::Stop() {
     thread_ = nullptr;
 }
 
-std::string StatusBarTicker::LastError() const {
+std::string StatusBarTicker::lastError() const {
     std::lock_guard lock(errorLock_);
     return error_;
 }
 
-void StatusBarTicker::SetError(const char* reason) {
+void StatusBarTicker::setError(const char* reason) {
     std::lock_guard lock(errorLock_);
     error_ = reason;
 }
 
-void StatusBarTicker::TickerThread() {
+void StatusBarTicker::tickerThread() {
     QByteArray body;
     switch (downloadToMemory(url_, kMaxFileBytes, kDownloadTimeoutMs, body)) {
         case DownloadResult::Done:
             break;
         case DownloadResult::Failed:
-            SetError("Failed to download ticker file");
+            setError("Failed to download ticker file");
             return;
         case DownloadResult::TooLarge:
-            SetError("Failed to open ticker file");
+            setError("Failed to open ticker file");
             return;
         case DownloadResult::Stopped:
             return;
     }
     std::vector<TickerItem> items;
-    ParseTickerFile(std::string_view(body.constData(), static_cast<std::size_t>(body.size())),
+    parseTickerFile(std::string_view(body.constData(), static_cast<std::size_t>(body.size())),
                     items);
     if (items.empty()) {
-        SetError("Ticker file is empty");
+        setError("Ticker file is empty");
         return;
     }
     // Working the items' windows out takes long for a file of many items: it is done here.
     std::vector<TickerWindow> windows;
     windows.reserve(items.size());
-    for (const TickerItem& item : items) windows.push_back(WindowOf(item));
+    for (const TickerItem& item : items) windows.push_back(windowOf(item));
     // Widgets belong to the user-interface thread: the band is made there.
     QMetaObject::invokeMethod(
         receiver_,
         [this, items = std::move(items), windows = std::move(windows)]() mutable {
-            CreateBand(std::move(items), std::move(windows));
+            createBand(std::move(items), std::move(windows));
         },
         Qt::QueuedConnection);
 }
 
-void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows) {
+void StatusBarTicker::createBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows) {
     QWidget* control =
         parentWindow_ ? parentWindow_->findChild<QWidget*>(QString::number(controlId_)) : nullptr;
     if (!control) {
-        SetError("Wrong resource ID or window handle");
+        setError("Wrong resource ID or window handle");
         return;
     }
     if (control->geometry().isEmpty()) {
-        SetError("Failed to get size of the status bar");
+        setError("Failed to get size of the status bar");
         return;
     }
     // The place may lie outside the window for now, below a collapsed main window: the band
@@ -132,7 +132,7 @@ void StatusBarTicker::CreateBand(std::vector<TickerItem> items, std::vector<Tick
 
 QUrl tickerAddress(const ProgramPlace& place) {
     const QUrl configured(
-        QString::fromStdString(CConfig(place).GetString("NEWS", "TickerUrl:", "")),
+        QString::fromStdString(CConfig(place).getString("NEWS", "TickerUrl:", "")),
         QUrl::StrictMode);
     return isAcceptedTickerUrl(configured) ? configured : defaultTickerUrl();
 }

@@ -35,24 +35,24 @@ class StatusBarTicker {
 
     // The band goes over the child of `parent` whose object name is `ctrlId` in decimal. Ignored
     // while the ticker runs.
-    void Init(QWidget* parent, int ctrlId, const QUrl& url, std::vector<std::string> keys,
+    void init(QWidget* parent, int ctrlId, const QUrl& url, std::vector<std::string> keys,
               platform::ColorRef textColour, platform::ColorRef bandColour);
     // Starts the download on the ticker's thread and returns at once. Call on the user-interface
     // thread; later calls do nothing.
-    void Start();
+    void start();
     // Ends the download if it still runs and waits for the thread, which then ends at once. The
     // band, if any, stays. Also done when the application is about to quit.
-    void Stop();
+    void stop();
 
     // Why the ticker stopped; empty unless it failed.
-    std::string LastError() const;
+    std::string lastError() const;
     // The band while it exists.
-    TickerBand* Band() const { return band_; }
+    TickerBand* band() const { return band_; }
 
   private:
-    void TickerThread();
-    void CreateBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
-    void SetError(const char* reason);
+    void tickerThread();
+    void createBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
+    void setError(const char* reason);
 
     platform::Clock& clock_;
     QPointer<QWidget> parentWindow_;

@@ -26,7 +26,7 @@ TickerBand::TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rec
       textColour_(textColour),
       backColour_(bandColour) {
     setGeometry(rect);
-    SelectText(items_, windows_, keys_, 0, clock_.calendarTime(), text_);
+    selectText(items_, windows_, keys_, 0, clock_.calendarTime(), text_);
     shown_ = text_;
     // A band with nothing to show stays hidden, also when its parent is shown later.
     if (text_.empty()) {
@@ -65,13 +65,13 @@ std::size_t TickerBand::fittingCharacters() const {
     return static_cast<std::size_t>(low);
 }
 
-void TickerBand::OnScrollTimer() {
-    shown_ = ScrollText(text_, fittingCharacters(), scroll_);
+void TickerBand::onScrollTimer() {
+    shown_ = scrollText(text_, fittingCharacters(), scroll_);
     update();
 }
 
-void TickerBand::OnSelectTimer() {
-    SelectText(items_, windows_, keys_, elapsed_, clock_.calendarTime(), text_);
+void TickerBand::onSelectTimer() {
+    selectText(items_, windows_, keys_, elapsed_, clock_.calendarTime(), text_);
     ++elapsed_;
     if (text_.empty()) {
         scrollTimer_.stop();
@@ -91,9 +91,9 @@ void TickerBand::paintEvent(QPaintEvent*) {
 
 void TickerBand::timerEvent(QTimerEvent* event) {
     if (event->timerId() == scrollTimer_.timerId()) {
-        OnScrollTimer();
+        onScrollTimer();
     } else if (event->timerId() == selectTimer_.timerId()) {
-        OnSelectTimer();
+        onSelectTimer();
     } else {
         QWidget::timerEvent(event);
     }

@@ -22,7 +22,7 @@ class TickerBand : public QWidget {
 
     // Placed at `rect` (parent coordinates); shown at once when an item is due now, otherwise
     // it stays hidden and goes at the first re-selection. `windows` are the items' windows
-    // (WindowOf), worked out beforehand away from the interface thread. The items due are
+    // (windowOf), worked out beforehand away from the interface thread. The items due are
     // those of the calendar time of `clock`, which outlives the band.
     TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rect,
                std::vector<TickerItem> items, std::vector<TickerWindow> windows,
@@ -34,9 +34,9 @@ class TickerBand : public QWidget {
     const std::string& shownText() const { return shown_; }
 
     // The 150 ms step: moves a text that does not fit one character on, then repaints.
-    void OnScrollTimer();
+    void onScrollTimer();
     // The one-second step: selects the due items again; the band deletes itself when none is.
-    void OnSelectTimer();
+    void onSelectTimer();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -118,7 +118,7 @@ bool isDue(const TickerItem& item, const TickerWindow& window, const std::vector
 
 }  // namespace
 
-bool ParseTickerFile(std::string_view file, std::vector<TickerItem>& items) {
+bool parseTickerFile(std::string_view file, std::vector<TickerItem>& items) {
     const std::size_t nul = file.find('\0');
     if (nul != std::string_view::npos) file = file.substr(0, nul);
     const auto lines = nonEmptyLines(file);
@@ -134,19 +134,19 @@ bool ParseTickerFile(std::string_view file, std::vector<TickerItem>& items) {
     return true;
 }
 
-TickerWindow WindowOf(const TickerItem& item) {
+TickerWindow windowOf(const TickerItem& item) {
     return {toCalendar(item.startTime), toCalendar(item.endTime)};
 }
 
-void SelectText(const std::vector<TickerItem>& items, const std::vector<std::string>& keys,
+void selectText(const std::vector<TickerItem>& items, const std::vector<std::string>& keys,
                 int elapsed, std::int64_t now, std::string& out) {
     std::vector<TickerWindow> windows;
     windows.reserve(items.size());
-    for (const auto& item : items) windows.push_back(WindowOf(item));
-    SelectText(items, windows, keys, elapsed, now, out);
+    for (const auto& item : items) windows.push_back(windowOf(item));
+    selectText(items, windows, keys, elapsed, now, out);
 }
 
-void SelectText(const std::vector<TickerItem>& items, const std::vector<TickerWindow>& windows,
+void selectText(const std::vector<TickerItem>& items, const std::vector<TickerWindow>& windows,
                 const std::vector<std::string>& keys, int elapsed, std::int64_t now,
                 std::string& out) {
     out.clear();
@@ -157,7 +157,7 @@ void SelectText(const std::vector<TickerItem>& items, const std::vector<TickerWi
     }
 }
 
-std::string ScrollText(const std::string& text, std::size_t fit, std::size_t& position) {
+std::string scrollText(const std::string& text, std::size_t fit, std::size_t& position) {
     if (fit >= text.size()) return text;
     if (position > text.size()) position = 0;
     std::string shown = text.substr(position);

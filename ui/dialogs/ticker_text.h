@@ -22,27 +22,27 @@ struct TickerItem {
 // groups of five lines (start, end, seconds, key, text) appended to `items` in file order; a
 // NUL byte ends the text and a last short group is ignored. Returns false when a date-time line
 // has neither a space nor a '-' (reading stops there; earlier items stay).
-bool ParseTickerFile(std::string_view file, std::vector<TickerItem>& items);
+bool parseTickerFile(std::string_view file, std::vector<TickerItem>& items);
 
 // When an item may show, as calendar times; the local zone's rules decide daylight saving.
 struct TickerWindow {
     std::int64_t start = 0;
     std::int64_t end = 0;
 };
-TickerWindow WindowOf(const TickerItem& item);
+TickerWindow windowOf(const TickerItem& item);
 
 // Fills `out` with the texts of the items due at calendar time `now`: key among `keys` (exact
 // case), start <= now <= end, and `elapsed` below the item's seconds; joined by " ... ".
-void SelectText(const std::vector<TickerItem>& items, const std::vector<std::string>& keys,
+void selectText(const std::vector<TickerItem>& items, const std::vector<std::string>& keys,
                 int elapsed, std::int64_t now, std::string& out);
 // The same with the items' windows worked out once beforehand: windows[i] is items[i]'s.
-void SelectText(const std::vector<TickerItem>& items, const std::vector<TickerWindow>& windows,
+void selectText(const std::vector<TickerItem>& items, const std::vector<TickerWindow>& windows,
                 const std::vector<std::string>& keys, int elapsed, std::int64_t now,
                 std::string& out);
 
 // One scrolling step of a text of which only `fit` leading characters fit into the band:
 // returns what to draw and moves `position` on by one character, restarting at the end. The
 // start of the text follows its end after " ... ". A text that fits is returned as it is.
-std::string ScrollText(const std::string& text, std::size_t fit, std::size_t& position);
+std::string scrollText(const std::string& text, std::size_t fit, std::size_t& position);
 
 }  // namespace brisquel

@@ -22,8 +22,8 @@ TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
     test::RecordingOpener opener;
     CAboutDlg dialog(opener);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Brisquel"));
-    const QRect website = dialog.WebsiteArea();
-    const QRect contact = dialog.ContactArea();
+    const QRect website = dialog.websiteArea();
+    const QRect contact = dialog.contactArea();
     ASSERT_FALSE(website.intersects(contact));
     const QUrl site = makerSite();
     const QUrl support = makerPage(QStringLiteral("/contact-support.php"));

@@ -50,7 +50,7 @@ class OptionsDialog : public ::testing::Test {
 
     QTemporaryDir folder;
     Settings settings;
-    const SoundIcons icons = LoadSoundIcons();
+    const SoundIcons icons = loadSoundIcons();
 };
 
 TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTheDefault) {
@@ -58,34 +58,34 @@ TEST_F(OptionsDialog, SpeedOutsideRangeIsRepairedToTheDefault) {
         int stored;
         int shown;
     };
-    const int byDefault = Settings{}.PlaySpeed;
+    const int byDefault = Settings{}.playSpeed;
     for (const Case c :
          {Case{kFastestPlaySpeed - 1, byDefault}, Case{kSlowestPlaySpeed + 1, byDefault},
           Case{-5, byDefault}, Case{kSlowestPlaySpeed, kSlowestPlaySpeed},
           Case{kFastestPlaySpeed, kFastestPlaySpeed}}) {
         SCOPED_TRACE(c.stored);
-        settings.PlaySpeed = c.stored;
+        settings.playSpeed = c.stored;
         CProgramOptions dialog(settings, icons, place());
-        EXPECT_EQ(dialog.sliderSpeed_->value(), c.shown);
+        EXPECT_EQ(dialog.speedSlider()->value(), c.shown);
         EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
                   QStringLiteral("Play Speed        %1  ").arg(c.shown));
         dialog.reject();
-        EXPECT_EQ(settings.PlaySpeed, c.shown);
+        EXPECT_EQ(settings.playSpeed, c.shown);
     }
     EXPECT_FALSE(iniExists());
 }
 
 TEST_F(OptionsDialog, SliderRewritesTheCaption) {
     CProgramOptions dialog(settings, icons, place());
-    dialog.sliderSpeed_->setValue(7);
+    dialog.speedSlider()->setValue(7);
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(), QStringLiteral("Play Speed        7  "));
 }
 
 TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
-    settings.PlayTime = 2;
+    settings.playTime = 2;
     CProgramOptions dialog(settings, icons, place());
     auto* again = control<QCheckBox>(dialog, 1042);
-    auto* time = dialog.comboPlayTime_;
+    auto* time = dialog.playTimeCombo();
     ASSERT_TRUE(again->isChecked());
     EXPECT_EQ(time->currentIndex(), 2);
     EXPECT_TRUE(time->isEnabled());
@@ -101,25 +101,25 @@ TEST_F(OptionsDialog, PlayAgainAndPlayTimeKeepEachOtherConsistent) {
     time->setCurrentIndex(2);
     emit time->activated(2);
     EXPECT_TRUE(again->isChecked());
-    EXPECT_TRUE(dialog.alwaysPlayAgain_);
+    EXPECT_TRUE(dialog.alwaysPlayAgain());
 }
 
 TEST_F(OptionsDialog, PlayTimeOffWhenLoadedDisablesTheList) {
-    settings.AlwaysPlayAgain = false;
-    settings.PlayTime = 6;
+    settings.alwaysPlayAgain = false;
+    settings.playTime = 6;
     CProgramOptions dialog(settings, icons, place());
-    EXPECT_FALSE(dialog.comboPlayTime_->isEnabled());
-    EXPECT_EQ(dialog.comboPlayTime_->currentIndex(), 6);
+    EXPECT_FALSE(dialog.playTimeCombo()->isEnabled());
+    EXPECT_EQ(dialog.playTimeCombo()->currentIndex(), 6);
 }
 
 TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
     CProgramOptions dialog(settings, icons, place());
     auto* startup = control<QCheckBox>(dialog, 1047);
-    const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.btnPlaySound_,
-                              dialog.btnBrowse_};
+    const QWidget* sound[] = {control<QLineEdit>(dialog, 1040), dialog.playSoundButton(),
+                              dialog.browseButton()};
     for (const QWidget* w : sound) EXPECT_FALSE(w->isEnabled());
-    EXPECT_FALSE(dialog.btnPlaySound_->icon().isNull());
-    EXPECT_FALSE(dialog.btnBrowse_->icon().isNull());
+    EXPECT_FALSE(dialog.playSoundButton()->icon().isNull());
+    EXPECT_FALSE(dialog.browseButton()->icon().isNull());
     startup->click();
     for (const QWidget* w : sound) EXPECT_TRUE(w->isEnabled());
     startup->click();
@@ -128,48 +128,48 @@ TEST_F(OptionsDialog, SoundControlsFollowTheStartupBox) {
 }
 
 TEST_F(OptionsDialog, DefaultThenCancelWritesNothing) {
-    settings.PlaySpeed = 9;
-    settings.AlwaysHint = false;
-    settings.SoundFile = "mine.wav";
+    settings.playSpeed = 9;
+    settings.alwaysHint = false;
+    settings.soundFile = "mine.wav";
     CProgramOptions dialog(settings, icons, place());
     control<QPushButton>(dialog, 1161)->click();
     const Settings defaults;
-    EXPECT_EQ(dialog.sliderSpeed_->value(), defaults.PlaySpeed);
-    EXPECT_EQ(control<QCheckBox>(dialog, 1044)->isChecked(), defaults.AlwaysHint);
-    EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QString::fromStdString(defaults.SoundFile));
+    EXPECT_EQ(dialog.speedSlider()->value(), defaults.playSpeed);
+    EXPECT_EQ(control<QCheckBox>(dialog, 1044)->isChecked(), defaults.alwaysHint);
+    EXPECT_EQ(control<QLineEdit>(dialog, 1040)->text(), QString::fromStdString(defaults.soundFile));
     EXPECT_EQ(control<QGroupBox>(dialog, 1001)->title(),
-              QStringLiteral("Play Speed        %1  ").arg(defaults.PlaySpeed));
+              QStringLiteral("Play Speed        %1  ").arg(defaults.playSpeed));
     control<QPushButton>(dialog, 2)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(iniExists());
-    EXPECT_EQ(settings.PlaySpeed, 9);
-    EXPECT_FALSE(settings.AlwaysHint);
+    EXPECT_EQ(settings.playSpeed, 9);
+    EXPECT_FALSE(settings.alwaysHint);
 }
 
 TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
     CProgramOptions dialog(settings, icons, place());
-    dialog.sliderSpeed_->setValue(7);
+    dialog.speedSlider()->setValue(7);
     control<QCheckBox>(dialog, 1044)->click();  // always hint off
     control<QCheckBox>(dialog, 1263)->click();  // minimize to tray on
     control<QCheckBox>(dialog, 1047)->click();  // play sound on start on
     control<QLineEdit>(dialog, 1040)->setText(QStringLiteral("sounds/start.wav"));
-    dialog.comboPlayTime_->setCurrentIndex(3);
-    emit dialog.comboPlayTime_->activated(3);
+    dialog.playTimeCombo()->setCurrentIndex(3);
+    emit dialog.playTimeCombo()->activated(3);
     control<QPushButton>(dialog, 1)->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     // The dialog never changes the settings it was given; the main window reloads them.
-    EXPECT_EQ(settings.PlaySpeed, Settings{}.PlaySpeed);
+    EXPECT_EQ(settings.playSpeed, Settings{}.playSpeed);
 
     const CConfig config(place());
-    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", -1), 7);
-    EXPECT_EQ(config.GetInt("GENERAL", "AlwaysHint:", -1), 0);
-    EXPECT_EQ(config.GetInt("GENERAL", "MinimizeToTray:", -1), 1);
-    EXPECT_EQ(config.GetInt("GENERAL", "AlwaysOnTop:", -1), 1);
-    EXPECT_EQ(config.GetInt("AUTO-PLAY", "AlwaysPlayAgain:", -1), 1);
-    EXPECT_EQ(config.GetInt("AUTO-PLAY", "PlayTime:", -1), 3);
-    EXPECT_EQ(config.GetInt("SOUND", "PlaySoundOnStart2:", -1), 1);
-    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "?"), "sounds/start.wav");
+    EXPECT_EQ(config.getInt("SPEED", "PlaySpeed:", -1), 7);
+    EXPECT_EQ(config.getInt("GENERAL", "AlwaysHint:", -1), 0);
+    EXPECT_EQ(config.getInt("GENERAL", "MinimizeToTray:", -1), 1);
+    EXPECT_EQ(config.getInt("GENERAL", "AlwaysOnTop:", -1), 1);
+    EXPECT_EQ(config.getInt("AUTO-PLAY", "AlwaysPlayAgain:", -1), 1);
+    EXPECT_EQ(config.getInt("AUTO-PLAY", "PlayTime:", -1), 3);
+    EXPECT_EQ(config.getInt("SOUND", "PlaySoundOnStart2:", -1), 1);
+    EXPECT_EQ(config.getString("SOUND", "SoundFile:", "?"), "sounds/start.wav");
 
     std::ifstream in(config.path());
     std::stringstream text;
@@ -185,18 +185,18 @@ TEST_F(OptionsDialog, OkWritesAllEightKeysInOrder) {
         at = next;
     }
 
-    settings = LoadSettings(place());
-    EXPECT_EQ(settings.PlaySpeed, 7);
-    EXPECT_FALSE(settings.AlwaysHint);
-    EXPECT_TRUE(settings.MinimizeToTray);
-    EXPECT_EQ(settings.PlayTime, 3);
-    EXPECT_TRUE(settings.PlaySoundOnStart);
+    settings = loadSettings(place());
+    EXPECT_EQ(settings.playSpeed, 7);
+    EXPECT_FALSE(settings.alwaysHint);
+    EXPECT_TRUE(settings.minimizeToTray);
+    EXPECT_EQ(settings.playTime, 3);
+    EXPECT_TRUE(settings.playSoundOnStart);
 }
 
 TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
     for (const bool stored : {false, true}) {
         SCOPED_TRACE(stored);
-        settings.SmartPlay = stored;
+        settings.smartPlay = stored;
         CProgramOptions dialog(settings, icons, place());
         auto* fromMemory = control<QCheckBox>(dialog, 1048);
         EXPECT_EQ(fromMemory->text(), QStringLiteral("Play from memory"));
@@ -207,10 +207,10 @@ TEST_F(OptionsDialog, PlayFromMemoryLoadsSavesAndDefaults) {
         control<QPushButton>(dialog, 1)->click();
 
         const CConfig config(place());
-        EXPECT_EQ(config.GetInt("AUTO-PLAY", "SmartPlay:", -1), stored ? 1 : 0);
-        settings.SmartPlay = !stored;
-        settings = LoadSettings(place());
-        EXPECT_EQ(settings.SmartPlay, stored);
+        EXPECT_EQ(config.getInt("AUTO-PLAY", "SmartPlay:", -1), stored ? 1 : 0);
+        settings.smartPlay = !stored;
+        settings = loadSettings(place());
+        EXPECT_EQ(settings.smartPlay, stored);
     }
 }
 
@@ -335,7 +335,7 @@ TEST_F(OptionsDialog, OkThatCannotSaveKeepsTheOldFileAndTellsTheUser) {
         SCOPED_TRACE(kind == WriteFault::Kind::ReadOnlyFolder ? "read-only folder" : "full disk");
         std::ofstream(folder.filePath(QStringLiteral("Zentorra.ini")).toStdString()) << old;
         CProgramOptions dialog(settings, icons, place());
-        dialog.sliderSpeed_->setValue(9);
+        dialog.speedSlider()->setValue(9);
 
         // The message box is answered as a user would: read, then closed with its button.
         QString told;

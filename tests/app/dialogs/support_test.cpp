@@ -26,9 +26,9 @@ BugReportDialog* openBugReport() {
 
 TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
     test::RecordingOpener opener;
-    RequestAFeature(opener);
-    Forum(opener);
-    HelpFile(opener, ProgramFolder());
+    requestAFeature(opener);
+    forum(opener);
+    helpFile(opener, programFolder());
     ASSERT_EQ(opener.opened.size(), 3u);
     EXPECT_EQ(opener.opened[0].host(), makerSite().host());
     EXPECT_EQ(opener.opened[1].host(), makerSite().host());
@@ -51,8 +51,8 @@ TEST(SupportLibrary, GuideBesideTheProgramComesFirst) {
 
 TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
     Settings settings;
-    settings.PlaySpeed = 7;
-    settings.SoundFile = "chime.wav";
+    settings.playSpeed = 7;
+    settings.soundFile = "chime.wav";
     BugReporter reporter;
     EXPECT_FALSE(reporter.isOpen());
 

@@ -126,10 +126,10 @@ TEST(TickerFaults, FileSentByteByByteStillShows) {
     MainWindow main;
     platform::SystemClock clock;
     StatusBarTicker ticker(clock);
-    ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker.Start();
-    ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 15'000)) << ticker.LastError();
-    EXPECT_EQ(ticker.Band()->text(), "Slow news");
+    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
+    ASSERT_TRUE(waitUntil([&] { return ticker.band() != nullptr; }, 15'000)) << ticker.lastError();
+    EXPECT_EQ(ticker.band()->text(), "Slow news");
     EXPECT_EQ(server.sent(), file.size());
 }
 
@@ -138,10 +138,10 @@ TEST(TickerFaults, EndlessTrickleNeverHoldsUpTheEnd) {
     MainWindow main;
     platform::SystemClock systemClock;
     auto ticker = std::make_unique<StatusBarTicker>(systemClock);
-    ticker->Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker->Start();
+    ticker->init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker->start();
     ASSERT_TRUE(waitUntil([&] { return server.sent() >= 50; }, 10'000));
-    EXPECT_EQ(ticker->Band(), nullptr);
+    EXPECT_EQ(ticker->band(), nullptr);
 
     QElapsedTimer clock;
     clock.start();
@@ -156,11 +156,11 @@ TEST(TickerFaults, EndlessBodyIsRefusedWithBoundedMemory) {
     MainWindow main;
     platform::SystemClock clock;
     StatusBarTicker ticker(clock);
-    ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker.Start();
-    ASSERT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 15'000));
-    EXPECT_EQ(ticker.LastError(), "Failed to open ticker file");
-    EXPECT_EQ(ticker.Band(), nullptr);
+    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
+    ASSERT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 15'000));
+    EXPECT_EQ(ticker.lastError(), "Failed to open ticker file");
+    EXPECT_EQ(ticker.band(), nullptr);
     // The reader hung up: the server stops well short of its own limit.
     EXPECT_TRUE(waitUntil([&] { return server.finished(); }, 5'000));
     EXPECT_LT(server.sent(), qint64{64} << 20);
@@ -174,10 +174,10 @@ TEST(TickerFaults, NulBytesAndInvalidUtf8ShowWhatTheyCan) {
     MainWindow main;
     platform::SystemClock clock;
     StatusBarTicker ticker(clock);
-    ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker.Start();
-    ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 15'000)) << ticker.LastError();
-    QPointer<TickerBand> band = ticker.Band();
+    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
+    ASSERT_TRUE(waitUntil([&] { return ticker.band() != nullptr; }, 15'000)) << ticker.lastError();
+    QPointer<TickerBand> band = ticker.band();
     // The bytes up to the NUL, as sent; the band draws them with replacement characters.
     EXPECT_EQ(band->text(), text.toStdString());
     const QPixmap drawn = band->grab();

@@ -59,31 +59,31 @@ TEST(StatusBarTicker, ShowsScrollsAndRemovesTheBand) {
     MainWindow main;
     HandOverClock clock;
     StatusBarTicker ticker(clock);
-    ticker.Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker.Start();
+    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
 
-    ASSERT_TRUE(waitUntil([&] { return ticker.Band() != nullptr; }, 10'000)) << ticker.LastError();
-    QPointer<TickerBand> band = ticker.Band();
+    ASSERT_TRUE(waitUntil([&] { return ticker.band() != nullptr; }, 10'000)) << ticker.lastError();
+    QPointer<TickerBand> band = ticker.band();
     const std::string text = "News that is far too long for the band ... Second";
     EXPECT_EQ(band->text(), text);
     EXPECT_EQ(band->geometry(), QRect(225, 383, 71, 14));
     EXPECT_FALSE(band->isHidden());
-    EXPECT_EQ(ticker.LastError(), "");
+    EXPECT_EQ(ticker.lastError(), "");
 
     // From here the band's steps are driven by hand, on the virtual clock, with no events
     // processed, so its own timers cannot step in; a few steps of those may have run before the
     // band was seen. The long text moves one character a step.
     platform::VirtualClock virtualClock{0, 1'700'000'000};
     clock.target = &virtualClock;
-    band->OnScrollTimer();
+    band->onScrollTimer();
     const std::string first = band->shownText();
     EXPECT_TRUE(text.ends_with(first)) << first;
-    band->OnScrollTimer();
+    band->onScrollTimer();
     EXPECT_EQ(band->shownText(), first.substr(1));
 
     // Both items last one second: the band goes at the second selection at the latest.
     const auto select = [&] {
-        band->OnSelectTimer();
+        band->onSelectTimer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     select();
@@ -129,12 +129,12 @@ TEST(StatusBarTicker, ReportsEachFailure) {
         MainWindow main(c.place);
         platform::SystemClock clock;
         StatusBarTicker ticker(clock);
-        ticker.Init(c.withParent ? &main.window : nullptr, c.controlId, server.url(), kKeys,
+        ticker.init(c.withParent ? &main.window : nullptr, c.controlId, server.url(), kKeys,
                     0xFFFFFF, 0x0000FF);
-        ticker.Start();
-        EXPECT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 10'000));
-        EXPECT_EQ(ticker.LastError(), c.error);
-        EXPECT_EQ(ticker.Band(), nullptr);
+        ticker.start();
+        EXPECT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 10'000));
+        EXPECT_EQ(ticker.lastError(), c.error);
+        EXPECT_EQ(ticker.band(), nullptr);
     }
 }
 
@@ -142,10 +142,10 @@ TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
     MainWindow main;
     platform::SystemClock systemClock;
     StatusBarTicker ticker(systemClock);
-    ticker.Init(&main.window, kBandId, test::refusedUrl(), kKeys, 0xFFFFFF, 0x0000FF);
-    ticker.Start();
-    EXPECT_TRUE(waitUntil([&] { return !ticker.LastError().empty(); }, 10'000));
-    EXPECT_EQ(ticker.LastError(), "Failed to download ticker file");
+    ticker.init(&main.window, kBandId, test::refusedUrl(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
+    EXPECT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 10'000));
+    EXPECT_EQ(ticker.lastError(), "Failed to download ticker file");
 }
 
 TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
@@ -153,19 +153,19 @@ TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
     MainWindow main;
     platform::SystemClock systemClock;
     auto ticker = std::make_unique<StatusBarTicker>(systemClock);
-    ticker->Init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    ticker->init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
 
     QElapsedTimer clock;
     clock.start();
-    ticker->Start();
+    ticker->start();
     // The window's own events keep flowing while the download hangs.
     int ticks = 0;
     QTimer beat;
     QObject::connect(&beat, &QTimer::timeout, [&] { ++ticks; });
     beat.start(10);
     EXPECT_TRUE(waitUntil([&] { return ticks >= 20; }, 5'000));
-    EXPECT_EQ(ticker->Band(), nullptr);
-    EXPECT_EQ(ticker->LastError(), "");
+    EXPECT_EQ(ticker->band(), nullptr);
+    EXPECT_EQ(ticker->lastError(), "");
 
     ticker.reset();
     EXPECT_LT(clock.elapsed(), StatusBarTicker::kDownloadTimeoutMs / 3);
@@ -194,7 +194,7 @@ TEST(StatusBarTicker, AddressComesFromTheSettingsFileWhenSecureOrOnThisMachine) 
     const ProgramPlace place(folder.path().toStdString());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.configured);
-        CConfig(place).WriteString("NEWS", "TickerUrl:", c.configured);
+        CConfig(place).writeString("NEWS", "TickerUrl:", c.configured);
         const QUrl address = tickerAddress(place);
         EXPECT_EQ(address, c.taken ? QUrl(QString::fromLatin1(c.configured)) : defaultTickerUrl());
     }
@@ -208,9 +208,9 @@ class TickerBandSteps : public ::testing::Test {
   protected:
     std::unique_ptr<TickerBand> makeBand(const std::string& file, int width = 71) {
         std::vector<TickerItem> items;
-        ParseTickerFile(file, items);
+        parseTickerFile(file, items);
         std::vector<TickerWindow> windows;
-        for (const TickerItem& item : items) windows.push_back(WindowOf(item));
+        for (const TickerItem& item : items) windows.push_back(windowOf(item));
         return std::make_unique<TickerBand>(&window, clock, QRect(0, 0, width, 14), items, windows,
                                             kKeys, Qt::white, Qt::red);
     }
@@ -229,11 +229,11 @@ TEST_F(TickerBandSteps, ItemWithThreeSecondsLeavesAtTheFourthTick) {
     QPointer<TickerBand> band = owned.release();
     EXPECT_FALSE(band->isHidden());
     for (int tick = 1; tick <= 3; ++tick) {
-        band->OnSelectTimer();
+        band->onSelectTimer();
         ASSERT_FALSE(gone(band)) << "tick " << tick;
         EXPECT_EQ(band->text(), "three");
     }
-    band->OnSelectTimer();
+    band->onSelectTimer();
     EXPECT_TRUE(gone(band));
 }
 
@@ -241,7 +241,7 @@ TEST_F(TickerBandSteps, NothingDueKeepsTheBandHiddenUntilItGoes) {
     auto owned = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n0\nALL\nnever\n");
     QPointer<TickerBand> band = owned.release();
     EXPECT_TRUE(band->isHidden());
-    band->OnSelectTimer();
+    band->onSelectTimer();
     EXPECT_TRUE(gone(band));
 }
 
@@ -257,7 +257,7 @@ TEST_F(TickerBandSteps, ExpiredItemLeavesAtTheNextTick) {
     QPointer<TickerBand> band = owned.release();
     EXPECT_EQ(band->text(), "stays ... ends");
     clock.advance(120'000);
-    band->OnSelectTimer();
+    band->onSelectTimer();
     ASSERT_FALSE(gone(band));
     EXPECT_EQ(band->text(), "stays");
 }
@@ -271,7 +271,7 @@ TEST_F(TickerBandSteps, NarrowBandScrollsBothItemsInTurn) {
     ASSERT_EQ(band->text(), text);
     std::vector<std::string> shown;
     for (std::size_t i = 0; i <= text.size(); ++i) {
-        band->OnScrollTimer();
+        band->onScrollTimer();
         shown.push_back(band->shownText());
     }
     EXPECT_EQ(shown[0], text);
@@ -282,8 +282,8 @@ TEST_F(TickerBandSteps, NarrowBandScrollsBothItemsInTurn) {
 
 TEST_F(TickerBandSteps, WideBandStandsStill) {
     auto band = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nhi\n", 300);
-    band->OnScrollTimer();
-    band->OnScrollTimer();
+    band->onScrollTimer();
+    band->onScrollTimer();
     EXPECT_EQ(band->shownText(), "hi");
 }
 
@@ -293,13 +293,13 @@ TEST_F(TickerBandSteps, ShorterTextRestartsTheScroll) {
         "1/1/2000 1:00\n1/1/2099 1:00\n9\nALL\nthe longer item that goes on\n",
         20);
     QPointer<TickerBand> band = owned.release();
-    for (int i = 0; i < 35; ++i) band->OnScrollTimer();
-    band->OnSelectTimer();
-    band->OnSelectTimer();
-    band->OnSelectTimer();
+    for (int i = 0; i < 35; ++i) band->onScrollTimer();
+    band->onSelectTimer();
+    band->onSelectTimer();
+    band->onSelectTimer();
     ASSERT_FALSE(gone(band));
     ASSERT_EQ(band->text(), "the longer item that goes on");
-    band->OnScrollTimer();
+    band->onScrollTimer();
     EXPECT_EQ(band->shownText(), "the longer item that goes on");
 }
 

@@ -80,7 +80,7 @@ TEST(TickerFile, ParsesGroupsOfFiveLines) {
     for (const auto& c : parseCases()) {
         SCOPED_TRACE(c.name);
         std::vector<TickerItem> items;
-        EXPECT_EQ(ParseTickerFile(c.file, items), c.result);
+        EXPECT_EQ(parseTickerFile(c.file, items), c.result);
         ASSERT_EQ(items.size(), c.items.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
             EXPECT_EQ(items[i].startTime.tm_hour, c.items[i].startHour);
@@ -94,7 +94,7 @@ TEST(TickerFile, ParsesGroupsOfFiveLines) {
 
 TEST(TickerFile, ReadsTheWholeDateTime) {
     std::vector<TickerItem> items;
-    ASSERT_TRUE(ParseTickerFile("12/24/2019 9:30 PM\n1/5/2020 9:30 AM\n3\nALL\nt\n", items));
+    ASSERT_TRUE(parseTickerFile("12/24/2019 9:30 PM\n1/5/2020 9:30 AM\n3\nALL\nt\n", items));
     ASSERT_EQ(items.size(), 1u);
     const std::tm& start = items[0].startTime;
     EXPECT_EQ(start.tm_year, 119);
@@ -116,14 +116,14 @@ TEST(TickerFile, ExtremeDateNumbersStayWithinRange) {
     std::vector<TickerItem> items;
     const std::string file =
         "-99999999999/1/-99999999999 1:00\n99999999999/1/99999999999 1:00\n0\nALL\nt\n";
-    ASSERT_TRUE(ParseTickerFile(file, items));
+    ASSERT_TRUE(parseTickerFile(file, items));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].startTime.tm_mon, INT_MIN);
     EXPECT_EQ(items[0].startTime.tm_year, INT_MIN);
     EXPECT_EQ(items[0].endTime.tm_mon, INT_MAX - 1);
     EXPECT_EQ(items[0].endTime.tm_year, INT_MAX - 1900);
     std::string shown;
-    SelectText(items, {"ALL"}, 0, 1'700'000'000, shown);
+    selectText(items, {"ALL"}, 0, 1'700'000'000, shown);
 }
 
 std::tm localAt(std::int64_t t) {
@@ -172,7 +172,7 @@ TEST(TickerSelection, KeepsItemsDueNow) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string out = "stale";
-        SelectText(c.items, keys, c.elapsed, now, out);
+        selectText(c.items, keys, c.elapsed, now, out);
         EXPECT_EQ(out, c.expected);
     }
 }
@@ -198,7 +198,7 @@ TEST(TickerScrolling, MovesOneCharacterAndWrapsAround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::size_t position = c.position;
-        EXPECT_EQ(ScrollText(c.text, c.fit, position), c.shown);
+        EXPECT_EQ(scrollText(c.text, c.fit, position), c.shown);
         EXPECT_EQ(position, c.nextPosition);
     }
 }
