@@ -2,7 +2,6 @@
 #include <QSystemTrayIcon>
 
 #include "app/main_window.h"
-#include "app/play_state.h"
 #include "app/support/support_library.h"
 #include "settings/config.h"
 #include "ui/dialogs/about_dialog.h"
@@ -11,53 +10,50 @@
 
 namespace brisquel {
 
-void MainWindow::onShowHint() {
-    if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
-    const std::string status = gameScreen_.readScreenStatus();
-    display_.setStatus(status);
-    updateStats(status);
-    const std::vector<int> codes = engine_.decideActions(status);
-    if (engine_.thinking())
-        arm(kHintWaitTimer, 20);
-    else
-        display_.setHint(codes);
-}
-
-void MainWindow::onPlayHint() {
-    if (!gameScreen_.isReady() || play_.flags.autoPlayRunning || !stepReady_) return;
-    play_.playHintTick = host_.clock.tickCount();
-    play_.flags.playHintMode = true;
-    toggleAutoPlay();
+void MainWindow::run(Command command) {
+    switch (command) {
+        case Command::kProgramOptions:
+            onOptions();
+            break;
+        case Command::kRequestAFeature:
+            requestAFeature(*links_);
+            break;
+        case Command::kPogo:
+            links_->open(gamePage());
+            break;
+        case Command::kAbout:
+            onAbout();
+            break;
+        case Command::kWebsite:
+            forum(*links_);
+            break;
+        case Command::kInstructions:
+            helpFile(*links_, place_.folder());
+            break;
+        case Command::kBugReport:
+            onBugReport();
+            break;
+        case Command::kRestore:
+            onRestore();
+            break;
+        case Command::kExit:
+            close();
+            break;
+    }
 }
 
 void MainWindow::onCollapse() {
-    collapseOffset_ = kCollapseOffset;
-    const int shift = expanded_ ? -kCollapseOffset : kCollapseOffset;
-    for (CBitmapBtn* button : {&btnAutoPlay_, &btnShowHint_, &btnPlayHint_, &btnCollapse_})
-        button->move(button->pos() + QPoint(0, shift));
-    setFixedSize(width(), height() + shift);
-    if (expanded_) {
-        display_.hide();
-        btnShowHint_.setEnabled(false);
-        btnCollapse_.setText(QStringLiteral("Expand"));
-        expanded_ = false;
-    } else {
-        display_.show();
-        btnShowHint_.setEnabled(!play_.flags.autoPlayRunning);
-        btnCollapse_.setText(QStringLiteral("Collapse"));
-        expanded_ = true;
-    }
-    showExpandState(expanded_);
+    const bool expand = !isExpanded();
+    setExpanded(expand);
+    display_.setVisible(expand);
+    showHintButton().setEnabled(expand && !assistant_.autoPlayRunning());
     update();
 }
 
 void MainWindow::onOptions() {
-    CProgramOptions options(settings_, soundIcons_, place_, this);
+    CProgramOptions options(assistant_.settings(), soundIcons_, place_, this);
     if (options.exec() != QDialog::Accepted) return;
-    settings_ = loadSettings(place_);
-    engine_.setPlayFromMemory(settings_.smartPlay);
-    engine_.requestRethink();
-    applyTopmost();
+    assistant_.optionsSaved();
 }
 
 void MainWindow::onRestore() {
@@ -83,15 +79,12 @@ void MainWindow::onAbout() {
     about.exec();
 }
 
-void MainWindow::onPogo() {
-    links_->open(gamePage());
-}
-
 void MainWindow::onBugReport() {
+    screen::GameScreen& screen = assistant_.gameScreen();
     std::string title;
-    if (const auto info = host_.desktop.windowInfo(gameScreen_.gameWindow)) title = info->title;
-    bugReporter_.open("hlpmenu", gameScreen_.gameWindow, title, slotText(0).toStdString(),
-                      settings_, CConfig(place_).path(), this);
+    if (const auto info = host_.desktop.windowInfo(screen.gameWindow)) title = info->title;
+    bugReporter_.open("hlpmenu", screen.gameWindow, title, assistant_.text(TextSlot::kStatusLine),
+                      assistant_.settings(), CConfig(place_).path(), this);
 }
 
 }  // namespace brisquel

@@ -20,27 +20,23 @@ namespace brisquel {
 
 namespace {
 
-constexpr QSize kClientSize{227, 328};
-constexpr QRect kDisplayRect{8, 11, 212, 177};
-constexpr QSize kButtonSize{92, 30};
 constexpr int kTrayWatchMs = 500;
+
+QRect toQRect(const platform::Rect& r) {
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
 
 }  // namespace
 
 MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost* timers,
                        LinkOpener* links, QWidget* parent)
     : CSkinDialog(kSkinId, parent),
-      engine_(game_, host.clock),
-      gameScreen_(game_, host),
-      display_(this),
       host_(host),
       place_(std::move(place)),
-      links_(links ? links : &desktopLinks_) {
-    if (timers == nullptr) {
-        ownTimers_ = std::make_unique<QtTimerHost>();
-        timers = ownTimers_.get();
-    }
-    timers_ = timers;
+      ownTimers_(timers == nullptr ? std::make_unique<QtTimerHost>() : nullptr),
+      links_(links ? links : &desktopLinks_),
+      assistant_(host, place_, timers ? *timers : *ownTimers_, *this),
+      display_(assistant_.panel(), this) {
     icon_ = QIcon(iconPixmap(kIconId));
     setWindowTitle(QString::fromLatin1(kCaption));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -52,48 +48,30 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
     setWindowModality(Qt::WindowModal);
     // The AutoPlay button is a window of its own, so the desktop can tell when the pointer is
     // on it (the held-button guard asks).
-    btnAutoPlay_.setAttribute(Qt::WA_NativeWindow);
+    CSkinDialog::autoPlayButton().setAttribute(Qt::WA_NativeWindow);
     display_.setObjectName(QStringLiteral("1009"));
     tickerPlace_ = new QWidget(this);
     tickerPlace_->setObjectName(QStringLiteral("1010"));
     tickerPlace_->hide();
     buildMenus();
-    connect(&btnAutoPlay_, &QAbstractButton::clicked, this, [this] { toggleAutoPlay(); });
-    connect(&btnShowHint_, &QAbstractButton::clicked, this, [this] { onShowHint(); });
-    connect(&btnPlayHint_, &QAbstractButton::clicked, this, [this] { onPlayHint(); });
-    connect(&btnCollapse_, &QAbstractButton::clicked, this, [this] { onCollapse(); });
+    connect(&CSkinDialog::autoPlayButton(), &QAbstractButton::clicked, this,
+            [this] { assistant_.toggleAutoPlay(); });
+    connect(&showHintButton(), &QAbstractButton::clicked, this, [this] { assistant_.showHint(); });
+    connect(&playHintButton(), &QAbstractButton::clicked, this, [this] { assistant_.playHint(); });
+    connect(&collapseButton(), &QAbstractButton::clicked, this, [this] { onCollapse(); });
 }
 
 MainWindow::~MainWindow() {
-    for (int id : {kHideToTrayTimer, kWatchTimer, kAutoPlayTimer, kPlayTimeTimer, kClockTimer,
-                   kClockEnableTimer, kForegroundTimer, kHintWaitTimer, kStepWaitTimer})
-        kill(id);
     removeTrayIcon();
 }
 
 bool MainWindow::onInitDialog() {
     CSkinDialog::onInitDialog();
     setWindowIcon(icon_);
-    const screen::ScreenPictures& pictures = gameScreen_.pictures;
-    display_.setSources(DisplaySources{
-        &pictures.board, &pictures.boardRect,
-        std::span<const CTransBmp>(pictures.regions.data(), pictures.regions.size()),
-        [this] { return engine_.chosenCard(); }, [this] { return settings_.alwaysHint; }});
     soundIcons_ = loadSoundIcons();
-    gameScreen_.mouse.seed(static_cast<unsigned>(host_.clock.calendarTime()));
-    settings_ = loadSettings(place_);
-    engine_.setPlayFromMemory(settings_.smartPlay);
-    applyTopmost();
-    if (settings_.playSoundOnStart && !settings_.soundFile.empty())
-        playSoundFile(resolveProgramPath(place_.folder(), settings_.soundFile));
-    clockEnabled_ = false;
-    stepReady_ = true;
-    setSlotText(2, "Games: 0", true);
-    gameScreen_.ownWindow = static_cast<platform::WindowHandle>(winId());
+    assistant_.start();
     layoutControls();
     startTicker();
-    arm(kWatchTimer, 500);
-    arm(kClockEnableTimer, 60'000);
     return true;
 }
 
@@ -120,43 +98,39 @@ void MainWindow::layoutControls() {
     // The client area is the skin's size in logical pixels at every resolution: on a
     // high-resolution screen Qt scales the whole window, skin, texts and buttons together, and
     // the texts are sized in pixels, so a raised font resolution cannot push them out of place.
-    const QSize client = kClientSize;
-    const QRect display = kDisplayRect;
-    setFixedSize(client.width(), client.height() + menuHeight);
-    menuBar_->setGeometry(0, 0, client.width(), menuHeight);
+    setFixedSize(layout::kClientWidth, layout::kClientHeight + menuHeight);
+    menuBar_->setGeometry(0, 0, layout::kClientWidth, menuHeight);
     const QPoint top(0, menuHeight);
-    display_.setGeometry(display.translated(top));
-    tickerPlace_->setGeometry(
-        QRect(client.width() - 75, client.height() - 17, 71, 14).translated(top));
-    btnShowHint_.setGeometry(QRect(QPoint(15, 234) + top, kButtonSize));
-    btnPlayHint_.setGeometry(QRect(QPoint(15, 268) + top, kButtonSize));
-    btnAutoPlay_.setGeometry(QRect(QPoint(120, 234) + top, kButtonSize));
-    btnCollapse_.setGeometry(QRect(QPoint(120, 268) + top, kButtonSize));
+    display_.setGeometry(toQRect(layout::kDisplayPanel).translated(top));
+    tickerPlace_->setGeometry(toQRect(layout::kNewsBand).translated(top));
+    const QSize button(layout::kButtonWidth, layout::kButtonHeight);
+    const auto place = [&](CBitmapBtn& b, platform::Point at) {
+        b.setGeometry(QRect(QPoint(at.x, at.y) + top, button));
+    };
+    place(showHintButton(), layout::kShowHintButton);
+    place(playHintButton(), layout::kPlayHintButton);
+    place(CSkinDialog::autoPlayButton(), layout::kAutoPlayButton);
+    place(collapseButton(), layout::kCollapseButton);
 }
 
 void MainWindow::buildMenus() {
     menuBar_ = new QMenuBar(this);
     menuBar_->setNativeMenuBar(false);
-    QMenu* options = menuBar_->addMenu(QStringLiteral("Options"));
-    options->addAction(QStringLiteral("Program options"), this, [this] { onOptions(); });
-    options->addSeparator();
-    options->addAction(QStringLiteral("Request a feature"), [this] { requestAFeature(*links_); });
-    QMenu* rooms = menuBar_->addMenu(QStringLiteral("Rooms"));
-    rooms->addAction(QStringLiteral("Pogo"), this, [this] { onPogo(); });
-    QMenu* help = menuBar_->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About Brisquel"), this, [this] { onAbout(); });
-    help->addSeparator();
-    help->addAction(QStringLiteral("Website"), [this] { forum(*links_); });
-    help->addAction(QStringLiteral("Instructions"), [this] { helpFile(*links_, place_.folder()); });
-    help->addSeparator();
-    help->addAction(QStringLiteral("&Submit a bug report"), this, [this] { onBugReport(); });
-
+    const auto fill = [this](QMenu* menu, const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.isSeparator()) {
+                menu->addSeparator();
+                continue;
+            }
+            const Command command = item.command;
+            menu->addAction(QString::fromStdString(item.label), this,
+                            [this, command] { run(command); });
+        }
+    };
+    for (const Menu& menu : mainMenus())
+        fill(menuBar_->addMenu(QString::fromStdString(menu.title)), menu.items);
     trayMenu_ = new QMenu(this);
-    trayMenu_->addAction(QStringLiteral("Restore"), this, [this] { onRestore(); });
-    trayMenu_->addSeparator();
-    trayMenu_->addAction(QStringLiteral("Options"), this, [this] { onOptions(); });
-    trayMenu_->addSeparator();
-    trayMenu_->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+    fill(trayMenu_, trayMenuItems());
 }
 
 void MainWindow::startTicker() {
@@ -173,13 +147,13 @@ void MainWindow::startTicker() {
     if (!controlDown()) ticker_->start();
 }
 
-void MainWindow::applyTopmost() {
-    if (settings_.alwaysOnTop) {
+void MainWindow::setAlwaysOnTop(bool onTop) {
+    if (onTop) {
         activateWindow();
         raise();
     }
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, settings_.alwaysOnTop);
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (flags == windowFlags()) return;
     // Setting the flag on the widget would make a new native window and hide this one on the
     // way, and a hidden dialog leaves its exec(): a window that exists is told through its
@@ -195,12 +169,10 @@ void MainWindow::applyTopmost() {
 
 void MainWindow::changeEvent(QEvent* event) {
     CSkinDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && settings_.minimizeToTray)
-        arm(kHideToTrayTimer, 100);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) assistant_.windowMinimized();
 }
 
 void MainWindow::hideToTray() {
-    kill(kHideToTrayTimer);
     // Without a notification area the window would be lost once hidden: it stays minimised.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
     if (trayIcon_ == nullptr) {
@@ -248,16 +220,34 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     CSkinDialog::closeEvent(event);
 }
 
-void MainWindow::arm(int id, std::uint32_t ms) {
-    timers_->setTimer(id, ms, [this, id] { onTimer(id); });
+void MainWindow::showText(TextSlot slot, const std::string& text) {
+    setSlotText(static_cast<unsigned>(slot), text.c_str(), true);
 }
 
-void MainWindow::kill(int id) {
-    timers_->killTimer(id);
+void MainWindow::panelChanged() {
+    display_.update();
 }
 
-void MainWindow::setStatusLine(const char* text) {
-    setSlotText(0, text, true);
+void MainWindow::showAutoPlayState(bool running) {
+    CSkinDialog::showAutoPlayState(running);
+}
+
+platform::WindowHandle MainWindow::ownWindow() {
+    return static_cast<platform::WindowHandle>(winId());
+}
+
+platform::WindowHandle MainWindow::autoPlayButtonWindow() {
+    const CBitmapBtn& button = CSkinDialog::autoPlayButton();
+    return button.isVisible() ? static_cast<platform::WindowHandle>(button.winId())
+                              : platform::kNoWindow;
+}
+
+bool MainWindow::bugReportOpen() {
+    return bugReporter_.isOpen();
+}
+
+void MainWindow::gameNotFound() {
+    waylandNotice_.gameNotFound(host_.desktop, place_, this);
 }
 
 }  // namespace brisquel

@@ -2,15 +2,19 @@
 # CTest reports it as skipped rather than passed.
 set(BRISQUEL_SKIP_STATUS 77)
 
-# brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ... [NEEDS_DISPLAY])
+# brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ... [NEEDS_DISPLAY]
+#                   [QT_MAIN])
 # One test executable per unit, registered with CTest under its labels. With NEEDS_DISPLAY the
-# program runs only on an X display and is skipped without one.
+# program runs only on an X display and is skipped without one; with QT_MAIN it runs in a Qt
+# application on the offscreen platform.
 function(brisquel_add_test)
-    cmake_parse_arguments(T "NEEDS_DISPLAY" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "NEEDS_DISPLAY;QT_MAIN" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set(main GTest::gtest_main)
     if(T_NEEDS_DISPLAY)
         set(main brisquel_display_test_main)
+    elseif(T_QT_MAIN)
+        set(main brisquel_qt_test_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

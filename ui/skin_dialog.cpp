@@ -44,13 +44,17 @@ CSkinDialog::CSkinDialog(int skinId, QWidget* parent)
 
 CSkinDialog::~CSkinDialog() = default;
 
+void setFaces(CBitmapBtn& button, const layout::ButtonFaces& faces) {
+    button.setBitmaps(faces.normal, faces.hover, faces.pressed, faces.disabled);
+}
+
 bool CSkinDialog::onInitDialog() {
     expanded_ = true;
     clientRect_ = contentsRect();
-    btnAutoPlay_.setBitmaps(150, 151, 152, 164);
-    btnPlayHint_.setBitmaps(144, 145, 146, 162);
-    btnShowHint_.setBitmaps(147, 148, 149, 163);
-    btnCollapse_.setBitmaps(138, 139, 140, 160);
+    setFaces(btnAutoPlay_, layout::kAutoPlayFaces);
+    setFaces(btnPlayHint_, layout::kPlayHintFaces);
+    setFaces(btnShowHint_, layout::kShowHintFaces);
+    setFaces(btnCollapse_, layout::kCollapseFaces);
     return true;
 }
 
@@ -63,11 +67,11 @@ bool CSkinDialog::setSlotText(unsigned slot, const char* text, bool redraw) {
 
 void CSkinDialog::showAutoPlayState(bool running) {
     if (running) {
-        btnAutoPlay_.setBitmaps(153, 154, 155, 159);
+        setFaces(btnAutoPlay_, layout::kStopFaces);
         btnShowHint_.setEnabled(false);
         btnPlayHint_.setEnabled(false);
     } else {
-        btnAutoPlay_.setBitmaps(150, 151, 152, 164);
+        setFaces(btnAutoPlay_, layout::kAutoPlayFaces);
         btnShowHint_.setEnabled(expanded_);
         btnPlayHint_.setEnabled(true);
     }
@@ -75,10 +79,24 @@ void CSkinDialog::showAutoPlayState(bool running) {
 }
 
 void CSkinDialog::showExpandState(bool expanded) {
-    if (expanded)
-        btnCollapse_.setBitmaps(138, 139, 140, 160);
-    else
-        btnCollapse_.setBitmaps(141, 142, 143, 161);
+    setFaces(btnCollapse_, expanded ? layout::kCollapseFaces : layout::kExpandFaces);
+    update();
+}
+
+void CSkinDialog::setExpanded(bool expanded) {
+    if (expanded == expanded_) return;
+    const int shift = expanded ? layout::kCollapseOffset : -layout::kCollapseOffset;
+    for (CBitmapBtn* button : {&btnAutoPlay_, &btnShowHint_, &btnPlayHint_, &btnCollapse_})
+        button->move(button->pos() + QPoint(0, shift));
+    setFixedSize(width(), height() + shift);
+    btnCollapse_.setText(expanded ? QStringLiteral("Collapse") : QStringLiteral("Expand"));
+    setSkinCollapsed(!expanded);
+    showExpandState(expanded);
+}
+
+void CSkinDialog::setSkinCollapsed(bool collapsed) {
+    collapseOffset_ = layout::kCollapseOffset;
+    expanded_ = !collapsed;
     update();
 }
 
@@ -88,11 +106,7 @@ void CSkinDialog::resizeEvent(QResizeEvent* event) {
     const int h = event->size().height();
     if (h <= 0) return;
     clientRect_ = QRect(QPoint(0, 0), event->size());
-    textRect_[0] = {9, h - 19, w - 75, h - 2};
-    textRect_[1] = {w - 59, h - 19, w, h - 4};
-    textRect_[2] = {w - 218, h - 138, w - 116, h - 125};
-    textRect_[3] = {w - 115, h - 138, w - 5, h - 125};
-    textRect_[4] = {w - 218, h - 125, w - 5, h - 110};
+    textRect_ = layout::textSlots(w, h);
 }
 
 void CSkinDialog::paintEvent(QPaintEvent*) {

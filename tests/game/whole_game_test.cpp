@@ -1,27 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "engine/engine.h"
 #include "practice/practice_game.h"
-#include "screen/game_screen.h"
-#include "settings/settings.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/control/assistant_fixture.h"
 
-namespace brisquel::screen {
+namespace brisquel {
 namespace {
 
-using testing::PracticeDesktop;
-
-// Auto-play at the fastest speed, game after game.
-const Settings kSettings{.playSpeed = kFastestPlaySpeed, .alwaysPlayAgain = true};
-const std::uint32_t kTickMs = playSpeedPeriodMs(kSettings.playSpeed);
-constexpr std::uint32_t kPollMs = 20;
-// Codes from this one on (the lower button and the chosen card) may come from a search.
-constexpr int kLowerButtonCode = 8;
+using testing::AssistantRun;
 
 struct GameCase {
     std::uint32_t seed;
@@ -29,77 +16,66 @@ struct GameCase {
     bool fromMemory = false;  // the solver that plays from memory instead of guessing
 };
 
-// Plays the way the program's auto-play does, without a user interface: every tick reads the
-// screen, asks the solver, and clicks its answer; a running search is waited for, the screen is
-// read once more, and the chosen card is clicked.
-class WholeGameTest : public ::testing::TestWithParam<GameCase> {};
-
-// One auto-play tick. A search runs in real time while the game sees one poll period pass;
-// asking again once no search runs gives the same answer however fast the search was, so runs
-// repeat exactly. A card is clicked as after the program's step wait: the screen is read once
-// more first.
-// Returns whether a card was taken from the last mismatched pair while it still showed: the
-// solver's pair on the board, clicked.
-bool autoPlayTick(PracticeDesktop& fixture, GameScreen& screen, Engine& engine) {
-    const std::string status = screen.readScreenStatus();
-    std::vector<int> codes = engine.decideActions(status);
-    if (codes.empty() || codes.front() >= kLowerButtonCode) {
-        while (engine.thinking()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        fixture.clock.advance(kPollMs);
-        codes = engine.decideActions(status);
-        if (!codes.empty() && codes.front() == kTurnChosenCard) screen.readScreenStatus();
-    }
-    const practice::BoardView before = fixture.game.view().board;
-    const std::size_t seen = fixture.game.events().size();
-    const screen::PlayFlags flags{.autoPlayRunning = true};
-    screen.executeActions(codes, engine.state().chosenCard, flags, kSettings);
-    fixture.clock.advance(kTickMs);
-    const auto& events = fixture.game.events();
-    for (std::size_t i = seen; i < events.size(); ++i) {
-        const practice::GameEvent& e = events[i];
-        if (e.kind == practice::EventKind::Turn && e.scene == practice::Scene::MainBoard &&
-            before.cells[static_cast<std::size_t>(e.cell)].marked)
-            return true;
-    }
-    return false;
+// Auto-play at the fastest speed, game after game, with the chosen solver.
+std::string settingsFile(bool fromMemory) {
+    return "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=0\n"
+           "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\nSmartPlay:=" +
+           std::to_string(fromMemory ? 1 : 0) +
+           "\n[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
 }
+
+// The assistant plays from the title screen with its own play loop, as the program does: its
+// timers, the held-button guard, the foreground keeper and the play-time limit all run.
+class WholeGameTest : public ::testing::TestWithParam<GameCase> {};
 
 TEST_P(WholeGameTest, PlaysTwoGamesFromTheTitleWithoutAStrayClick) {
     practice::Options options;
     options.seed = GetParam().seed;
     options.pairs = GetParam().pairs;
     options.memorizeMs = 3000;
-    PracticeDesktop fixture(options);
-    GameState game;
-    GameScreen screen(game, fixture.host());
-    Engine engine(game, fixture.clock);
-    engine.setPlayFromMemory(GetParam().fromMemory);
+    AssistantRun run(options, settingsFile(GetParam().fromMemory));
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    run.assistant->toggleAutoPlay();
+    ASSERT_TRUE(run.autoPlayRunning());
 
-    const int tickLimit = 300 + 40 * GetParam().pairs;
-    int ticks = 0;
+    // Counts the cards taken from the last mismatched pair while it still showed: the board as
+    // last seen before each click tells whether the turned card was marked.
     int boardPairs = 0;
-    while (fixture.game.gamesFinished() < 2 && ticks < tickLimit) {
-        if (autoPlayTick(fixture, screen, engine)) ++boardPairs;
-        ++ticks;
-    }
+    std::size_t seen = run.practice.game.events().size();
+    practice::BoardView before = run.practice.game.view().board;
+    const auto twoGames = [&] {
+        const auto& events = run.practice.game.events();
+        for (; seen < events.size(); ++seen) {
+            const practice::GameEvent& e = events[seen];
+            if (e.kind == practice::EventKind::Turn && e.scene == practice::Scene::MainBoard &&
+                before.cells[static_cast<std::size_t>(e.cell)].marked)
+                ++boardPairs;
+        }
+        before = run.practice.game.view().board;
+        return run.practice.game.gamesFinished() >= 2;
+    };
+    const std::uint32_t limitMs = (120 + 20 * static_cast<std::uint32_t>(GetParam().pairs)) * 1000;
+    const bool finished = run.runUntil(twoGames, limitMs);
     RecordProperty("board_pairs_in_two_games", boardPairs);
     // A full board leaves many mismatches showing while the next turn begins; the guessing
     // solver takes their cards from the board.
     if (GetParam().pairs == practice::kMaxPairs && !GetParam().fromMemory) {
         EXPECT_GT(boardPairs, 0);
     }
-    const auto& events = fixture.game.events();
+    const auto& events = run.practice.game.events();
     std::string last;
     for (std::size_t i = events.size() > 8 ? events.size() - 8 : 0; i < events.size(); ++i) {
         last += practice::toJson(events[i]) + '\n';
     }
-    EXPECT_EQ(fixture.game.gamesFinished(), 2) << "after " << ticks << " ticks:\n" << last;
+    EXPECT_TRUE(finished) << "after " << run.practice.clock.tickCount() << " ms:\n" << last;
+    EXPECT_EQ(run.practice.game.gamesFinished(), 2);
     std::string misses;
-    for (const practice::GameEvent& e : fixture.game.events()) {
+    for (const practice::GameEvent& e : events) {
         if (e.kind == practice::EventKind::Miss) misses += practice::toJson(e) + '\n';
     }
-    EXPECT_EQ(fixture.game.missedClicks(), 0) << misses;
-    EXPECT_EQ(fixture.framePresses, 0);
+    EXPECT_EQ(run.practice.game.missedClicks(), 0) << misses;
+    EXPECT_EQ(run.practice.framePresses, 0);
+    EXPECT_TRUE(run.autoPlayRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(SeededGames, WholeGameTest,
@@ -117,4 +93,4 @@ INSTANTIATE_TEST_SUITE_P(SeededGames, WholeGameTest,
                          });
 
 }  // namespace
-}  // namespace brisquel::screen
+}  // namespace brisquel

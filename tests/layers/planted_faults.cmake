@@ -16,6 +16,7 @@ function(write_clean_tree root)
     file(WRITE "${root}/resources/builtin.cpp" "#include \"practice/canvas.h\"\n")
     file(WRITE "${root}/screen/game_screen.cpp"
         "#include \"engine/cards.h\"\n#include \"resources/builtin.h\"\n#include \"settings/settings.h\"\n")
+    file(WRITE "${root}/control/assistant.cpp" "#include \"screen/game_screen.h\"\n")
     file(WRITE "${root}/ui/panel.cpp" "#include <QWidget>\n#include \"screen/game_screen.h\"\n")
     file(WRITE "${root}/app/main.cpp" "#include <QString>\n#include \"ui/panel.h\"\n")
     file(WRITE "${root}/links.txt"
@@ -49,12 +50,15 @@ set(faults
     "platform/backend.hpp|#include <QtCore/QObject>|platform/backend.hpp"
     "practice/scene.cpp|#include <QPainter>|practice/scene.cpp"
     "resources/pictures.cpp|#include \"ui/skin.h\"|resources/pictures.cpp"
+    "control/assistant.cpp|#include <QTimer>|control/assistant.cpp"
+    "control/assistant.cpp|#include \"ui/panel.h\"|control/assistant.cpp"
     "engine/worker.cpp|#include \"screen/game_screen.h\"|engine may not include screen"
     "engine/memory.cpp|#include \"imaging/image.h\"|engine may not include imaging"
     "settings/file.cpp|  #  include \"app/main.h\"|settings/file.cpp"
     "links.txt|brisquel_engine2@engine: brisquel_screen@screen|engine may not use screen"
     "links.txt|brisquel_practice@practice: brisquel_imaging@imaging Qt6::Gui@-|brisquel_practice links Qt6::Gui"
-    "links.txt|brisquel_art@resources/art: brisquel_ui@ui|resources may not use ui")
+    "links.txt|brisquel_art@resources/art: brisquel_ui@ui|resources may not use ui"
+    "links.txt|brisquel_control@control: brisquel_ui@ui|control may not use ui")
 
 set(missed "")
 foreach(fault IN LISTS faults)

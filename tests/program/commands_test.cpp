@@ -92,80 +92,6 @@ int countEvents(const MainWindowRun& run, practice::EventKind kind, std::size_t 
 
 }  // namespace
 
-struct ButtonHintCase {
-    Scene scene;
-    platform::Point marker;
-};
-
-TEST(Commands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
-    const ButtonHintCase cases[] = {
-        {Scene::Title, {60, 60}},    // the "PLAY" button, status position 0
-        {Scene::Welcome, {60, 80}},  // the button of position 1
-    };
-    for (const ButtonHintCase& c : cases) {
-        SCOPED_TRACE(std::string(practice::sceneName(c.scene)));
-        MainWindowRun run(quickGame(21), fastIni());
-        ASSERT_TRUE(run.waitUntilMonitoring());
-        ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
-        ASSERT_EQ(run.slot(0), "Monitoring game...");
-        const auto clicks = run.practice.desktop.mouseRecords().size();
-        run.dialog->showHintButton().click();
-        EXPECT_EQ(run.dialog->display().marks()[0], c.marker);
-        run.runFor(2000);
-        EXPECT_EQ(run.practice.game.scene(), c.scene);
-        EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
-    }
-}
-
-TEST(Commands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
-    MainWindowRun run(quickGame(22), fastIni());
-    ASSERT_TRUE(run.waitUntilMonitoring());
-    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
-    ASSERT_EQ(run.slot(0), "Monitoring game...");
-    run.dialog->engine().state().chosenCard.store(kNoCard);
-    const auto clicks = run.practice.desktop.mouseRecords().size();
-    run.dialog->showHintButton().click();
-    const auto& marks = run.dialog->display().marks();
-    ASSERT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
-
-    // The marker lies on the scaled board and the card behind it is one the player may turn.
-    EXPECT_GE(marks[0].x, HintDisplay::kBoardOrigin.x);
-    EXPECT_LT(marks[0].x, HintDisplay::kBoardOrigin.x + HintDisplay::kMaxBoardWidth);
-    EXPECT_GE(marks[0].y, HintDisplay::kBoardOrigin.y);
-    EXPECT_LT(marks[0].y, HintDisplay::kBoardOrigin.y + HintDisplay::kMaxBoardHeight);
-    const platform::Point card = run.dialog->engine().chosenCard();
-    int cell = -1;
-    for (int i = 0; i < practice::kMainCells; ++i)
-        if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
-    ASSERT_GE(cell, 0) << "chosen " << card.x << "," << card.y;
-    const practice::MainCell& chosen =
-        run.practice.game.view().board.cells[static_cast<std::size_t>(cell)];
-    EXPECT_FALSE(chosen.empty());
-    EXPECT_FALSE(chosen.faceUp);
-    // A hint is only shown, never played.
-    run.runFor(2000);
-    EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
-    EXPECT_EQ(countEvents(run, practice::EventKind::Turn), 0);
-}
-
-TEST(Commands, PlayHintPressedTwiceQuicklyMakesOneMove) {
-    MainWindowRun run(quickGame(23), fastIni());
-    ASSERT_TRUE(run.waitUntilMonitoring());
-    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
-    ASSERT_EQ(run.slot(0), "Monitoring game...");
-    const std::size_t from = run.practice.game.events().size();
-    run.dialog->onPlayHint();
-    run.runFor(100);
-    run.dialog->onPlayHint();
-    ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
-    run.runFor(5000);
-    EXPECT_EQ(countEvents(run, practice::EventKind::Turn, from), 1);
-    EXPECT_EQ(countEvents(run, practice::EventKind::Button, from), 0);
-    EXPECT_EQ(run.practice.game.missedClicks(), 0);
-    EXPECT_FALSE(run.dialog->playState().flags.playHintMode);
-}
-
 TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
     MainWindowRun run(quickGame(24), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
@@ -176,9 +102,9 @@ TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
 
     d.collapseButton().click();
     EXPECT_FALSE(d.isExpanded());
-    EXPECT_EQ(d.height(), fullHeight - MainWindow::kCollapseOffset);
-    EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, MainWindow::kCollapseOffset));
-    EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, MainWindow::kCollapseOffset));
+    EXPECT_EQ(d.height(), fullHeight - layout::kCollapseOffset);
+    EXPECT_EQ(d.showHintButton().pos(), showHintAt - QPoint(0, layout::kCollapseOffset));
+    EXPECT_EQ(d.collapseButton().pos(), collapseAt - QPoint(0, layout::kCollapseOffset));
     EXPECT_TRUE(d.display().isHidden());
     EXPECT_EQ(d.collapseButton().text(), "Expand");
     EXPECT_TRUE(showsPicture(d.collapseButton(), 141));
@@ -186,21 +112,21 @@ TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
 
     // Auto-play started and stopped while collapsed leaves Show Hint disabled.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->assistant().playState().flags.autoPlayRunning);
     run.runFor(2000);
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->assistant().playState().flags.autoPlayRunning);
     EXPECT_FALSE(d.showHintButton().isEnabled());
     EXPECT_TRUE(d.playHintButton().isEnabled());
 
     // Expanded while auto-play runs: still disabled until auto-play stops.
     d.autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_TRUE(run.dialog->assistant().playState().flags.autoPlayRunning);
     d.collapseButton().click();
     EXPECT_TRUE(d.isExpanded());
     EXPECT_FALSE(d.showHintButton().isEnabled());
     d.autoPlayButton().click();
-    ASSERT_FALSE(run.dialog->playState().flags.autoPlayRunning);
+    ASSERT_FALSE(run.dialog->assistant().playState().flags.autoPlayRunning);
     EXPECT_TRUE(d.showHintButton().isEnabled());
 
     EXPECT_EQ(d.height(), fullHeight);
@@ -267,7 +193,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(3000);
     EXPECT_EQ(run.slot(0), "Monitoring game...");
-    EXPECT_EQ(run.dialog->gameScreen().gameWindow, run.practice.window);
+    EXPECT_EQ(run.dialog->assistant().gameScreen().gameWindow, run.practice.window);
     EXPECT_EQ(run.practice.game.screenType(), screenType);
 
     report->close();
@@ -280,7 +206,7 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
     MainWindowRun run(quickGame(28), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     MainWindow& d = *run.dialog;
-    d.engine().state().rethinkRequested = false;
+    d.assistant().engine().state().rethinkRequested = false;
     answerModal([](QDialog& dialog) {
         auto* options = dynamic_cast<CProgramOptions*>(&dialog);
         ASSERT_NE(options, nullptr);
@@ -288,8 +214,8 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
         dialog.reject();
     });
     d.onOptions();
-    EXPECT_EQ(d.settings().playSpeed, 1);
-    EXPECT_FALSE(d.engine().state().rethinkRequested);
+    EXPECT_EQ(d.assistant().settings().playSpeed, 1);
+    EXPECT_FALSE(d.assistant().engine().state().rethinkRequested);
     EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     answerModal([](QDialog& dialog) {
@@ -300,11 +226,11 @@ TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
         dialog.accept();
     });
     trayItem(d, QStringLiteral("Options"))->trigger();
-    EXPECT_EQ(d.settings().playSpeed, 7);
-    EXPECT_TRUE(d.settings().alwaysOnTop);
-    EXPECT_TRUE(d.engine().state().rethinkRequested);
+    EXPECT_EQ(d.assistant().settings().playSpeed, 7);
+    EXPECT_TRUE(d.assistant().settings().alwaysOnTop);
+    EXPECT_TRUE(d.assistant().engine().state().rethinkRequested);
     EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    d.engine().state().rethinkRequested = false;
+    d.assistant().engine().state().rethinkRequested = false;
 }
 
 TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
@@ -324,7 +250,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
                 dialog.accept();
             });
             d.onOptions();
-            EXPECT_EQ(d.settings().alwaysOnTop, !onTopBefore);
+            EXPECT_EQ(d.assistant().settings().alwaysOnTop, !onTopBefore);
             EXPECT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTopBefore);
             // Still running and shown after the change: the user closes it.
             QTimer::singleShot(50, [&] {
@@ -418,11 +344,4 @@ TEST(Commands, AboutBoxLinksGoThroughTheOpener) {
     ASSERT_EQ(run.opener.opened.size(), 2u);
     EXPECT_EQ(run.opener.opened[0], makerSite());
     EXPECT_EQ(run.opener.opened[1], makerPage(QStringLiteral("/contact-support.php")));
-}
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

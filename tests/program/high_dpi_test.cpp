@@ -104,10 +104,3 @@ TEST(HighResolution, WindowKeepsTheSkinWholeWithTextsClearOfTheButtons) {
     EXPECT_GT(skinMatch(shot, ratio, client.top(), skin, QRect(0, 299, w, 9)), 0.95);
     EXPECT_GT(skinMatch(shot, ratio, client.top(), skin, QRect(0, h - 2, w, 2)), 0.95);
 }
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -38,7 +38,7 @@ class MainWindowRun {
         practice.desktop.movePointer({1500, 900});
         // The solver's search takes no virtual time, however busy the machine is.
         practice.clock.setSettle([this] {
-            while (dialog && dialog->engine().thinking()) std::this_thread::yield();
+            while (dialog && dialog->assistant().engine().thinking()) std::this_thread::yield();
         });
         dialog = std::make_unique<MainWindow>(practice.host(), place(), &practice.clock, &opener);
         dialog->onInitDialog();
@@ -70,7 +70,10 @@ class MainWindowRun {
         }
         ASSERT_EQ(practice.game.scene(), scene);
         ASSERT_TRUE(runUntil(
-            [&] { return dialog->game().screenType.load() == practice.game.screenType(); }, 5000));
+            [&] {
+                return dialog->assistant().game().screenType.load() == practice.game.screenType();
+            },
+            5000));
         runFor(500);
     }
 

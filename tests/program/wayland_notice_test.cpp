@@ -156,10 +156,3 @@ TEST(WaylandNotice, TellsWhyTheDesktopFellBackFirst) {
 
 }  // namespace
 }  // namespace brisquel::testing
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -54,9 +54,9 @@ int opaqueMismatches(const QImage& shot, const platform::Bitmap& picture, platfo
 
 // Asks for a hint and waits for its marker; returns the marked point of the panel.
 platform::Point showHint(MainWindowRun& run) {
-    run.dialog->onShowHint();
-    const auto& marks = run.dialog->display().marks();
-    EXPECT_TRUE(run.runUntil([&] { return marks[0] != HintDisplay::kNoMark; }, 5000));
+    run.dialog->assistant().showHint();
+    const auto& marks = run.dialog->assistant().panel().marks();
+    EXPECT_TRUE(run.runUntil([&] { return marks[0] != HintPanel::kNoMark; }, 5000));
     return marks[0];
 }
 
@@ -89,8 +89,8 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
     const QImage skin = toQImage(loadPicture(MainWindow::kSkinId));
     int changed = 0;
     int total = 0;
-    for (int y = 6; y < 6 + HintDisplay::kMaxBoardHeight; ++y) {
-        for (int x = 1; x < 1 + HintDisplay::kMaxBoardWidth; ++x, ++total) {
+    for (int y = 6; y < 6 + HintPanel::kMaxBoardHeight; ++y) {
+        for (int x = 1; x < 1 + HintPanel::kMaxBoardWidth; ++x, ++total) {
             const QPoint inWindow(panel.x + x, panel.y + y);
             if (expanded.pixel(inWindow) != skin.pixel(inWindow - QPoint(0, top))) ++changed;
         }
@@ -102,14 +102,14 @@ TEST(WindowPictures, BoardAndMarkerExpandedThenTheSameFooterCollapsed) {
     d.onCollapse();
     const QImage collapsed = grabOf(d);
     saveArtifact(collapsed, "main-window-collapsed.png");
-    ASSERT_EQ(collapsed.height(), expanded.height() - MainWindow::kCollapseOffset);
+    ASSERT_EQ(collapsed.height(), expanded.height() - layout::kCollapseOffset);
     const QRect showHint = d.showHintButton().geometry();
     const QRect collapse = d.collapseButton().geometry();
     int different = 0;
     for (int y = top; y < collapsed.height(); ++y)
         for (int x = 0; x < collapsed.width(); ++x)
             if (!showHint.contains(x, y) && !collapse.contains(x, y) &&
-                collapsed.pixel(x, y) != expanded.pixel(x, y + MainWindow::kCollapseOffset))
+                collapsed.pixel(x, y) != expanded.pixel(x, y + layout::kCollapseOffset))
                 ++different;
     EXPECT_EQ(different, 0);
     EXPECT_EQ(opaqueMismatches(collapsed, loadPicture(kShowHintDisabledFace),
@@ -143,7 +143,8 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
         const QImage shot = grabOf(*run.dialog);
         saveArtifact(shot, "main-window-" + name + ".png");
         const platform::Point panel = toPoint(run.dialog->display().pos());
-        const platform::Bitmap& button = run.dialog->gameScreen()
+        const platform::Bitmap& button = run.dialog->assistant()
+                                             .gameScreen()
                                              .pictures.regions[static_cast<std::size_t>(c.position)]
                                              .bitmap();
         ASSERT_FALSE(button.isNull());
@@ -157,11 +158,4 @@ TEST(WindowPictures, ButtonScreenShowsTheButtonsPictureWithTheMarkerOnIt) {
                   0);
         EXPECT_EQ(opaqueMismatches(shot, marker, markerAt, panelRect), 0);
     }
-}
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

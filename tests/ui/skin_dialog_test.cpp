@@ -14,24 +14,21 @@ namespace {
 
 using platform::Rect;
 
-// Opens the protected parts the main window uses, as the main window itself does.
+// Shows the skin collapsed without moving or resizing anything.
 class TestDialog : public CSkinDialog {
   public:
     TestDialog() : CSkinDialog(art::kSkin) {}
-    void setCollapsed(int offset) {
-        collapseOffset_ = offset;
-        expanded_ = false;
-    }
+    void setCollapsed() { setSkinCollapsed(true); }
     void hideButtons() {
         for (CBitmapBtn* b : buttons()) b->hide();
     }
     std::array<CBitmapBtn*, 4> buttons() {
-        return {&btnAutoPlay_, &btnPlayHint_, &btnShowHint_, &btnCollapse_};
+        return {&autoPlay(), &playHint(), &showHint(), &collapse()};
     }
-    CBitmapBtn& autoPlay() { return btnAutoPlay_; }
-    CBitmapBtn& playHint() { return btnPlayHint_; }
-    CBitmapBtn& showHint() { return btnShowHint_; }
-    CBitmapBtn& collapse() { return btnCollapse_; }
+    CBitmapBtn& autoPlay() { return autoPlayButton(); }
+    CBitmapBtn& playHint() { return playHintButton(); }
+    CBitmapBtn& showHint() { return showHintButton(); }
+    CBitmapBtn& collapse() { return collapseButton(); }
 };
 
 class SkinDialogTest : public ::testing::Test {
@@ -108,7 +105,7 @@ TEST_F(SkinDialogTest, PaintsTheSkinFromTheCollapseOffset) {
         TestDialog dialog;
         dialog.onInitDialog();
         dialog.hideButtons();
-        if (c.collapsed) dialog.setCollapsed(232);
+        if (c.collapsed) dialog.setCollapsed();
         dialog.resize(227, c.height);
         const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(shown.size(), QSize(227, c.height));
@@ -166,7 +163,7 @@ TEST_F(SkinDialogTest, AutoPlayAndExpandStatesSetFacesAndEnabling) {
         TestDialog dialog;
         dialog.onInitDialog();
         if (!c.expanded) {
-            dialog.setCollapsed(232);
+            dialog.setCollapsed();
             dialog.showHint().setEnabled(false);
         }
         dialog.showAutoPlayState(!c.running);

@@ -476,7 +476,8 @@ TEST(MainWindowOnX, OptionsOpenInFrontOfTheTopmostWindowAndUntickingAlwaysOnTopK
     script.then(
         "options closed by its OK button, the main window no longer on top",
         [&] {
-            return openModal(d) == nullptr && !d.settings().alwaysOnTop && !staysOnTop(handleOf(d));
+            return openModal(d) == nullptr && !d.assistant().settings().alwaysOnTop &&
+                   !staysOnTop(handleOf(d));
         },
         [&] {
             EXPECT_TRUE(run.shown());

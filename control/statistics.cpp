@@ -1,12 +1,12 @@
+#include <algorithm>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/play_state.h"
+#include "control/assistant.h"
 
 namespace brisquel {
 
-void MainWindow::updateStats(std::string status) {
-    if (status.size() > 7 && status[7] == 'X') {
+void Assistant::updateStats(const std::string& status) {
+    if (status.size() > kPlayAgainButtonAt && status[kPlayAgainButtonAt] == 'X') {
         if (!play_.gameEndArmed) return;
         play_.gameEndArmed = false;
         // A box in the left third of the window is not a finished game of ours to count, but
@@ -16,9 +16,9 @@ void MainWindow::updateStats(std::string status) {
         const int score = std::max(gameScreen_.readScore(), 0);
         if (score > play_.highScore) play_.highScore = score;
         play_.tokensTotal += won;
-        setSlotText(2, ("Games: " + std::to_string(play_.gamesPlayed)).c_str(), true);
-        setSlotText(3, ("HiScore: " + std::to_string(play_.highScore)).c_str(), true);
-        setSlotText(4, ("Tokens: " + std::to_string(play_.tokensTotal)).c_str(), true);
+        show(TextSlot::kGames, "Games: " + std::to_string(play_.gamesPlayed));
+        show(TextSlot::kHighScore, "HiScore: " + std::to_string(play_.highScore));
+        show(TextSlot::kTokens, "Tokens: " + std::to_string(play_.tokensTotal));
     } else if (gameScreen_.isGameForeground()) {
         play_.gameEndArmed = true;
     }

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <algorithm>
 
 #include "engine/engine.h"
-#include "tests/program/main_window_fixture.h"
+#include "tests/control/assistant_fixture.h"
 
 using namespace brisquel;
 using namespace brisquel::testing;
@@ -22,39 +22,17 @@ practice::Options shortGames(std::uint32_t seed) {
 
 constexpr std::uint32_t kMinute = 60'000;
 
-platform::Rect screenRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-// Puts the main window and its AutoPlay button on the simulated desktop by their own handles,
-// clear of the game window, which stays in front.
-void placeMainWindow(MainWindowRun& run) {
-    MainWindow& d = *run.dialog;
-    d.move(1200, 100);
-    platform::SimWindow main;
-    main.title = MainWindow::kCaption;
-    main.rect = screenRect(d.frameGeometry());
-    const auto mainHandle = static_cast<platform::WindowHandle>(d.winId());
-    ASSERT_TRUE(run.practice.desktop.adoptWindow(mainHandle, main));
-    platform::SimWindow button;
-    button.parent = mainHandle;
-    const QWidget& b = d.autoPlayButton();
-    button.rect = screenRect(QRect(b.mapToGlobal(QPoint(0, 0)), b.size()));
-    ASSERT_TRUE(
-        run.practice.desktop.adoptWindow(static_cast<platform::WindowHandle>(b.winId()), button));
-    run.practice.desktop.setForegroundWindow(run.practice.window);
-}
-
 }  // namespace
 
-TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
-    MainWindowRun run(shortGames(11), fastIni());
+TEST(AssistantPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
+    AssistantRun run(shortGames(11), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->autoPlayButton().click();
-    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    run.assistant->toggleAutoPlay();
+    ASSERT_TRUE(run.autoPlayRunning());
     ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
     // The second end box must be read once more after it appears, then play goes on.
-    ASSERT_TRUE(run.runUntil([&] { return run.slot(2) == "Games: 2"; }, 2 * kMinute));
+    ASSERT_TRUE(
+        run.runUntil([&] { return run.slot(TextSlot::kGames) == "Games: 2"; }, 2 * kMinute));
     int tokens = 0;
     int best = 0;
     for (const auto& e : run.practice.game.events()) {
@@ -62,8 +40,8 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
         tokens += e.tokens;
         best = std::max(best, e.score);
     }
-    EXPECT_EQ(run.slot(3), "HiScore: " + std::to_string(best));
-    EXPECT_EQ(run.slot(4), "Tokens: " + std::to_string(tokens));
+    EXPECT_EQ(run.slot(TextSlot::kHighScore), "HiScore: " + std::to_string(best));
+    EXPECT_EQ(run.slot(TextSlot::kTokens), "Tokens: " + std::to_string(tokens));
     std::string misses;
     for (const auto& e : run.practice.game.events())
         if (e.kind == practice::EventKind::Miss) misses += practice::toJson(e) + "\n";
@@ -72,31 +50,29 @@ TEST(MainWindowPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     // Play goes on into a third game.
     EXPECT_TRUE(run.runUntil(
         [&] { return run.practice.game.scene() == practice::Scene::MainBoard; }, 2 * kMinute));
-    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    EXPECT_TRUE(run.autoPlayRunning());
 }
 
-TEST(MainWindowPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
-    MainWindowRun run(shortGames(5), fastIni(0));
+TEST(AssistantPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
+    AssistantRun run(shortGames(5), fastIni(0));
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
-    ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 60 * kMinute));
+    run.assistant->toggleAutoPlay();
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 60 * kMinute));
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     EXPECT_EQ(run.gamesOver(), 1);
-    EXPECT_EQ(run.slot(2), "Games: 1");
+    EXPECT_EQ(run.slot(TextSlot::kGames), "Games: 1");
     run.runFor(10'000);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
 }
 
-TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
-    MainWindowRun run(shortGames(3), fastIni());
+TEST(AssistantPlay, PlayHintMakesExactlyOneMove) {
+    AssistantRun run(shortGames(3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     const auto clicksBefore = run.practice.desktop.mouseRecords().size();
-    run.dialog->playHintButton().click();
-    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
-    ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
-    EXPECT_FALSE(run.dialog->playState().flags.playHintMode);
+    run.assistant->playHint();
+    ASSERT_TRUE(run.autoPlayRunning());
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 10'000));
+    EXPECT_FALSE(run.assistant->playState().flags.playHintMode);
     // The title screen's button was pressed once: the game moved on by one screen.
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
     EXPECT_GT(run.practice.desktop.mouseRecords().size(), clicksBefore);
@@ -104,12 +80,12 @@ TEST(MainWindowPlay, PlayHintMakesExactlyOneMove) {
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::Welcome);
 }
 
-TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
-    MainWindowRun run(shortGames(3), fastIni());
+TEST(AssistantPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
+    AssistantRun run(shortGames(3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     // Another window covers the game: a move cannot be read or clicked.
-    run.dialog->onPlayHint();
-    ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    run.assistant->playHint();
+    ASSERT_TRUE(run.autoPlayRunning());
     platform::SimWindow cover;
     cover.title = "Editor";
     cover.className = "Editor";
@@ -118,39 +94,35 @@ TEST(MainWindowPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
     const auto coverWindow = run.practice.desktop.addWindow(cover);
     run.practice.desktop.setForegroundWindow(coverWindow);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(
-        run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 10'000));
     const std::uint32_t took = run.practice.clock.tickCount() - start;
     EXPECT_GE(took, 3000u);
     EXPECT_LE(took, 3000u + 301u + 600u);
 }
 
-TEST(MainWindowPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
-    MainWindowRun run(shortGames(2), fastIni());
-    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
+TEST(AssistantPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
+    AssistantRun run(shortGames(2), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
+    run.assistant->toggleAutoPlay();
     run.runFor(2000);
     // Held on the AutoPlay button itself: auto-play goes on.
-    const QPoint onButton =
-        run.dialog->autoPlayButton().mapToGlobal(run.dialog->autoPlayButton().rect().center());
-    run.practice.desktop.movePointer({onButton.x(), onButton.y()});
+    const platform::Point onButton = AssistantRun::autoPlayButtonCentre();
+    run.practice.desktop.movePointer(onButton);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     run.runFor(5000);
-    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+    EXPECT_TRUE(run.autoPlayRunning());
     // Held elsewhere, moving more than 15 pixels restarts the three seconds.
     run.practice.desktop.movePointer({1700, 1000});
     run.runFor(2000);
     run.practice.desktop.movePointer({1700, 1020});
     run.runFor(2000);
-    EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
+    EXPECT_TRUE(run.autoPlayRunning());
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 5000));
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 
-TEST(MainWindowPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirstTick) {
-    MainWindowRun run(shortGames(2), fastIni());
-    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
+TEST(AssistantPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirstTick) {
+    AssistantRun run(shortGames(2), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
     // A second run starts as the first did; the pointer, lifted 25 pixels at the start, is then
     // held a few pixels from the screen's corner.
@@ -158,46 +130,43 @@ TEST(MainWindowPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirs
         SCOPED_TRACE(runs);
         run.practice.desktop.movePointer({4, 28});
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
-        run.dialog->toggleAutoPlay();
-        ASSERT_TRUE(run.dialog->playState().flags.autoPlayRunning);
+        run.assistant->toggleAutoPlay();
+        ASSERT_TRUE(run.autoPlayRunning());
         const std::uint32_t start = run.practice.clock.tickCount();
         run.runFor(3000);
-        EXPECT_TRUE(run.dialog->playState().flags.autoPlayRunning);
-        ASSERT_TRUE(
-            run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
+        EXPECT_TRUE(run.autoPlayRunning());
+        ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 5000));
         EXPECT_GE(run.practice.clock.tickCount() - start, 3500u);
         run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
         run.runFor(1000);
     }
 }
 
-TEST(MainWindowPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
-    MainWindowRun run(shortGames(3), fastIni());
-    ASSERT_NO_FATAL_FAILURE(placeMainWindow(run));
+TEST(AssistantPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
+    AssistantRun run(shortGames(3), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
+    run.assistant->toggleAutoPlay();
     run.runFor(2000);
-    const QPoint onButton =
-        run.dialog->autoPlayButton().mapToGlobal(run.dialog->autoPlayButton().rect().center());
+    const platform::Point onButton = AssistantRun::autoPlayButtonCentre();
     // Another program's window lies over the button: its rectangle holds the pointer, but the
     // button is not the window under it.
     platform::SimWindow cover;
     cover.title = "Notes";
-    cover.rect = {onButton.x() - 40, onButton.y() - 40, onButton.x() + 40, onButton.y() + 40};
+    cover.rect = {onButton.x - 40, onButton.y - 40, onButton.x + 40, onButton.y + 40};
     run.practice.desktop.addWindow(cover);
     run.practice.desktop.setForegroundWindow(run.practice.window);
-    run.practice.desktop.movePointer({onButton.x(), onButton.y()});
+    run.practice.desktop.movePointer(onButton);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, true);
     const std::uint32_t start = run.practice.clock.tickCount();
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; }, 5000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 5000));
     EXPECT_GE(run.practice.clock.tickCount() - start, 3000u);
     run.practice.desktop.holdButton(platform::PhysicalButton::Left, false);
 }
 
-TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
-    MainWindowRun run(shortGames(4), fastIni());
+TEST(AssistantPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
+    AssistantRun run(shortGames(4), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
+    run.assistant->toggleAutoPlay();
     run.runFor(1500);
     platform::SimWindow other;
     other.title = "Notes";
@@ -208,7 +177,7 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     // The keeper grants its grace once until it has brought the game back; a moment in which
     // the game could not be read may have started a grace already. The window is taken away
     // once no grace runs, so the keeper's next look starts a full one.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->playState().foregroundGrace; }, 10'000));
+    ASSERT_TRUE(run.runUntil([&] { return !run.assistant->playState().foregroundGrace; }, 10'000));
     run.practice.desktop.setForegroundWindow(notes);
     const std::uint32_t lost = run.practice.clock.tickCount();
     ASSERT_TRUE(run.runUntil(
@@ -218,39 +187,38 @@ TEST(MainWindowPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
     EXPECT_LE(back, 3600u);
 }
 
-TEST(MainWindowPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
+TEST(AssistantPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
     practice::Options o = shortGames(9);
     // The slowest speed keeps an hour of play to a few seconds of testing.
     std::string ini = fastIni(1, 0);
     ini.replace(ini.find("PlaySpeed:=1"), 12, "PlaySpeed:=10");
-    MainWindowRun run(o, ini);
+    AssistantRun run(o, ini);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
+    run.assistant->toggleAutoPlay();
     // The game in progress at the hour is finished first; at the slowest speed one game can
     // take a quarter of an hour when the solver's guesses keep missing.
-    EXPECT_TRUE(run.runUntil([&] { return !run.dialog->playState().flags.autoPlayRunning; },
-                             120 * kMinute));
+    EXPECT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 120 * kMinute));
     EXPECT_GE(run.practice.clock.tickCount(), 60 * kMinute);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     // The stop turns playing again back on for the next start.
-    EXPECT_TRUE(run.dialog->settings().alwaysPlayAgain);
+    EXPECT_TRUE(run.assistant->settings().alwaysPlayAgain);
 }
 
-TEST(MainWindowPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
-    MainWindowRun run(shortGames(6), fastIni());
+TEST(AssistantPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
+    AssistantRun run(shortGames(6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
+    run.assistant->toggleAutoPlay();
     run.runFor(50'000);
-    EXPECT_EQ(run.slot(1), "");
+    EXPECT_EQ(run.slot(TextSlot::kElapsedTime), "");
     run.runFor(15'000);
     // The text is the whole seconds since the start at the clock's last one-second tick.
-    EXPECT_THAT(run.slot(1), ::testing::MatchesRegex("00:01:0[45]"));
+    EXPECT_THAT(run.slot(TextSlot::kElapsedTime), ::testing::MatchesRegex("00:01:0[45]"));
 }
 
 // On a 150 % desktop Firefox has no zoom step that shows the game pixel for pixel: after the
 // zoom reset the status line tells the user what to change instead of searching on.
-TEST(MainWindowPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
-    MainWindowRun run(shortGames(8), fastIni());
+TEST(AssistantPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
+    AssistantRun run(shortGames(8), fastIni());
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.practice.desktop.setDisplayScale(1.5);
     platform::SimWindow page;
@@ -260,18 +228,18 @@ TEST(MainWindowPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
     page.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
     run.practice.desktop.setForegroundWindow(run.practice.desktop.addWindow(page));
     run.runFor(1000);
-    EXPECT_EQ(run.slot(0), "searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "searching for game area");
     run.runFor(3000);
-    EXPECT_EQ(run.slot(0), "Set scale 100% or 200%");
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Set scale 100% or 200%");
 }
 
-TEST(MainWindowPlay, StatusLineFollowsTheGame) {
+TEST(AssistantPlay, StatusLineFollowsTheGame) {
     practice::Options o = shortGames(8);
-    MainWindowRun run(o, fastIni());
+    AssistantRun run(o, fastIni());
     // No game window: the practice window is hidden.
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(1000);
-    EXPECT_EQ(run.slot(0), "Game Not Found");
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Game Not Found");
     // A window without the game in front.
     platform::SimWindow blank;
     blank.title = "Blank page";
@@ -281,33 +249,34 @@ TEST(MainWindowPlay, StatusLineFollowsTheGame) {
     const auto page = run.practice.desktop.addWindow(blank);
     run.runFor(1000);
     // A newly found window first waits three seconds for a possible zoom reset.
-    EXPECT_EQ(run.slot(0), "searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "searching for game area");
     run.runFor(3000);
-    EXPECT_EQ(run.slot(0), "Searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Searching for game area");
     run.practice.desktop.closeWindow(page);
     run.practice.desktop.minimiseWindow(run.practice.window, false);
     run.practice.desktop.setForegroundWindow(run.practice.window);
     ASSERT_TRUE(run.waitUntilMonitoring());
-    run.dialog->toggleAutoPlay();
-    ASSERT_TRUE(run.runUntil([&] { return run.slot(0) == "Playing..."; }, 5000));
+    run.assistant->toggleAutoPlay();
+    ASSERT_TRUE(
+        run.runUntil([&] { return run.slot(TextSlot::kStatusLine) == "Playing..."; }, 5000));
     // While a search runs the line says so, whatever else goes on.
-    ASSERT_TRUE(run.runUntil([&] { return !run.dialog->engine().thinking(); }, 5000));
-    run.dialog->engine().state().thinking.store(true);
-    run.dialog->monitorStep();
-    EXPECT_EQ(run.slot(0), "Thinking...");
-    run.dialog->engine().state().thinking.store(false);
+    ASSERT_TRUE(run.runUntil([&] { return !run.assistant->engine().thinking(); }, 5000));
+    run.assistant->engine().state().thinking.store(true);
+    run.assistant->monitorStep();
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Thinking...");
+    run.assistant->engine().state().thinking.store(false);
 }
 
 // "SmartPlay:" in the settings file chooses the solver: playing from memory opens with the two
 // lowest cards of the board, never seen before; the guessing solver draws among all of them.
-TEST(MainWindowPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
+TEST(AssistantPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
     for (const int smartPlay : {1, 0}) {
         SCOPED_TRACE(smartPlay);
         std::string ini = fastIni();
         ini.replace(ini.find("[SOUND]"), 0, "SmartPlay:=" + std::to_string(smartPlay) + "\n");
-        MainWindowRun run(shortGames(17), ini);
+        AssistantRun run(shortGames(17), ini);
         ASSERT_TRUE(run.waitUntilMonitoring());
-        run.dialog->autoPlayButton().click();
+        run.assistant->toggleAutoPlay();
         std::vector<int> turned;
         const auto twoTurns = [&] {
             turned.clear();
@@ -326,13 +295,6 @@ TEST(MainWindowPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
         ASSERT_GE(cards.size(), 2u);
         const bool lowestTwo = turned[0] == cards[0] && turned[1] == cards[1];
         EXPECT_EQ(lowestTwo, smartPlay == 1) << turned[0] << ", " << turned[1];
-        run.dialog->toggleAutoPlay();
+        run.assistant->toggleAutoPlay();
     }
-}
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -1,20 +1,25 @@
-#include <QCursor>
-
+#include <cstdio>
 #include <utility>
 
-#include "app/main_window.h"
-#include "app/play_state.h"
-#include "app/support/support_library.h"
+#include "control/assistant.h"
 #include "screen/mouse.h"
 
 namespace brisquel {
 
 namespace {
 
+constexpr std::uint32_t kWatchPeriodMs = 500;
+constexpr std::uint32_t kFirstAutoPlayTickMs = 500;
+constexpr std::uint32_t kClockPeriodMs = 1000;
+constexpr std::uint32_t kForegroundPeriodMs = 500;
+constexpr std::uint32_t kStepWaitMs = 20;
 constexpr std::uint32_t kGuardHoldMs = 3000;
 constexpr float kGuardMoveLimit = 15.0f;
 constexpr std::uint32_t kPlayHintLimitMs = 3000;
 constexpr std::uint32_t kForegroundGraceMs = 3000;
+constexpr std::uint32_t kMsPerHour = 3'600'000;
+// Auto-play lifts the pointer this far before its first click, off whatever it rested on.
+constexpr int kPointerLift = 25;
 // The status line while the game area is searched for. The lower-case form tells that the zoom
 // reset of a newly found game window is still due, the capitalised one that it was done.
 constexpr const char* kSearchingBeforeZoomReset = "searching for game area";
@@ -26,10 +31,11 @@ bool hasCard(platform::Point p) {
 
 }  // namespace
 
-void MainWindow::onTimer(int id) {
+void Assistant::onTimer(int id) {
     switch (id) {
         case kHideToTrayTimer:
-            hideToTray();
+            kill(kHideToTrayTimer);
+            view_.hideToTray();
             break;
         case kWatchTimer:
             watchTick();
@@ -42,14 +48,7 @@ void MainWindow::onTimer(int id) {
             settings_.alwaysPlayAgain = false;
             break;
         case kClockTimer:
-            if (clockEnabled_) {
-                const std::int64_t elapsed = host_.clock.calendarTime() - timeAutoPlayStart_;
-                const std::int64_t seconds = ((elapsed % 86'400) + 86'400) % 86'400;
-                char text[16];
-                std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
-                              static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-                setSlotText(1, text, true);
-            }
+            if (clockEnabled_) showElapsedTime();
             break;
         case kClockEnableTimer:
             kill(kClockEnableTimer);
@@ -69,54 +68,64 @@ void MainWindow::onTimer(int id) {
     }
 }
 
-void MainWindow::watchTick() {
+void Assistant::showElapsedTime() {
+    const std::int64_t elapsed = host_.clock.calendarTime() - timeAutoPlayStart_;
+    const std::int64_t seconds = ((elapsed % 86'400) + 86'400) % 86'400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    show(TextSlot::kElapsedTime, text);
+}
+
+void Assistant::watchTick() {
     kill(kWatchTimer);
     if (!bugReportOpen()) {
         if (gameScreen_.isReady() || gameScreen_.locateGameArea()) {
             monitorStep();
         } else if (!gameScreen_.hasGameWindow()) {
-            setStatusLine("Game Not Found");
-            waylandNotice_.gameNotFound(host_.desktop, place_, this);
+            show(TextSlot::kStatusLine, "Game Not Found");
+            view_.gameNotFound();
         } else if (gameScreen_.noOneToOneZoom) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
-            setStatusLine("Set scale 100% or 200%");
+            show(TextSlot::kStatusLine, "Set scale 100% or 200%");
         } else {
-            setStatusLine(gameScreen_.zoomResetPending ? kSearchingBeforeZoomReset
-                                                       : kSearchingAfterZoomReset);
+            show(TextSlot::kStatusLine, gameScreen_.zoomResetPending ? kSearchingBeforeZoomReset
+                                                                     : kSearchingAfterZoomReset);
         }
     }
-    arm(kWatchTimer, 500);
+    arm(kWatchTimer, kWatchPeriodMs);
 }
 
-void MainWindow::monitorStep() {
+void Assistant::monitorStep() {
     if (!play_.flags.autoPlayRunning) {
         const std::string status = gameScreen_.readScreenStatus();
         updateStats(status);
-        display_.setStatus(status);
-        if (settings_.alwaysHint) display_.setHint(engine_.decideActions(status));
+        panel_.setStatus(status);
+        if (settings_.alwaysHint) panel_.setHint(engine_.decideActions(status));
+        view_.panelChanged();
     }
     if (engine_.thinking())
-        setStatusLine("Thinking...");
+        show(TextSlot::kStatusLine, "Thinking...");
     else if (play_.flags.autoPlayRunning)
-        setStatusLine("Playing...");
+        show(TextSlot::kStatusLine, "Playing...");
     else
-        setStatusLine("Monitoring game...");
+        show(TextSlot::kStatusLine, "Monitoring game...");
 }
 
-void MainWindow::toggleAutoPlay() {
+void Assistant::toggleAutoPlay() {
     if (!play_.flags.autoPlayRunning && !gameScreen_.locateGameArea()) return;
     play_.flags.autoPlayRunning = !play_.flags.autoPlayRunning;
     if (play_.flags.autoPlayRunning && !play_.flags.playHintMode) {
         const platform::Point p = host_.desktop.cursorPos();
-        gameScreen_.mouse.moveMouseTo(p.x, p.y - 25);
+        gameScreen_.mouse.moveMouseTo(p.x, p.y - kPointerLift);
     }
     if (!play_.flags.autoPlayRunning) play_.flags.playHintMode = false;
     if (play_.flags.autoPlayRunning) {
         play_.guardRunStart = true;
-        arm(kAutoPlayTimer, 500);
+        arm(kAutoPlayTimer, kFirstAutoPlayTickMs);
         armPlayTimeTimer();
         timeAutoPlayStart_ = host_.clock.calendarTime();
-        arm(kClockTimer, 1000);
+        arm(kClockTimer, kClockPeriodMs);
     } else {
         kill(kAutoPlayTimer);
         kill(kPlayTimeTimer);
@@ -125,22 +134,22 @@ void MainWindow::toggleAutoPlay() {
     repairPlayAgain(settings_);
     if (play_.flags.autoPlayRunning) {
         if (!gameScreen_.isGameForeground()) gameScreen_.bringGameToFront();
-        arm(kForegroundTimer, 500);
+        arm(kForegroundTimer, kForegroundPeriodMs);
     } else {
         kill(kForegroundTimer);
     }
-    showAutoPlayState(play_.flags.autoPlayRunning);
+    view_.showAutoPlayState(play_.flags.autoPlayRunning);
 }
 
-void MainWindow::armPlayTimeTimer() {
+void Assistant::armPlayTimeTimer() {
     const int playTime = settings_.playTime;
     if (playTime >= 0 && playTime < static_cast<int>(kPlayTimeHours.size()))
-        arm(kPlayTimeTimer, kPlayTimeHours[static_cast<std::size_t>(playTime)] * 3'600'000u);
+        arm(kPlayTimeTimer, kPlayTimeHours[static_cast<std::size_t>(playTime)] * kMsPerHour);
     else if (playTime == kPlayTimeNeverStop)
         kill(kPlayTimeTimer);
 }
 
-void MainWindow::autoPlayTick() {
+void Assistant::autoPlayTick() {
     kill(kAutoPlayTimer);
     if (stepReady_) autoPlayStep();
     if (!gameScreen_.hasGameWindow() && play_.flags.autoPlayRunning) toggleAutoPlay();
@@ -160,10 +169,10 @@ void MainWindow::autoPlayTick() {
     if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.playSpeed));
 }
 
-void MainWindow::autoPlayStep() {
+void Assistant::autoPlayStep() {
     const std::string status = gameScreen_.readScreenStatus();
     updateStats(status);
-    display_.setStatus(status);
+    showPanel(status);
     if (!settings_.alwaysPlayAgain && status.size() > kPlayAgainButtonAt &&
         status[kPlayAgainButtonAt] == 'X') {
         toggleAutoPlay();
@@ -172,7 +181,7 @@ void MainWindow::autoPlayStep() {
     stepReady_ = false;
     const std::vector<int> codes = engine_.decideActions(status);
     if (engine_.thinking()) {
-        arm(kStepWaitTimer, 20);
+        arm(kStepWaitTimer, kStepWaitMs);
         return;
     }
     gameScreen_.executeActions(codes, engine_.state().chosenCard, play_.flags, settings_);
@@ -185,7 +194,7 @@ void MainWindow::autoPlayStep() {
     }
 }
 
-void MainWindow::stepWaitTick() {
+void Assistant::stepWaitTick() {
     if (engine_.thinking()) return;
     kill(kStepWaitTimer);
     gameScreen_.readScreenStatus();
@@ -199,46 +208,29 @@ void MainWindow::stepWaitTick() {
     if (play_.flags.autoPlayRunning) arm(kAutoPlayTimer, playSpeedPeriodMs(settings_.playSpeed));
 }
 
-void MainWindow::hintWaitTick() {
+void Assistant::hintWaitTick() {
     if (engine_.thinking()) return;
     kill(kHintWaitTimer);
     const std::string status = gameScreen_.readScreenStatus();
     if (hasCard(engine_.chosenCard())) {
-        display_.setStatus(status);
-        display_.setHint({kTurnChosenCard});
+        panel_.setStatus(status);
+        panel_.setHint({kTurnChosenCard});
+        view_.panelChanged();
     }
 }
 
-void MainWindow::foregroundTick() {
+void Assistant::foregroundTick() {
     kill(kForegroundTimer);
     if (gameScreen_.isGameForeground() || gameScreen_.mouse.isPrimaryButtonDown()) {
-        arm(kForegroundTimer, 500);
+        arm(kForegroundTimer, kForegroundPeriodMs);
     } else if (play_.foregroundGrace) {
         gameScreen_.bringGameToFront();
         play_.foregroundGrace = false;
-        arm(kForegroundTimer, 500);
+        arm(kForegroundTimer, kForegroundPeriodMs);
     } else {
         play_.foregroundGrace = true;
         arm(kForegroundTimer, kForegroundGraceMs);
     }
-}
-
-bool MainWindow::bugReportOpen() {
-    if (bugReporter_.isOpen()) return true;
-    auto& desktop = host_.desktop;
-    for (platform::WindowHandle w : desktop.topLevelWindows()) {
-        const auto info = desktop.windowInfo(w);
-        if (info && info->className == "libBRDlg" && info->title == "Send Bug Report") return true;
-    }
-    return false;
-}
-
-bool MainWindow::cursorOnAutoPlayButton() const {
-    // The window under the pointer, not the button's rectangle: a window that covers the
-    // button is not the button.
-    return btnAutoPlay_.isVisible() &&
-           host_.desktop.windowUnderPointer() ==
-               static_cast<platform::WindowHandle>(btnAutoPlay_.winId());
 }
 
 }  // namespace brisquel

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "control/hint_panel.h"
+#include "engine/engine.h"
+#include "tests/control/assistant_fixture.h"
+
+using namespace brisquel;
+using namespace brisquel::testing;
+using practice::Scene;
+
+namespace {
+
+practice::Options quickGame(std::uint32_t seed) {
+    practice::Options o;
+    o.seed = seed;
+    o.pairs = 6;
+    o.flipMs = 400;
+    o.memorizeMs = 1000;
+    return o;
+}
+
+struct ButtonHintCase {
+    Scene scene;
+    platform::Point marker;
+};
+
+TEST(AssistantCommands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) {
+    const ButtonHintCase cases[] = {
+        {Scene::Title, {60, 60}},    // the "PLAY" button, status position 0
+        {Scene::Welcome, {60, 80}},  // the button of position 1
+    };
+    for (const ButtonHintCase& c : cases) {
+        SCOPED_TRACE(std::string(practice::sceneName(c.scene)));
+        AssistantRun run(quickGame(21), fastIni());
+        ASSERT_TRUE(run.waitUntilMonitoring());
+        ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
+        ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+        const auto clicks = run.practice.desktop.mouseRecords().size();
+        const int changes = run.view.panelChanges;
+        run.assistant->showHint();
+        EXPECT_EQ(run.assistant->panel().marks()[0], c.marker);
+        EXPECT_GT(run.view.panelChanges, changes);
+        run.runFor(2000);
+        EXPECT_EQ(run.practice.game.scene(), c.scene);
+        EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
+    }
+}
+
+TEST(AssistantCommands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
+    AssistantRun run(quickGame(22), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
+    ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    run.assistant->engine().state().chosenCard.store(kNoCard);
+    const auto clicks = run.practice.desktop.mouseRecords().size();
+    run.assistant->showHint();
+    const auto& marks = run.assistant->panel().marks();
+    ASSERT_TRUE(run.runUntil([&] { return marks[0] != HintPanel::kNoMark; }, 5000));
+
+    // The marker lies on the scaled board and the card behind it is one the player may turn.
+    EXPECT_GE(marks[0].x, HintPanel::kBoardOrigin.x);
+    EXPECT_LT(marks[0].x, HintPanel::kBoardOrigin.x + HintPanel::kMaxBoardWidth);
+    EXPECT_GE(marks[0].y, HintPanel::kBoardOrigin.y);
+    EXPECT_LT(marks[0].y, HintPanel::kBoardOrigin.y + HintPanel::kMaxBoardHeight);
+    const platform::Point card = run.assistant->engine().chosenCard();
+    int cell = -1;
+    for (int i = 0; i < practice::kMainCells; ++i)
+        if (PracticeDesktop::toWindow(practice::mainCardPoint(i)) == card) cell = i;
+    ASSERT_GE(cell, 0) << "chosen " << card.x << "," << card.y;
+    const practice::MainCell& chosen =
+        run.practice.game.view().board.cells[static_cast<std::size_t>(cell)];
+    EXPECT_FALSE(chosen.empty());
+    EXPECT_FALSE(chosen.faceUp);
+    // A hint is only shown, never played.
+    run.runFor(2000);
+    EXPECT_EQ(run.practice.desktop.mouseRecords().size(), clicks);
+    EXPECT_EQ(run.countEvents(practice::EventKind::Turn), 0);
+}
+
+TEST(AssistantCommands, PlayHintPressedTwiceQuicklyMakesOneMove) {
+    AssistantRun run(quickGame(23), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
+    ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    const std::size_t from = run.practice.game.events().size();
+    run.assistant->playHint();
+    EXPECT_TRUE(run.view.autoPlayShown);
+    run.runFor(100);
+    run.assistant->playHint();
+    ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 10'000));
+    EXPECT_FALSE(run.view.autoPlayShown);
+    run.runFor(5000);
+    EXPECT_EQ(run.countEvents(practice::EventKind::Turn, from), 1);
+    EXPECT_EQ(run.countEvents(practice::EventKind::Button, from), 0);
+    EXPECT_EQ(run.practice.game.missedClicks(), 0);
+    EXPECT_FALSE(run.assistant->playState().flags.playHintMode);
+}
+
+// While the window's bug report is open nothing is read and the status line stays; the watch
+// goes on once it closes.
+TEST(AssistantCommands, OpenBugReportPausesTheWatchTick) {
+    AssistantRun run(quickGame(27), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    run.view.bugReport = true;
+    const auto screenType = run.practice.game.screenType();
+    run.practice.desktop.minimiseWindow(run.practice.window, true);
+    run.runFor(3000);
+    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    EXPECT_EQ(run.assistant->gameScreen().gameWindow, run.practice.window);
+    EXPECT_EQ(run.practice.game.screenType(), screenType);
+    EXPECT_EQ(run.view.notFound, 0);
+    run.view.bugReport = false;
+    EXPECT_TRUE(
+        run.runUntil([&] { return run.slot(TextSlot::kStatusLine) == "Game Not Found"; }, 1500));
+    EXPECT_GT(run.view.notFound, 0);
+}
+
+// The options saved in the settings file take effect: the solver searches afresh with the
+// chosen solver, and the window follows "Always on top".
+TEST(AssistantCommands, SavedOptionsTakeEffect) {
+    AssistantRun run(quickGame(28), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    EXPECT_FALSE(run.view.onTop);
+    run.assistant->engine().state().rethinkRequested = false;
+    std::string ini = fastIni();
+    ini.replace(ini.find("PlaySpeed:=1"), 12, "PlaySpeed:=7");
+    ini.replace(ini.find("AlwaysOnTop:=0"), 14, "AlwaysOnTop:=1");
+    std::ofstream(run.place().folder() + "/Zentorra.ini") << ini;
+    run.assistant->optionsSaved();
+    EXPECT_EQ(run.assistant->settings().playSpeed, 7);
+    EXPECT_TRUE(run.assistant->engine().state().rethinkRequested);
+    EXPECT_TRUE(run.view.onTop);
+}
+
+TEST(AssistantCommands, MinimisedWindowGoesToTheTrayOnlyWhenAsked) {
+    for (const int toTray : {0, 1}) {
+        SCOPED_TRACE(toTray);
+        std::string ini = fastIni();
+        ini.replace(ini.find("MinimizeToTray:=0"), 17, "MinimizeToTray:=" + std::to_string(toTray));
+        AssistantRun run(quickGame(29), ini);
+        run.assistant->windowMinimized();
+        run.runFor(99);
+        EXPECT_EQ(run.view.trayHides, 0);
+        run.runFor(500);
+        EXPECT_EQ(run.view.trayHides, toTray);
+    }
+}
+
+}  // namespace
