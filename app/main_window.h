@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/play_state.h"
+#include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
 #include "app/wayland_notice.h"
 #include "engine/engine.h"
@@ -153,6 +154,8 @@ class MainWindow : public CSkinDialog {
     QSystemTrayIcon* trayIcon_ = nullptr;
     bool inTray_ = false;
     QTimer* trayWatch_ = nullptr;
+    // The news download hands its result to this window's thread through Qt's queue.
+    QtEventPump tickerPump_;
     std::unique_ptr<StatusBarTicker> ticker_;
 };
 

@@ -8,6 +8,7 @@
 #   practice
 #   resources
 #   screen
+#   control
 #   ui
 #   app
 # Tools, tests, benchmarks and fuzz targets sit above everything and are not checked.
@@ -19,9 +20,10 @@ set(layer_settings 1)
 set(layer_practice 2)
 set(layer_resources 3)
 set(layer_screen 4)
-set(layer_ui 5)
-set(layer_app 6)
-set(checked_folders platform engine imaging settings practice resources screen ui app)
+set(layer_control 5)
+set(layer_ui 6)
+set(layer_app 7)
+set(checked_folders platform engine imaging settings practice resources screen control ui app)
 
 # Qt belongs to the application, the interface and the practice game's window program and web
 # server; every other file and library of the checked folders is free of it.
