@@ -3,32 +3,19 @@
 
 #include "app/main_window.h"
 #include "app/support/support_library.h"
-#include "settings/config.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
-#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 
 void MainWindow::run(Command command) {
+    if (assistant_.runCommand(command)) return;
     switch (command) {
         case Command::kProgramOptions:
             onOptions();
             break;
-        case Command::kRequestAFeature:
-            requestAFeature(*links_);
-            break;
-        case Command::kPogo:
-            links_->open(gamePage());
-            break;
         case Command::kAbout:
             onAbout();
-            break;
-        case Command::kWebsite:
-            forum(*links_);
-            break;
-        case Command::kInstructions:
-            helpFile(*links_, place_.folder());
             break;
         case Command::kBugReport:
             onBugReport();
@@ -38,6 +25,8 @@ void MainWindow::run(Command command) {
             break;
         case Command::kExit:
             close();
+            break;
+        default:
             break;
     }
 }
@@ -80,11 +69,9 @@ void MainWindow::onAbout() {
 }
 
 void MainWindow::onBugReport() {
-    screen::GameScreen& screen = assistant_.gameScreen();
-    std::string title;
-    if (const auto info = host_.desktop.windowInfo(screen.gameWindow)) title = info->title;
-    bugReporter_.open("hlpmenu", screen.gameWindow, title, assistant_.text(TextSlot::kStatusLine),
-                      assistant_.settings(), CConfig(place_).path(), this);
+    const BugReportFacts facts = assistant_.bugReportFacts("hlpmenu");
+    bugReporter_.open(facts.context.c_str(), facts.gameWindow, facts.gameTitle, facts.lastStatus,
+                      facts.settings, facts.settingsFile, this);
 }
 
 }  // namespace brisquel

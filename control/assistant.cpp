@@ -3,7 +3,10 @@
 #include <span>
 #include <utility>
 
+#include "control/site_addresses.h"
+#include "control/support_links.h"
 #include "platform/sound/sound.h"
+#include "settings/config.h"
 
 namespace brisquel {
 
@@ -21,11 +24,12 @@ constexpr const char* kBugReportTitle = "Send Bug Report";
 }  // namespace
 
 Assistant::Assistant(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers,
-                     AssistantView& view)
+                     AssistantView& view, LinkOpener& links)
     : host_(host),
       place_(std::move(place)),
       timers_(timers),
       view_(view),
+      links_(links),
       engine_(game_, host.clock),
       gameScreen_(game_, host) {
     const screen::ScreenPictures& pictures = gameScreen_.pictures;
@@ -90,6 +94,36 @@ void Assistant::optionsSaved() {
 
 void Assistant::windowMinimized() {
     if (settings_.minimizeToTray) arm(kHideToTrayTimer, kHideToTrayDelayMs);
+}
+
+bool Assistant::runCommand(Command command) {
+    switch (command) {
+        case Command::kRequestAFeature:
+            requestAFeature(links_);
+            return true;
+        case Command::kPogo:
+            links_.open(gamePage());
+            return true;
+        case Command::kWebsite:
+            forum(links_);
+            return true;
+        case Command::kInstructions:
+            helpFile(links_, place_.folder());
+            return true;
+        default:
+            return false;
+    }
+}
+
+BugReportFacts Assistant::bugReportFacts(const std::string& context) const {
+    BugReportFacts facts;
+    facts.context = context;
+    facts.gameWindow = gameScreen_.gameWindow;
+    if (const auto info = host_.desktop.windowInfo(facts.gameWindow)) facts.gameTitle = info->title;
+    facts.lastStatus = text(TextSlot::kStatusLine);
+    facts.settings = settings_;
+    facts.settingsFile = CConfig(place_).path();
+    return facts;
 }
 
 void Assistant::arm(int id, std::uint32_t ms) {

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "control/bug_report.h"
 #include "control/hint_panel.h"
+#include "control/link_opener.h"
+#include "control/menus.h"
 #include "control/play_state.h"
 #include "control/view.h"
 #include "engine/engine.h"
@@ -24,10 +27,11 @@ namespace brisquel {
 // and tests on virtual time, drive the same play. Window thread only.
 class Assistant {
   public:
-    // Reads and plays the game on the desktop of `host`; the settings file and the sounds are
-    // looked for at `place`. The host's parts, the timers and the view outlive the assistant.
+    // Reads and plays the game on the desktop of `host`; the settings file, the sounds and the
+    // user guide are looked for at `place`; pages open through `links`. The host's parts, the
+    // timers, the view and the opener outlive the assistant.
     Assistant(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers,
-              AssistantView& view);
+              AssistantView& view, LinkOpener& links);
     ~Assistant();
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
@@ -47,6 +51,13 @@ class Assistant {
     void optionsSaved();
     // The window was minimised: it goes to the notification area shortly when the user wants.
     void windowMinimized();
+    // Carries out a menu command that opens a page ("Pogo", "Request a feature", "Website",
+    // "Instructions"); false, doing nothing, for the commands that open the window's own
+    // windows.
+    bool runCommand(Command command);
+    // What a bug report asked from `context` tells: the game window, its title, the status
+    // line, the settings and their file; the system's name is the window's to fill in.
+    BugReportFacts bugReportFacts(const std::string& context) const;
 
     // --- play loop, run by the timers; public so tests can step it ---
     void onTimer(int id);
@@ -86,6 +97,7 @@ class Assistant {
     ProgramPlace place_;
     platform::TimerHost& timers_;
     AssistantView& view_;
+    LinkOpener& links_;
 
     // The user's choices as read from the settings file; the play loop switches play-again off
     // when the play time is up.

@@ -4,24 +4,14 @@
 #include <string>
 
 #include "app/support/bug_report_dialog.h"
+#include "control/link_opener.h"
+#include "control/site_addresses.h"
 #include "platform/desktop.h"
 #include "settings/settings.h"
-#include "ui/links/link_opener.h"
 
-class QUrl;
 class QWidget;
 
 namespace brisquel {
-
-// The maker's support entry points behind the menus. Each shows its own user interface (a page
-// opened through `links`, or a window) and returns at once.
-
-// "Request a feature": the maker's feature-request page.
-void requestAFeature(LinkOpener& links);
-// "Website": the maker's forum.
-void forum(LinkOpener& links);
-// "Instructions": the user guide shipped with the program in `programFolder`.
-void helpFile(LinkOpener& links, const std::string& programFolder);
 
 // The bug-report window of one main window. User-interface thread only.
 class BugReporter {
@@ -42,10 +32,5 @@ class BugReporter {
   private:
     QPointer<BugReportDialog> window_;
 };
-
-// The user guide's file: in `programFolder`, in the installed documentation folder beside it,
-// or in the source tree's docs folder, the first that exists; the maker's help page when none
-// does.
-QUrl userGuideAddress(const std::string& programFolder);
 
 }  // namespace brisquel

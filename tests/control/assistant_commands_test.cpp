@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "control/hint_panel.h"
+#include "control/menus.h"
+#include "control/site_addresses.h"
 #include "engine/engine.h"
 #include "tests/control/assistant_fixture.h"
 
@@ -147,6 +150,43 @@ TEST(AssistantCommands, MinimisedWindowGoesToTheTrayOnlyWhenAsked) {
         run.runFor(500);
         EXPECT_EQ(run.view.trayHides, toTray);
     }
+}
+
+// The menu commands that open pages go through the opener the assistant was given; the ones
+// that open the window's own windows are left to the window.
+TEST(AssistantCommands, PageCommandsGoThroughTheOpener) {
+    AssistantRun run(quickGame(30), fastIni());
+    for (const Command command :
+         {Command::kPogo, Command::kRequestAFeature, Command::kWebsite, Command::kInstructions})
+        EXPECT_TRUE(run.assistant->runCommand(command));
+    ASSERT_EQ(run.opener.opened.size(), 4u);
+    EXPECT_EQ(run.opener.opened[0], gamePage());
+    for (const Command command : {Command::kProgramOptions, Command::kAbout, Command::kBugReport,
+                                  Command::kRestore, Command::kExit})
+        EXPECT_FALSE(run.assistant->runCommand(command));
+    EXPECT_EQ(run.opener.opened.size(), 4u);
+}
+
+// Every command of the menus is one the window or the assistant carries out, and the bar reads
+// "Options", "Rooms", "Help".
+TEST(AssistantCommands, MenusNameTheirCommands) {
+    std::vector<std::string> titles;
+    for (const Menu& menu : mainMenus()) titles.push_back(menu.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Options", "Rooms", "Help"}));
+    EXPECT_EQ(trayMenuItems().front().label, "Restore");
+    EXPECT_EQ(trayMenuItems().back().command, Command::kExit);
+}
+
+TEST(AssistantCommands, BugReportTellsTheGameWindowTheStatusAndTheSettings) {
+    AssistantRun run(quickGame(31), fastIni());
+    ASSERT_TRUE(run.waitUntilMonitoring());
+    const BugReportFacts facts = run.assistant->bugReportFacts("hlpmenu");
+    EXPECT_EQ(facts.context, "hlpmenu");
+    EXPECT_EQ(facts.gameWindow, run.practice.window);
+    EXPECT_EQ(facts.gameTitle, run.practice.desktop.windowInfo(run.practice.window)->title);
+    EXPECT_EQ(facts.lastStatus, "Monitoring game...");
+    EXPECT_EQ(facts.settings.playSpeed, 1);
+    EXPECT_EQ(facts.settingsFile, run.place().folder() + "/Zentorra.ini");
 }
 
 }  // namespace

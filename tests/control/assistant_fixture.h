@@ -16,6 +16,7 @@
 #include "settings/program_path.h"
 #include "tests/control/recording_view.h"
 #include "tests/screen/practice_desktop.h"
+#include "tests/support/recording_opener.h"
 
 namespace brisquel::testing {
 
@@ -44,7 +45,8 @@ class AssistantRun {
             while (assistant && assistant->engine().thinking()) std::this_thread::yield();
         });
         if (withWindow) placeMainWindow();
-        assistant = std::make_unique<Assistant>(practice.host(), place(), practice.clock, view);
+        assistant =
+            std::make_unique<Assistant>(practice.host(), place(), practice.clock, view, opener);
         assistant->start();
     }
     ~AssistantRun() {
@@ -132,6 +134,7 @@ class AssistantRun {
   public:
     PracticeDesktop practice;
     test::RecordingView view;
+    test::RecordingOpener opener;
     std::unique_ptr<Assistant> assistant;
 };
 
