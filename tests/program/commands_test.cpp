@@ -82,13 +82,6 @@ bool showsPicture(QWidget& widget, int pictureId) {
     return shown == expected.copy(QRect(QPoint(0, 0), shown.size()));
 }
 
-int countEvents(const MainWindowRun& run, practice::EventKind kind, std::size_t from = 0) {
-    int n = 0;
-    const auto& events = run.practice.game.events();
-    for (std::size_t i = from; i < events.size(); ++i)
-        if (events[i].kind == kind) ++n;
-    return n;
-}
 
 }  // namespace
 
