@@ -30,7 +30,6 @@ class CProgramOptions : public QDialog {
     // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
-    const OptionsModel& model() const { return model_; }
     QPushButton* browseButton() const { return btnBrowse_; }
     QPushButton* playSoundButton() const { return btnPlaySound_; }
     QSlider* speedSlider() const { return sliderSpeed_; }
