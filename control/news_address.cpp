@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "control/site_addresses.h"
@@ -80,6 +81,43 @@ bool isHostName(std::string_view host) {
     });
 }
 
+bool isPort(std::string_view port) {
+    return port.empty() ||
+           (port.size() <= 5 && allDigits(port) && std::stoi(std::string(port)) <= 65535);
+}
+
+// The server an address names: its host (an IPv6 one without its brackets) and its port.
+struct Server {
+    std::string_view host;
+    std::string_view port;
+    bool ipv6 = false;
+};
+
+// Reads the part between "scheme://" and the path; a user name before '@' is left out.
+std::optional<Server> readServer(std::string_view authority) {
+    const std::size_t at = authority.rfind('@');
+    if (at != std::string_view::npos) authority = authority.substr(at + 1);
+    Server server;
+    std::string_view afterHost;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos || close == 1) return std::nullopt;
+        server.host = authority.substr(1, close - 1);
+        server.ipv6 = true;
+        afterHost = authority.substr(close + 1);
+    } else {
+        const std::size_t colon = authority.find(':');
+        server.host = authority.substr(0, colon);
+        if (!isHostName(server.host)) return std::nullopt;
+        if (colon != std::string_view::npos) afterHost = authority.substr(colon);
+    }
+    if (!afterHost.empty()) {
+        if (!afterHost.starts_with(':') || !isPort(afterHost.substr(1))) return std::nullopt;
+        server.port = afterHost.substr(1);
+    }
+    return server;
+}
+
 }  // namespace
 
 bool isAcceptedNewsAddress(std::string_view address) {
@@ -90,39 +128,13 @@ bool isAcceptedNewsAddress(std::string_view address) {
     const std::size_t schemeEnd = address.find("://");
     if (schemeEnd == std::string_view::npos) return false;
     const std::string scheme = lowered(address.substr(0, schemeEnd));
-    if (scheme != "https" && scheme != "http") return false;
-
     std::string_view authority = address.substr(schemeEnd + 3);
-    authority = authority.substr(0, authority.find_first_of("/?#"));
-    const std::size_t at = authority.rfind('@');
-    if (at != std::string_view::npos) authority = authority.substr(at + 1);
-
-    std::string_view host = authority;
-    std::string_view port;
-    bool bracketed = false;
-    if (authority.starts_with('[')) {
-        const std::size_t close = authority.find(']');
-        if (close == std::string_view::npos) return false;
-        host = authority.substr(1, close - 1);
-        const std::string_view rest = authority.substr(close + 1);
-        if (!rest.empty() && !rest.starts_with(':')) return false;
-        if (!rest.empty()) port = rest.substr(1);
-        bracketed = true;
-        if (!isIpv6Loopback(host) && scheme == "http") return false;
-        if (host.empty()) return false;
-    } else {
-        const std::size_t colon = authority.find(':');
-        if (colon != std::string_view::npos) {
-            host = authority.substr(0, colon);
-            port = authority.substr(colon + 1);
-        }
-        if (!isHostName(host)) return false;
-    }
-    if (!allDigits(port) || port.size() > 5 ||
-        (!port.empty() && std::stoi(std::string(port)) > 65535))
-        return false;
+    const auto server = readServer(authority.substr(0, authority.find_first_of("/?#")));
+    if (!server) return false;
     if (scheme == "https") return true;
-    return bracketed || lowered(host) == "localhost" || isIpv4Loopback(host);
+    if (scheme != "http") return false;
+    if (server->ipv6) return isIpv6Loopback(server->host);
+    return lowered(server->host) == "localhost" || isIpv4Loopback(server->host);
 }
 
 std::string tickerAddress(const ProgramPlace& place) {

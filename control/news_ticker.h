@@ -55,6 +55,7 @@ class NewsTicker {
     // The band, if any, stays.
     void stop();
 
+    bool started() const { return started_; }
     // Why the ticker stopped; empty unless it failed. Any thread.
     std::string lastError() const;
     // The band while it shows news; nullptr before the news came and once it ended.

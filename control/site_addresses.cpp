@@ -1,5 +1,6 @@
 #include "control/site_addresses.h"
 
+#include <cctype>
 #include <cstdio>
 #include <system_error>
 
@@ -57,11 +58,14 @@ std::string fileAddress(const std::filesystem::path& file) {
     std::string path = absolute.generic_string();
     // A path with a drive ("C:/...") gets the third slash of "file:///" before it.
     if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+    // A drive's colon ("/C:/...") stands as it is.
+    const bool drive =
+        path.size() > 2 && std::isalpha(static_cast<unsigned char>(path[1])) != 0 && path[2] == ':';
     std::string address = "file://";
-    for (const char ch : path) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (keptInAddress(c) || (c == ':' && address.size() == 9)) {
-            address += ch;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (keptInAddress(c) || (drive && i == 2)) {
+            address += path[i];
         } else {
             char escaped[4];
             std::snprintf(escaped, sizeof escaped, "%%%02X", c);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "news_view.h"
+#include "platform/host.h"
 #include "platform/sim/sim_clock.h"
 
 namespace brisquel {
@@ -193,6 +194,21 @@ TEST_F(NewsTickerTest, StartsOnceAndIgnoresLateSettings) {
     clock.drain();
     EXPECT_EQ(downloader.askedAddress, kAddress);
     ASSERT_NE(ticker.band(), nullptr);
+}
+
+// A program without an event loop gets the band when it drains its pump.
+TEST_F(NewsTickerTest, PumpWithoutEventLoopHandsTheNewsOverWhenDrained) {
+    downloader.answer = newsFile("News", 5);
+    platform::NoPump pump;
+    NewsTicker ticker(clock, clock, pump, downloader);
+    ticker.init(viewMaker(), kPlace, kAddress, kKeys, 0xFFFFFF, 0x0000FF);
+    ticker.start();
+    ticker.stop();
+    clock.drain();
+    EXPECT_EQ(ticker.band(), nullptr);
+    pump.drain();
+    ASSERT_NE(ticker.band(), nullptr);
+    EXPECT_EQ(ticker.band()->text(), "News");
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ class CProgramOptions : public QDialog {
     // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
-    const OptionsModel& model() const { return model_; }
     QPushButton* browseButton() const { return btnBrowse_; }
     QPushButton* playSoundButton() const { return btnPlaySound_; }
     QSlider* speedSlider() const { return sliderSpeed_; }
@@ -51,6 +50,8 @@ class CProgramOptions : public QDialog {
     void onBrowse();
 
     OptionsModel model_;
+    // While the model's values go into the controls.
+    bool showing_ = false;
     std::vector<FlagBox> flagBoxes_;
     QPushButton* btnOk_ = nullptr;
     QPushButton* btnCancel_ = nullptr;

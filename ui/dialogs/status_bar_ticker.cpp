@@ -21,6 +21,7 @@ StatusBarTicker::~StatusBarTicker() {
 void StatusBarTicker::init(QWidget* parent, platform::Rect place, std::string address,
                            std::vector<std::string> keys, platform::ColorRef textColour,
                            platform::ColorRef bandColour) {
+    if (news_.started()) return;
     parent_ = parent;
     NewsTicker::ViewMaker makeView;
     if (parent != nullptr) {
