@@ -140,6 +140,12 @@ class GameScreen {
     // was pressed, which tells that the press took effect.
     void noteButtonRedraw(const std::string& status);
     void resetZoomIfDue(const platform::WindowInfo& window);
+    // Notes where a location attempt found the screen of `type`; when the same screen shows
+    // elsewhere than at the last attempt that found it, the remembered cards move with it.
+    void notePlace(ScreenType type);
+    // Whether the game window still shows the mark of the screen read last at that reading's
+    // origin (a fresh capture).
+    bool stillAtOrigin();
     // Walks the marks of the screens in the game window's capture: the type of the first one
     // found and confirmed, kNoScreen when none is.
     ScreenType classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
@@ -167,6 +173,11 @@ class GameScreen {
     std::string lastButtonStatus_;
     Point lastButtonOrigin_{};
     bool lastButtonRedrawn_ = false;
+    // The screen and origin of the last attempt that located the game, and whether the latest
+    // one found the same screen at another origin.
+    ScreenType placeType_ = kNoScreen;
+    Point placeOrigin_{};
+    bool originMoved_ = false;
 };
 
 }  // namespace brisquel::screen

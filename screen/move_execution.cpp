@@ -99,9 +99,11 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
             const bool clickedJustNow =
                 !flags.playHintMode &&
                 (lastClickUnseen || (card == lastCard_ && since < kCardRedrawMs));
-            if (!none && !clickedJustNow && isCardOfShownBoard(card) &&
+            // A card chosen on a reading from before the game last moved is not clicked: it may
+            // name the place of another card now. The next reading settles it.
+            if (!none && !clickedJustNow && !originMoved_ && isCardOfShownBoard(card) &&
                 mouse.isInsideWindow(gameWindow, target.left, target.top) &&
-                mouse.isInsideWindow(gameWindow, target.right, target.bottom)) {
+                mouse.isInsideWindow(gameWindow, target.right, target.bottom) && stillAtOrigin()) {
                 lastCardShown_ = *shownCard(card);
                 lastCardRedrawn_ = false;
                 mouse.clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
@@ -116,8 +118,11 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
             const bool pressedJustNow =
                 !flags.playHintMode && i == 0 && code == lastButtonCode_ &&
                 (since < kButtonRedrawMs || (!lastButtonRedrawn_ && since < kButtonLostMs));
+            // The first press of a list acts on the latest reading; those after it are made on
+            // the screens the earlier ones brought.
             if (!pressedJustNow && mouse.isInsideWindow(gameWindow, target.left, target.top) &&
-                mouse.isInsideWindow(gameWindow, target.right, target.bottom)) {
+                mouse.isInsideWindow(gameWindow, target.right, target.bottom) &&
+                (i > 0 || stillAtOrigin())) {
                 lastButtonStatus_ = lastStatus_;
                 lastButtonOrigin_ = {originX, originY};
                 lastButtonRedrawn_ = false;
