@@ -130,8 +130,11 @@ class GameScreen {
     bool endBoxLeft = false;
 
   private:
-    // The cell of the board shown (main or letter) at a card's centre; null when none.
+    // The board shown (main or letter), null when none; its cell at a card's centre, null when
+    // none; which of its cells are highlighted.
+    const CardList* shownBoard() const;
     const CardCell* shownCard(Point card) const;
+    std::vector<bool> shownHighlights() const;
     bool isCardOfShownBoard(Point card) const;
     // Notes whether the latest reading shows the card last clicked drawn otherwise than when it
     // was clicked, which tells that the page has redrawn it since.
@@ -164,9 +167,10 @@ class GameScreen {
     std::uint32_t lastButtonTick_ = 0;
     Point lastCard_{-1, -1};
     std::uint32_t lastCardTick_ = 0;
-    // The last card clicked as the board showed it then, and whether a reading since has shown
-    // it drawn otherwise.
+    // The last card clicked and the highlights of its board as the board showed them then, and
+    // whether a reading since has shown them drawn otherwise.
     CardCell lastCardShown_{};
+    std::vector<bool> lastClickHighlights_;
     bool lastCardRedrawn_ = false;
     // The reading when the last button was pressed, where the game lay then, and whether a
     // reading since has shown the game drawn otherwise.

@@ -33,16 +33,28 @@ constexpr std::uint32_t kButtonLostMs = 4000;
 
 }  // namespace
 
-const CardCell* GameScreen::shownCard(Point card) const {
+const CardList* GameScreen::shownBoard() const {
     const ScreenType type = game_.screenType.load();
-    const CardList* board = type == kMainBoardScreen     ? &game_.boards.mainBoard
-                            : type == kLetterBoardScreen ? &game_.boards.letterBoard
-                                                         : nullptr;
+    return type == kMainBoardScreen     ? &game_.boards.mainBoard
+           : type == kLetterBoardScreen ? &game_.boards.letterBoard
+                                        : nullptr;
+}
+
+const CardCell* GameScreen::shownCard(Point card) const {
+    const CardList* board = shownBoard();
     if (!board) return nullptr;
     const auto cell = std::find_if(board->begin(), board->end(), [&](const CardCell& r) {
         return r.x == card.x && r.y == card.y;
     });
     return cell == board->end() ? nullptr : &*cell;
+}
+
+std::vector<bool> GameScreen::shownHighlights() const {
+    std::vector<bool> highlights;
+    if (const CardList* board = shownBoard()) {
+        for (const CardCell& cell : *board) highlights.push_back(cell.highlighted);
+    }
+    return highlights;
 }
 
 // A search may have been started on a reading that missed the screen, and so have chosen a card
@@ -55,10 +67,14 @@ bool GameScreen::isCardOfShownBoard(Point card) const {
     return cell && !cell->highlighted;
 }
 
+// The card clicked shows otherwise, or the cards of the turn do: the second card of a mismatch
+// may have turned back before the next reading (the game shows a mismatch shorter than auto-play
+// reads it), but the first card of that turn has lost its highlight then.
 void GameScreen::noteCardRedraw() {
     if (lastCardRedrawn_ || lastCard_ == Point{-1, -1}) return;
     const CardCell* cell = shownCard(lastCard_);
-    lastCardRedrawn_ = !cell || !(*cell == lastCardShown_);
+    lastCardRedrawn_ =
+        !cell || !(*cell == lastCardShown_) || shownHighlights() != lastClickHighlights_;
 }
 
 void GameScreen::noteButtonRedraw(const std::string& status) {
@@ -105,6 +121,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
                 mouse.isInsideWindow(gameWindow, target.left, target.top) &&
                 mouse.isInsideWindow(gameWindow, target.right, target.bottom) && stillAtOrigin()) {
                 lastCardShown_ = *shownCard(card);
+                lastClickHighlights_ = shownHighlights();
                 lastCardRedrawn_ = false;
                 mouse.clickRect(gameWindow, target, kLeftButton, true, kRestoreDelayMs, 0);
                 lastCard_ = card;
