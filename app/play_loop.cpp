@@ -95,10 +95,11 @@ void MainWindow::monitorStep() {
         display_.setStatus(status);
         if (settings_.alwaysHint) display_.setHint(engine_.decideActions(status));
     }
+    const std::string stall(gameScreen_.stallReason());
     if (engine_.thinking())
         setStatusLine("Thinking...");
     else if (play_.flags.autoPlayRunning)
-        setStatusLine("Playing...");
+        setStatusLine(stall.empty() ? "Playing..." : stall.c_str());
     else
         setStatusLine("Monitoring game...");
 }

@@ -48,6 +48,20 @@ class AutoPlayer {
         fixture_.clock.advance(playSpeedPeriodMs(settings_.playSpeed));
     }
 
+    // A board has shown for a while and nothing was pressed for longer than auto-play ever
+    // pauses while it plays, and the status line would not say why.
+    bool stalledSilently() {
+        constexpr std::uint32_t kStalledMs = 8000;
+        const practice::Scene scene = fixture_.game.scene();
+        if (scene != practice::Scene::MainBoard && scene != practice::Scene::LetterBonus)
+            return false;
+        std::uint32_t lastPress = 0;
+        for (const platform::SimMouseRecord& r : fixture_.desktop.mouseRecords()) {
+            if (r.flags & platform::kMouseLeftDown) lastPress = r.tick;
+        }
+        return fixture_.clock.tickCount() - lastPress > kStalledMs && screen_.stallReason().empty();
+    }
+
     screen::GameScreen& screen() { return screen_; }
     Engine& engine() { return engine_; }
     GameState& game() { return game_; }

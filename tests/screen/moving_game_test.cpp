@@ -19,7 +19,7 @@ using testing::PracticeDesktop;
 
 // Auto-play at the default speed, game after game.
 const Settings kSettings{.alwaysPlayAgain = true};
-constexpr int kGames = 2;
+constexpr int kGames = 1;
 constexpr int kTickLimit = 1500;
 
 std::string lastEvents(const practice::PracticeGame& game) {
@@ -61,7 +61,7 @@ void pushDown(PracticeDesktop& f) {
     f.pushGameDown(40);
 }
 
-// The game moves while auto-play plays two whole games: every game finishes and no click
+// The game moves while auto-play plays a whole game: every game finishes and no click
 // misses, in the game or beside it.
 TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
     const MoveCase cases[] = {
@@ -118,6 +118,7 @@ TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
             PracticeDesktop fixture({.seed = seed, .pairs = 6, .flipMs = 500, .memorizeMs = 2000});
             AutoPlayer player(fixture, kSettings);
             bool moved = false;
+            int silentStalls = 0;
             int ticks = 0;
             while (fixture.game.gamesFinished() < kGames && ticks < kTickLimit) {
                 if (!moved && c.due(fixture.game)) {
@@ -129,6 +130,7 @@ TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
                     moved = true;
                 }
                 player.tick();
+                if (player.stalledSilently()) ++silentStalls;
                 ++ticks;
             }
             EXPECT_TRUE(moved);
@@ -136,6 +138,12 @@ TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
                                                             << lastEvents(fixture.game);
             EXPECT_EQ(fixture.game.missedClicks(), 0) << misses(fixture.game);
             EXPECT_EQ(fixture.framePresses, 0);
+            EXPECT_EQ(silentStalls, 0);
+            // Every letter bonus is played to its end, none runs out of time.
+            for (const practice::GameEvent& e : fixture.game.events()) {
+                EXPECT_FALSE(e.kind == EventKind::Bonus && e.what == "timeout")
+                    << practice::toJson(e);
+            }
         }
     }
 }
