@@ -3,6 +3,7 @@
 
 #include "engine/card_memory.h"
 #include "engine/engine.h"
+#include "screen/board_geometry.h"
 #include "screen/game_screen.h"
 #include "screen/mouse.h"
 
@@ -123,7 +124,7 @@ bool GameScreen::executeActions(const std::vector<int>& codes, const AtomicPoint
 StallCause GameScreen::turnCard(Point card, const PlayFlags& flags) {
     if ((card.x == -1 && card.y == -1) || (card.x == 0 && card.y == 0))
         return StallCause::NothingChosen;
-    const Rect target{card.x - 3, card.y - 3, card.x + 3, card.y + 3};
+    const Rect target = cardClickRect(card);
     const std::uint32_t now = host_.clock.tickCount();
     const std::uint32_t since = now - lastCardTick_;
     const bool lastClickUnseen =
