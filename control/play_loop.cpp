@@ -104,10 +104,11 @@ void Assistant::monitorStep() {
         if (settings_.alwaysHint) panel_.setHint(engine_.decideActions(status));
         view_.panelChanged();
     }
+    const std::string stall(gameScreen_.stallReason());
     if (engine_.thinking())
         show(TextSlot::kStatusLine, "Thinking...");
     else if (play_.flags.autoPlayRunning)
-        show(TextSlot::kStatusLine, "Playing...");
+        show(TextSlot::kStatusLine, stall.empty() ? "Playing..." : stall);
     else
         show(TextSlot::kStatusLine, "Monitoring game...");
 }

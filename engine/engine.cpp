@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/card_memory.h"
@@ -14,6 +15,14 @@ bool shows(const std::string& status, std::size_t position) {
 
 bool hasCard(platform::Point p) {
     return p.x > -1 && p.y > -1;
+}
+
+// The same cards at other places: the game moved inside its window, and a card chosen before
+// names a place where that card no longer is.
+bool cardsMoved(const CardList& a, const CardList& b) {
+    return !std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const CardCell& l, const CardCell& r) { return l.x == r.x && l.y == r.y; });
 }
 
 }  // namespace
@@ -36,6 +45,8 @@ std::vector<int> Engine::decideActions(std::string status) {
     bool changed = s.lastStatus != s.solverStatus;
     changed = listsDiffer(s.snapshot.mainBoard, s.lastMainBoard) || changed;
     changed = listsDiffer(s.snapshot.letterBoard, s.lastLetterBoard) || changed;
+    changed = cardsMoved(s.snapshot.mainBoard, s.lastMainBoard) || changed;
+    changed = cardsMoved(s.snapshot.letterBoard, s.lastLetterBoard) || changed;
     if (s.rethinkRequested) {
         s.rethinkRequested = false;
         changed = true;

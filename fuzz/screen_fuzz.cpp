@@ -1,39 +1,57 @@
 // The screen reading of a capture: each input picks a practice screen and paints rectangles over
-// it. Location, status and both boards must read without fault, agree with the window, and give
-// the same answer when read again; an untouched screen must read as the game drew it.
+// it. The window shows only the part of the screen that its reading looks at, and a reader that
+// has found the untouched screen reads the painted one the way a running program reads a page
+// that changed under it: location, status and both boards must read without fault, agree with
+// the window, and give the same answer when read again; an untouched screen must read as the game
+// drew it. The reader is then brought back to the untouched screen, so every input starts from
+// the same place.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/card_memory.h"
 #include "engine/game_state.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/host.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_desktop.h"
 #include "practice/layout.h"
 #include "practice/renderer.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
-#include "tests/screen/practice_desktop.h"
 
 namespace {
 
+using brisquel::platform::Bitmap;
 using brisquel::practice::Scene;
-using brisquel::testing::PracticeDesktop;
+
+using brisquel::platform::Point;
+using brisquel::platform::Rect;
 
 struct SceneCase {
     Scene scene;
     const char* status;
+    // What the window shows of the game area, relative to the screen's origin: the mark and the
+    // search around it, and every element read as present.
+    Rect shown;
 };
 
-constexpr SceneCase kScenes[] = {
-    {Scene::Title, "X..........."},     {Scene::Welcome, ".X.........."},
-    {Scene::MainBoard, "....X...X..."}, {Scene::LetterBonus, "...X........"},
-    {Scene::RoundOver, ".....X......"}, {Scene::Tiles, ".X.........."},
-    {Scene::Summary, "..X........."},   {Scene::Trophy, "......X....."},
-    {Scene::EndBox, ".......X...."},
-};
+constexpr std::array<SceneCase, 9> kScenes = {{
+    {Scene::Title, "X...........", {-40, -40, 120, 40}},
+    {Scene::Welcome, ".X..........", {-290, -40, 40, 560}},
+    {Scene::MainBoard, "....X...X...", {-40, -40, 515, 420}},
+    {Scene::LetterBonus, "...X........", {-40, -40, 470, 330}},
+    {Scene::RoundOver, ".....X......", {-40, -220, 300, 40}},
+    {Scene::Tiles, ".X..........", {-40, -40, 280, 50}},
+    {Scene::Summary, "..X.........", {-40, -40, 360, 215}},
+    {Scene::Trophy, "......X.....", {-40, -40, 120, 40}},
+    {Scene::EndBox, ".......X....", {-200, -185, 165, 45}},
+}};
 
 struct Patch {
     brisquel::platform::Rect rect;
@@ -50,69 +68,132 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
-// Each reading starts from a fresh game state, as a newly started program does.
-Reading read(PracticeDesktop& fixture) {
-    brisquel::GameState game;
-    brisquel::screen::GameScreen screen(game, fixture.host());
-    Reading r;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        r.status = screen.readScreenStatus();
-        if (game.screenType.load() != brisquel::kNoScreen) break;
+// A window of a simulated desktop that shows one picture, on virtual time.
+struct Desk {
+    Desk() {
+        desktop.setClock(clock);
+        brisquel::platform::SimWindow w;
+        w.title = "Practice - Browser";
+        w.className = "Navigator";
+        w.rect = {10, 10, 20, 20};
+        window = desktop.addWindow(w);
     }
-    r.type = game.screenType.load();
-    r.originX = screen.originX;
-    r.originY = screen.originY;
+    brisquel::platform::Host host() { return {desktop, clock, clock}; }
+    brisquel::platform::SimDesktop desktop;
+    brisquel::platform::SimClock clock;
+    brisquel::platform::WindowHandle window = brisquel::platform::kNoWindow;
+};
+
+Desk& desk() {
+    static Desk d;
+    return d;
+}
+
+// A reader of one screen, kept from input to input, and the part of the untouched screen the
+// window shows for it.
+struct SceneReader {
+    SceneReader() : screen(game, desk().host()) {}
+    brisquel::GameState game;
+    brisquel::screen::GameScreen screen;
+    Bitmap clean;
+};
+
+// The window takes the picture's size, or the least a game window can have, and shows the
+// picture at its top-left corner.
+void show(const Bitmap& picture) {
+    constexpr std::int32_t kLeastWidth = 451;
+    constexpr std::int32_t kLeastHeight = 401;
+    brisquel::platform::SimWindow& w = *desk().desktop.window(desk().window);
+    w.rect = {10, 10, 10 + std::max(picture.width(), kLeastWidth),
+              10 + std::max(picture.height(), kLeastHeight)};
+    w.draw = [&picture](Bitmap& canvas) { canvas.blit(picture, 0, 0); };
+}
+
+// Where the screen's origin lies in the window.
+Point originShown(const SceneCase& scene) {
+    return {-scene.shown.left, -scene.shown.top};
+}
+
+Reading read(SceneReader& reader) {
+    Reading r;
+    r.status = reader.screen.readScreenStatus();
+    r.type = reader.game.screenType.load();
+    r.originX = reader.screen.originX;
+    r.originY = reader.screen.originY;
     if (r.type != brisquel::kNoScreen) {
-        for (const auto& card : game.boards.mainBoard) r.mainSymbols += card.symbol;
-        for (const auto& card : game.boards.letterBoard) r.letterSymbols += card.symbol;
-        screen.readScore();
-        screen.readTokensWon();
+        for (const auto& card : reader.game.boards.mainBoard) r.mainSymbols += card.symbol;
+        for (const auto& card : reader.game.boards.letterBoard) r.letterSymbols += card.symbol;
+        reader.screen.readScore();
+        reader.screen.readTokensWon();
     }
     return r;
+}
+
+// Shows the untouched screen and reads it until the reader has found it where the game drew it;
+// a reader still there is left as it is.
+void settle(SceneReader& reader, const SceneCase& scene) {
+    show(reader.clean);
+    const Point origin = originShown(scene);
+    bool found = reader.screen.isReady() && reader.screen.originX == origin.x &&
+                 reader.screen.originY == origin.y;
+    for (int attempt = 0; attempt < 16 && !found; ++attempt) {
+        const Reading r = read(reader);
+        found = r.originX == origin.x && r.originY == origin.y;
+    }
+    FUZZ_CHECK(found);
+}
+
+SceneReader& readerOf(std::size_t index) {
+    static std::array<std::unique_ptr<SceneReader>, kScenes.size()> readers;
+    std::unique_ptr<SceneReader>& reader = readers[index];
+    if (!reader) {
+        const SceneCase& scene = kScenes[index];
+        reader = std::make_unique<SceneReader>();
+        Bitmap area;
+        brisquel::practice::renderView(brisquel::practice::showcaseView(scene.scene), area);
+        reader->clean = area.cut(
+            brisquel::practice::offset(scene.shown, brisquel::practice::originOf(scene.scene)));
+        settle(*reader, scene);
+    }
+    return *reader;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static PracticeDesktop fixture;
     FuzzedDataProvider in(data, size);
-    const SceneCase& scene = kScenes[in.ConsumeIntegralInRange<std::size_t>(0, 8)];
+    const std::size_t index = in.ConsumeIntegralInRange<std::size_t>(0, kScenes.size() - 1);
+    const SceneCase& scene = kScenes[index];
+    SceneReader& reader = readerOf(index);
     std::vector<Patch> patches;
     while (in.remaining_bytes() > 0 && patches.size() < 16) {
-        const int x = in.ConsumeIntegralInRange(0, brisquel::practice::kAreaWidth - 1);
-        const int y = in.ConsumeIntegralInRange(0, brisquel::practice::kAreaHeight - 1);
+        const int x = in.ConsumeIntegralInRange(0, reader.clean.width() - 1);
+        const int y = in.ConsumeIntegralInRange(0, reader.clean.height() - 1);
         const int w = in.ConsumeIntegralInRange(0, 40);
         const int h = in.ConsumeIntegralInRange(0, 40);
         patches.push_back({{x, y, x + w, y + h}, in.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF});
     }
-    // Each screen is drawn once; the window then shows a patched copy of it.
-    static std::map<Scene, brisquel::platform::Bitmap> drawn;
-    brisquel::platform::Bitmap& clean = drawn[scene.scene];
-    if (clean.isNull())
-        brisquel::practice::renderView(brisquel::practice::showcaseView(scene.scene), clean);
-    brisquel::platform::Bitmap area = clean;
+    static Bitmap area;
+    area = reader.clean;
     for (const Patch& p : patches) area.fillRect(p.rect, p.colour);
-    fixture.desktop.window(fixture.window)->draw = [&area](brisquel::platform::Bitmap& canvas) {
-        canvas.fill(0x00505050);
-        canvas.blit(area, PracticeDesktop::kAreaOffset.x, PracticeDesktop::kAreaOffset.y);
-    };
+    show(area);
 
-    const Reading first = read(fixture);
+    const Reading first = read(reader);
     FUZZ_CHECK(first.status.size() == 12);
     FUZZ_CHECK(first.status.find_first_not_of(".X") == std::string::npos);
     if (first.type != 0) {
-        const auto& rect = fixture.desktop.window(fixture.window)->rect;
+        const auto& rect = desk().desktop.window(desk().window)->rect;
         FUZZ_CHECK(first.originX > 0 && first.originX < rect.right - rect.left);
         FUZZ_CHECK(first.originY > 0 && first.originY < rect.bottom - rect.top);
     }
     if (patches.empty()) {
-        const brisquel::platform::Point origin = PracticeDesktop::originInWindow(scene.scene);
+        const Point origin = originShown(scene);
         FUZZ_CHECK(first.type == brisquel::practice::screenTypeOf(scene.scene));
         FUZZ_CHECK(first.status == scene.status);
         FUZZ_CHECK(first.originX == origin.x && first.originY == origin.y);
     }
-    // A located screen reads the same again; an unlocated one (the slowest case) is read once.
-    if (first.type == 0) return 0;
-    FUZZ_CHECK(read(fixture) == first);
+    // A located screen reads the same again.
+    if (first.type != 0) FUZZ_CHECK(read(reader) == first);
+    settle(reader, scene);
     return 0;
 }

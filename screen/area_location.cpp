@@ -157,8 +157,8 @@ bool GameScreen::locateGameArea() {
     resetZoomIfDue(*info);
     lastWindow_ = gameWindow;
 
-    scanStep = scanStep + 1 >= 7 ? 1 : scanStep + 1;
-    if (areaLocated) scanStep = 7;
+    scanStep = scanStep + 1 >= kAroundLastHit ? 1 : scanStep + 1;
+    if (areaLocated) scanStep = kAroundLastHit;
 
     std::int32_t w = 0;
     std::int32_t h = 0;
@@ -171,6 +171,7 @@ bool GameScreen::locateGameArea() {
     originX = lastHit.x;
     originY = lastHit.y;
     computeRegions();
+    notePlace(type);
     game_.screenType.store(type);
     areaLocated = true;
     matcher.tolerance = 0;
@@ -179,7 +180,7 @@ bool GameScreen::locateGameArea() {
 
 ScreenType GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool wholeMonitor) {
     const Rect region = searchRegion(scanStep, w, h, lastHit);
-    const bool gemSearched = scanStep == 2 || scanStep == 7 || wholeMonitor;
+    const bool gemSearched = scanStep == 2 || scanStep == kAroundLastHit || wholeMonitor;
     bool endBoxDecided = false;
     for (const ScreenMark& mark : kScreenMarks) {
         if (mark.check == MarkCheck::WelcomeGem && !gemSearched) continue;

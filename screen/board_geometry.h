@@ -27,6 +27,12 @@ constexpr platform::Rect letterCellRect(platform::Point origin, int index) {
     return {x + 25, y + 17, x + 60, y + 67};
 }
 
+// Where a click on the card at `card` (a cell's position) may land: the mouse picks a point of
+// this rectangle, right and bottom exclusive.
+constexpr platform::Rect cardClickRect(platform::Point card) {
+    return {card.x - 3, card.y - 3, card.x + 3, card.y + 3};
+}
+
 // The centre of an inclusive rectangle, rounding toward its bottom-right.
 constexpr platform::Point centreOf(const platform::Rect& r) {
     return {r.left + (r.right - r.left + 1) / 2, r.top + (r.bottom - r.top + 1) / 2};

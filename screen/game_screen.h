@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/card_memory.h"
@@ -35,6 +36,19 @@ struct PlayFlags {
     bool autoPlayRunning = false;
     // A played hint runs as a short auto-play.
     bool playHintMode = false;
+};
+
+// Why the last moves asked for were not played.
+enum class StallCause {
+    None,
+    NothingChosen,   // no card or button was asked for
+    WaitingForPage,  // the page has not yet shown the last click
+    GameMoved,       // the game moved since the reading the move was chosen on
+    CardNotOnBoard,  // the card chosen is no card of the board shown that can be turned
+    OutsideWindow,   // the place to click lies outside the game window
+    NotInFront,      // another window is the foreground window
+    Covered,         // another window lies over the place, or the game window closed
+    ButtonHeld,      // the user holds the mouse button
 };
 
 // What the display panel shows of the game: the board area of the last board read and where
@@ -92,6 +106,9 @@ class GameScreen {
     // button is pressed only when they say to play again.
     bool executeActions(const std::vector<int>& codes, const AtomicPoint& chosenCard,
                         const PlayFlags& flags, const Settings& settings);
+    // Why auto-play has pressed nothing for several seconds while a board shows, in a few words
+    // for the status line; empty while it plays, or when no board shows.
+    std::string_view stallReason();
 
     // --- numbers of the end-of-game box ---
     std::int32_t readTokensWon();
@@ -130,8 +147,11 @@ class GameScreen {
     bool endBoxLeft = false;
 
   private:
-    // The cell of the board shown (main or letter) at a card's centre; null when none.
+    // The board shown (main or letter), null when none; its cell at a card's centre, null when
+    // none; which of its cells are highlighted.
+    const CardList* shownBoard() const;
     const CardCell* shownCard(Point card) const;
+    std::vector<bool> shownHighlights() const;
     bool isCardOfShownBoard(Point card) const;
     // Notes whether the latest reading shows the card last clicked drawn otherwise than when it
     // was clicked, which tells that the page has redrawn it since.
@@ -140,6 +160,18 @@ class GameScreen {
     // was pressed, which tells that the press took effect.
     void noteButtonRedraw(const std::string& status);
     void resetZoomIfDue(const platform::WindowInfo& window);
+    // One card or button of executeActions: pressed (None), or why not.
+    StallCause turnCard(Point card, const PlayFlags& flags);
+    StallCause pressButton(int code, std::size_t index, const PlayFlags& flags);
+    // Auto-play asked for moves now, at the speed of `settings`; a press was made (None).
+    void notePlayAsked(const Settings& settings);
+    StallCause notePress();
+    // Notes where a location attempt found the screen of `type`; when the same screen shows
+    // elsewhere than at the last attempt that found it, the remembered cards move with it.
+    void notePlace(ScreenType type);
+    // Whether the game window still shows the mark of the screen read last at that reading's
+    // origin (a fresh capture).
+    bool stillAtOrigin();
     // Walks the marks of the screens in the game window's capture: the type of the first one
     // found and confirmed, kNoScreen when none is.
     ScreenType classifyScreen(std::int32_t width, std::int32_t height, bool wholeMonitor);
@@ -158,15 +190,27 @@ class GameScreen {
     std::uint32_t lastButtonTick_ = 0;
     Point lastCard_{-1, -1};
     std::uint32_t lastCardTick_ = 0;
-    // The last card clicked as the board showed it then, and whether a reading since has shown
-    // it drawn otherwise.
+    // The last card clicked and the highlights of its board as the board showed them then, and
+    // whether a reading since has shown them drawn otherwise.
     CardCell lastCardShown_{};
+    std::vector<bool> lastClickHighlights_;
     bool lastCardRedrawn_ = false;
     // The reading when the last button was pressed, where the game lay then, and whether a
     // reading since has shown the game drawn otherwise.
     std::string lastButtonStatus_;
     Point lastButtonOrigin_{};
     bool lastButtonRedrawn_ = false;
+    // The screen and origin of the last attempt that located the game, and whether the latest
+    // one found the same screen at another origin.
+    ScreenType placeType_ = kNoScreen;
+    Point placeOrigin_{};
+    bool originMoved_ = false;
+    // When auto-play last asked for moves, since when it has pressed nothing, after how long
+    // that is a stall at its speed, and why the last moves asked for were not pressed.
+    std::uint32_t lastAskTick_ = 0;
+    std::uint32_t idleSince_ = 0;
+    std::uint32_t stallMs_ = 0;
+    StallCause stallCause_ = StallCause::None;
 };
 
 }  // namespace brisquel::screen

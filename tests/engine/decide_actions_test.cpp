@@ -165,11 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ChangeDetection,
     ::testing::Values(
         ChangeCase{"Nothing", [](Engine&, CardBoards&) {}, false},
-        ChangeCase{"OnlyPositions",
+        // The game moved in its window: the card chosen names its old place.
+        ChangeCase{"BoardMoved",
                    [](Engine&, CardBoards& boards) {
                        for (CardCell& r : boards.mainBoard) r.x += 3;
                    },
-                   false},
+                   true},
+        ChangeCase{"LetterBoardMoved",
+                   [](Engine&, CardBoards& boards) {
+                       for (CardCell& r : boards.letterBoard) r.y += 40;
+                   },
+                   true},
         ChangeCase{"MemoryOnly",
                    [](Engine&, CardBoards& boards) { boards.mainMemory[45].faceId = 3; }, false},
         ChangeCase{"RethinkRequested", [](Engine& e, CardBoards&) { e.requestRethink(); }, true},

@@ -205,6 +205,7 @@ TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClic
         // After the first click another face-down card is asked for.
         bool another;
         std::vector<int> clickTicks;
+        std::uint32_t tickMs = kFastestTickMs;
     };
     const Case cases[] = {
         // Clicked again after a second (tick 4), the card would land on itself turned.
@@ -217,6 +218,15 @@ TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClic
         // card waits until the click shows, and no longer.
         {"another card while the page lags", 5, false, true, {0, 5}},
         {"another card, page redraws at once", 0, false, true, {0, 1}},
+        // Auto-play reads the page less often than the game shows a mismatch: the next reading
+        // shows the card clicked face down again, as when it was clicked, but the first card of
+        // the turn no longer highlighted.
+        {"another card after a mismatch already turned back",
+         0,
+         true,
+         true,
+         {0, 1},
+         playSpeedPeriodMs(2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +257,7 @@ TEST_F(MoveExecutionTest, ACardIsClickedOnlyOnceThePageCouldHaveDrawnTheLastClic
             if (presses(f).size() > before) clickTicks.push_back(tick);
             if (c.another && tick == 0) chosenCard.store({other.x, other.y});
             if (c.another && clickTicks.size() == 2) chosenCard.store(kNoCard);
-            f.clock.advance(kFastestTickMs);
+            f.clock.advance(c.tickMs);
         }
         EXPECT_EQ(clickTicks, c.clickTicks);
         if (c.redrawTick != kNever) {

@@ -68,6 +68,15 @@ class PracticeDesktop {
     }
     // Shows the live game again.
     void showLive() { still_ = {}; }
+    // A bar of `height` pixels appears at the top of the page, as a browser's notification bar
+    // does, and pushes the game down by as much; its bottom rows go out of the window. 0 takes
+    // the bar away again.
+    void pushGameDown(int height) { pushedBy_ = height; }
+    int pushedBy() const { return pushedBy_; }
+    // Window coordinates of a game-area point as the window shows it now.
+    platform::Point shownAt(platform::Point area) const {
+        return {toWindow(area).x, toWindow(area).y + pushedBy_};
+    }
     platform::WindowHandle window = platform::kNoWindow;
     // Presses that landed on the window but outside the game area.
     int framePresses = 0;
@@ -75,8 +84,14 @@ class PracticeDesktop {
   private:
     void draw(platform::Bitmap& canvas) {
         canvas.fill(0x00505050);
+        const int top = kAreaOffset.y + pushedBy_;
+        if (pushedBy_ > 0) {
+            canvas.fillRect(
+                {kAreaOffset.x, kAreaOffset.y, kAreaOffset.x + practice::kAreaWidth - 1, top - 1},
+                kBarColour);
+        }
         if (!still_.isNull()) {
-            canvas.blit(still_, kAreaOffset.x, kAreaOffset.y);
+            canvas.blit(still_, kAreaOffset.x, top);
             return;
         }
         game.tick(clock.tickCount());
@@ -88,10 +103,10 @@ class PracticeDesktop {
             game.render(frame_);
             frameKey_ = key;
         }
-        canvas.blit(frame_, kAreaOffset.x, kAreaOffset.y);
+        canvas.blit(frame_, kAreaOffset.x, top);
     }
     void onMouse(const platform::SimMouseEvent& e) {
-        const platform::Point area = toArea(e.at);
+        const platform::Point area = toArea({e.at.x, e.at.y - pushedBy_});
         const bool inside = area.x >= 0 && area.y >= 0 && area.x < practice::kAreaWidth &&
                             area.y < practice::kAreaHeight;
         if (e.kind == platform::SimMouseEvent::Kind::Move) {
@@ -113,6 +128,8 @@ class PracticeDesktop {
         friend bool operator==(const FrameKey&, const FrameKey&) = default;
     };
 
+    static constexpr platform::ColorRef kBarColour = 0x00F0E8E4;
+    int pushedBy_ = 0;
     platform::Bitmap frame_;
     FrameKey frameKey_;
     platform::Bitmap still_;
