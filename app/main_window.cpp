@@ -52,9 +52,6 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
     // on it (the held-button guard asks).
     CSkinDialog::autoPlayButton().setAttribute(Qt::WA_NativeWindow);
     display_.setObjectName(QStringLiteral("1009"));
-    tickerPlace_ = new QWidget(this);
-    tickerPlace_->setObjectName(QStringLiteral("1010"));
-    tickerPlace_->hide();
     buildMenus();
     connect(&CSkinDialog::autoPlayButton(), &QAbstractButton::clicked, this,
             [this] { assistant_.toggleAutoPlay(); });
@@ -104,7 +101,6 @@ void MainWindow::layoutControls() {
     menuBar_->setGeometry(0, 0, layout::kClientWidth, menuHeight);
     const QPoint top(0, menuHeight);
     display_.setGeometry(toQRect(layout::kDisplayPanel).translated(top));
-    tickerPlace_->setGeometry(toQRect(layout::kNewsBand).translated(top));
     const QSize button(layout::kButtonWidth, layout::kButtonHeight);
     const auto place = [&](CBitmapBtn& b, platform::Point at) {
         b.setGeometry(QRect(QPoint(at.x, at.y) + top, button));
@@ -144,8 +140,10 @@ void MainWindow::startTicker() {
     };
     if (controlDown()) return;
     ticker_ = std::make_unique<StatusBarTicker>(host_.clock, *timers_, tickerPump_);
-    const QRect place = tickerPlace_->geometry();
-    ticker_->init(this, {place.left(), place.top(), place.right() + 1, place.bottom() + 1},
+    // The news band lies over the footer, below the menu bar.
+    const int menuHeight = menuBar_->sizeHint().height();
+    const platform::Rect band = layout::kNewsBand;
+    ticker_->init(this, {band.left, band.top + menuHeight, band.right, band.bottom + menuHeight},
                   tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
                   0x0000FF);
     if (!controlDown()) ticker_->start();

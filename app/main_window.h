@@ -109,7 +109,6 @@ class MainWindow : public CSkinDialog, private AssistantView {
     BugReporter bugReporter_;
     QIcon icon_;
     SoundIcons soundIcons_;
-    QWidget* tickerPlace_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;
