@@ -15,7 +15,7 @@
 #include "practice/renderer.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace {
 

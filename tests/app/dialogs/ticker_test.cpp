@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "loopback_http_server.h"
 #include "platform/clock.h"
 #include "qt_test_support.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
+#include "tests/support/loopback_http_server.h"
 #include "ui/links/site_addresses.h"
 
 namespace brisquel {

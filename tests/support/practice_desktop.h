@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/bitmap.h"
+#include "platform/host.h"
+#include "platform/sim/sim_clock.h"
+#include "platform/sim/sim_desktop.h"
+#include "practice/practice_game.h"
+#include "practice/renderer.h"
+
+namespace brisquel::testing {
+
+// The practice game in a browser-like window of a simulated desktop, on virtual time. The game
+// area sits below a title bar, so window and game-area coordinates differ. The screen reading
+// under test is given host(): the simulated desktop, and the virtual clock as clock and pump.
+class PracticeDesktop {
+  public:
+    static constexpr platform::Point kAreaOffset{4, 30};
+    static constexpr platform::Point kWindowAt{70, 40};
+
+    explicit PracticeDesktop(const practice::Options& options = {})
+        : game(options, clock.tickCount()) {
+        desktop.setClock(clock);
+        platform::SimWindow w;
+        w.title = "Practice - Browser";
+        w.className = "Navigator";
+        w.rect = {kWindowAt.x, kWindowAt.y, kWindowAt.x + kAreaOffset.x * 2 + practice::kAreaWidth,
+                  kWindowAt.y + kAreaOffset.y + kAreaOffset.x + practice::kAreaHeight};
+        w.draw = [this](platform::Bitmap& canvas) { draw(canvas); };
+        w.onMouse = [this](const platform::SimMouseEvent& e) { onMouse(e); };
+        window = desktop.addWindow(w);
+    }
+    PracticeDesktop(const PracticeDesktop&) = delete;
+    PracticeDesktop& operator=(const PracticeDesktop&) = delete;
+
+    platform::Host host() { return {desktop, clock, clock}; }
+
+    // Window coordinates of a game-area point, and the reverse.
+    static platform::Point toWindow(platform::Point area) {
+        return {area.x + kAreaOffset.x, area.y + kAreaOffset.y};
+    }
+    static platform::Point toArea(platform::Point window) {
+        return {window.x - kAreaOffset.x, window.y - kAreaOffset.y};
+    }
+    // Where a screen's origin lies in window coordinates.
+    static platform::Point originInWindow(practice::Scene scene) {
+        return toWindow(practice::originOf(scene));
+    }
+
+    // A press in the game area, as the user would make it (the assistant's input is not
+    // involved).
+    void userClick(platform::Point area) { game.click(area, clock.tickCount()); }
+    void userClickCentre(practice::Scene scene, const platform::Rect& button) {
+        const platform::Point o = practice::originOf(scene);
+        userClick({o.x + (button.left + button.right) / 2, o.y + (button.top + button.bottom) / 2});
+    }
+
+    platform::SimDesktop desktop;
+    platform::SimClock clock;
+    practice::PracticeGame game;
+    // Shows a fixed frame instead of the live game, after `retouch` (if any) altered its pixels.
+    void show(const practice::GameView& view,
+              const std::function<void(platform::Bitmap& area)>& retouch = {}) {
+        practice::renderView(view, still_);
+        if (retouch) retouch(still_);
+    }
+    // Shows the live game again.
+    void showLive() { still_ = {}; }
+    platform::WindowHandle window = platform::kNoWindow;
+    // Presses that landed on the window but outside the game area.
+    int framePresses = 0;
+
+  private:
+    void draw(platform::Bitmap& canvas) {
+        canvas.fill(0x00505050);
+        if (!still_.isNull()) {
+            canvas.blit(still_, kAreaOffset.x, kAreaOffset.y);
+            return;
+        }
+        game.tick(clock.tickCount());
+        // Drawing a frame costs more than reading it, so a frame is drawn again only when
+        // something it shows may have changed.
+        const FrameKey key{game.events().size(), game.view().pointer, game.mismatchShowing(),
+                           game.scene() == practice::Scene::LetterBonus ? clock.tickCount() : 0};
+        if (frame_.isNull() || !(key == frameKey_)) {
+            game.render(frame_);
+            frameKey_ = key;
+        }
+        canvas.blit(frame_, kAreaOffset.x, kAreaOffset.y);
+    }
+    void onMouse(const platform::SimMouseEvent& e) {
+        const platform::Point area = toArea(e.at);
+        const bool inside = area.x >= 0 && area.y >= 0 && area.x < practice::kAreaWidth &&
+                            area.y < practice::kAreaHeight;
+        if (e.kind == platform::SimMouseEvent::Kind::Move) {
+            game.setPointer(inside ? std::optional<platform::Point>(area) : std::nullopt);
+        } else if (e.kind == platform::SimMouseEvent::Kind::Down && e.button == 0) {
+            if (inside) {
+                game.click(area, clock.tickCount());
+            } else {
+                ++framePresses;
+            }
+        }
+    }
+
+    struct FrameKey {
+        std::size_t events = 0;
+        std::optional<platform::Point> pointer;
+        int mismatch = 0;         // cards of mismatched pairs still showing
+        std::uint32_t timed = 0;  // the letter bonus shows a time bar
+        friend bool operator==(const FrameKey&, const FrameKey&) = default;
+    };
+
+    platform::Bitmap frame_;
+    FrameKey frameKey_;
+    platform::Bitmap still_;
+};
+
+}  // namespace brisquel::testing
