@@ -3,6 +3,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <cstdio>
+#include <string>
+
+#include "platform/help_and_version.h"
 
 namespace brisquel {
 
@@ -34,6 +37,9 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
     // The parser names the program from the application object, which does not exist yet.
     const QString usage = parser.helpText().replace("<executable_name>", kProgram);
+    if (const auto answered =
+            platform::answerHelpOrVersion(argc, argv, kProgram, usage.toStdString() + kFiles))
+        return answered;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString error =
             parser.errorText().isEmpty()
@@ -42,14 +48,6 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help' for more information.\n", kProgram,
                      qPrintable(error), qPrintable(usage.section('\n', 0, 0)), kProgram);
         return 2;
-    }
-    if (parser.isSet(help)) {
-        std::printf("%s%s", qPrintable(usage), kFiles);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", kProgram, BRISQUEL_VERSION);
-        return 0;
     }
     return std::nullopt;
 }

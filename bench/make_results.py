@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Turns the outputs of ./brisquel bench into bench/results.md and the README's figures.
+"""Turns the outputs of ./brisquel bench into the table of bench/results.md.
 
-Arguments: benchmark.json idle.txt moves.txt results.md README.md
+Arguments: benchmark.json idle.txt moves.txt results.md
 """
 import json
 import os
@@ -9,7 +9,7 @@ import re
 import sys
 from datetime import date
 
-bench_json, idle_txt, moves_txt, results_md, readme_md = sys.argv[1:6]
+bench_json, idle_txt, moves_txt, results_md = sys.argv[1:5]
 
 with open(bench_json) as f:
     runs = json.load(f).get("benchmarks", [])
@@ -175,13 +175,4 @@ with open(results_md, "w") as f:
             "machine that ran it, so a busy machine shows larger figures).\n\n" % date.today())
     f.write(body + "\n")
 
-with open(readme_md) as f:
-    readme = f.read()
-start, end = "<!-- figures -->", "<!-- /figures -->"
-if start in readme and end in readme:
-    head, rest = readme.split(start, 1)
-    _, tail = rest.split(end, 1)
-    readme = head + start + "\n" + body + "\n" + end + tail
-    with open(readme_md, "w") as f:
-        f.write(readme)
 print(body)

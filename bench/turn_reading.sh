@@ -6,7 +6,7 @@
 set -uo pipefail
 tool=$(realpath "$1") practice=$(realpath "$2") cards=${3:-20}
 source "$(dirname "$0")/../tests/gnome/mutter_session.sh"
-trap stop_mutter EXIT
+trap stop_session EXIT
 start_mutter </dev/null || { echo "bench: the GNOME session did not start" >&2; exit 1; }
 log="$tmp/practice.log"
 as_user QT_QPA_PLATFORM=wayland "$practice" --seed 3 --pairs 27 --flip-ms 1000 >"$log" \

@@ -2,6 +2,43 @@
 # CTest reports it as skipped rather than passed.
 set(BRISQUEL_SKIP_STATUS 77)
 
+# The tests of the Qt-free core (those that link neither Qt nor X11) are built and registered
+# unless this is off: the test run runs them from the sanitizer build and leaves them out of the
+# plain one.
+option(BRISQUEL_CORE_TESTS "Build the tests of the Qt-free core" ON)
+
+# Sets OUT to TRUE when one of the libraries, or a library they link, is Qt's or X11's.
+function(brisquel_links_desktop out)
+    set(queue ${ARGN})
+    set(seen)
+    while(queue)
+        list(POP_FRONT queue library)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+        if(library IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${library})
+        if(library MATCHES "^(Qt6?::|X11::)")
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(TARGET ${library})
+            get_target_property(aliased ${library} ALIASED_TARGET)
+            if(aliased)
+                list(APPEND queue ${aliased})
+                continue()
+            endif()
+            foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+                get_target_property(links ${library} ${property})
+                if(links)
+                    list(APPEND queue ${links})
+                endif()
+            endforeach()
+        endif()
+    endwhile()
+    set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
 # brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ... [NEEDS_DISPLAY]
 #                   [QT_MAIN])
 # One test executable per unit, registered with CTest under its labels. With NEEDS_DISPLAY the
@@ -9,7 +46,17 @@ set(BRISQUEL_SKIP_STATUS 77)
 # application on the offscreen platform.
 function(brisquel_add_test)
     cmake_parse_arguments(T "NEEDS_DISPLAY;QT_MAIN" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES})
+    set(registered TRUE)
+    if(NOT BRISQUEL_CORE_TESTS AND NOT T_NEEDS_DISPLAY)
+        brisquel_links_desktop(registered ${T_LIBS})
+    endif()
+    if(NOT registered)
+        # A test of the Qt-free core where those are left out: defined, so the folder's further
+        # settings for it still apply, but neither built by default nor registered.
+        add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
+    else()
+        add_executable(${T_NAME} ${T_SOURCES})
+    endif()
     set(main GTest::gtest_main)
     if(T_NEEDS_DISPLAY)
         set(main brisquel_display_test_main)
@@ -17,6 +64,9 @@ function(brisquel_add_test)
         set(main brisquel_qt_test_main)
     endif()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock ${main})
+    if(NOT registered)
+        return()
+    endif()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -12,7 +12,7 @@
 #include "practice/practice_game.h"
 #include "settings/settings.h"
 #include "tests/screen/auto_play.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "practice/practice_game.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace {
 

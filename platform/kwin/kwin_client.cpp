@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake-input-client-protocol.h"
+#include "platform/wayland/wayland_connection.h"
 #include "zkde-screencast-unstable-v1-client-protocol.h"
 
 namespace brisquel::platform {
@@ -42,8 +43,7 @@ const zkde_screencast_stream_unstable_v1_listener kStreamListener = {&onClosed, 
 }  // namespace
 
 struct KWinClient::Impl {
-    wl_display* display = nullptr;
-    wl_registry* registry = nullptr;
+    WaylandConnection connection;
     zkde_screencast_unstable_v1* screencast = nullptr;
     org_kde_kwin_fake_input* input = nullptr;
     struct Cast {
@@ -56,11 +56,6 @@ struct KWinClient::Impl {
         for (Cast& c : casts) zkde_screencast_stream_unstable_v1_close(c.stream);
         if (screencast) zkde_screencast_unstable_v1_destroy(screencast);
         if (input) org_kde_kwin_fake_input_destroy(input);
-        if (registry) wl_registry_destroy(registry);
-        if (display) {
-            wl_display_flush(display);
-            wl_display_disconnect(display);
-        }
     }
 
     static void global(void* data, wl_registry* registry, std::uint32_t name, const char* interface,
@@ -83,17 +78,17 @@ struct KWinClient::Impl {
         using namespace std::chrono;
         const auto deadline = steady_clock::now() + milliseconds(kCastWaitMs);
         while (!answer.done) {
-            if (wl_display_dispatch_pending(display) < 0) return false;
+            if (wl_display_dispatch_pending(connection.display()) < 0) return false;
             if (answer.done) break;
             const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
             if (left <= 0) break;
-            wl_display_flush(display);
-            if (wl_display_prepare_read(display) != 0) continue;
-            pollfd p{wl_display_get_fd(display), POLLIN, 0};
+            wl_display_flush(connection.display());
+            if (wl_display_prepare_read(connection.display()) != 0) continue;
+            pollfd p{wl_display_get_fd(connection.display()), POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(left)) > 0) {
-                if (wl_display_read_events(display) < 0) return false;
+                if (wl_display_read_events(connection.display()) < 0) return false;
             } else {
-                wl_display_cancel_read(display);
+                wl_display_cancel_read(connection.display());
             }
         }
         return answer.done;
@@ -102,17 +97,13 @@ struct KWinClient::Impl {
 
 std::unique_ptr<KWinClient> KWinClient::connect() {
     auto impl = std::make_unique<Impl>();
-    impl->display = wl_display_connect(nullptr);
-    if (!impl->display) return nullptr;
-    impl->registry = wl_display_get_registry(impl->display);
     static const wl_registry_listener listener = {&Impl::global, &Impl::globalRemove};
-    wl_registry_add_listener(impl->registry, &listener, impl.get());
-    if (wl_display_roundtrip(impl->display) < 0) return nullptr;
+    if (!impl->connection.open(listener, impl.get())) return nullptr;
     if (!impl->screencast && !impl->input) return nullptr;
     if (impl->input) {
         org_kde_kwin_fake_input_authenticate(impl->input, "Brisquel",
                                              "Plays the card game in the browser for you");
-        wl_display_flush(impl->display);
+        wl_display_flush(impl->connection.display());
     }
     return std::unique_ptr<KWinClient>(new KWinClient(std::move(impl)));
 }
@@ -139,7 +130,7 @@ std::uint32_t KWinClient::castWindow(const std::string& id) {
                                                     cast.answer.get());
     if (!impl_->waitFor(*cast.answer) || cast.answer->node == 0) {
         zkde_screencast_stream_unstable_v1_close(cast.stream);
-        wl_display_flush(impl_->display);
+        wl_display_flush(impl_->connection.display());
         return 0;
     }
     const std::uint32_t node = cast.answer->node;
@@ -154,14 +145,14 @@ void KWinClient::endCast(std::uint32_t node) {
     if (it == casts.end()) return;
     zkde_screencast_stream_unstable_v1_close(it->stream);
     casts.erase(it);
-    wl_display_flush(impl_->display);
+    wl_display_flush(impl_->connection.display());
 }
 
 void KWinClient::movePointer(double x, double y) {
     if (!impl_->input) return;
     org_kde_kwin_fake_input_pointer_motion_absolute(impl_->input, wl_fixed_from_double(x),
                                                     wl_fixed_from_double(y));
-    wl_display_flush(impl_->display);
+    wl_display_flush(impl_->connection.display());
 }
 
 void KWinClient::pointerButton(std::uint32_t button, bool down) {
@@ -169,14 +160,14 @@ void KWinClient::pointerButton(std::uint32_t button, bool down) {
     org_kde_kwin_fake_input_button(
         impl_->input, button,
         down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
-    wl_display_flush(impl_->display);
+    wl_display_flush(impl_->connection.display());
 }
 
 void KWinClient::key(std::uint32_t code, bool down) {
     if (!impl_->input) return;
     org_kde_kwin_fake_input_keyboard_key(
         impl_->input, code, down ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
-    wl_display_flush(impl_->display);
+    wl_display_flush(impl_->connection.display());
 }
 
 }  // namespace brisquel::platform

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/wayland/screencopy_shape.h"
+#include "platform/wayland/wayland_connection.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-screencopy-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
@@ -69,8 +70,7 @@ struct WlrClient::Impl {
         }
     };
 
-    wl_display* display = nullptr;
-    wl_registry* registry = nullptr;
+    WaylandConnection connection;
     std::vector<std::unique_ptr<Output>> outputs;
     zxdg_output_manager_v1* xdgOutputs = nullptr;
     wl_shm* shm = nullptr;
@@ -107,11 +107,6 @@ struct WlrClient::Impl {
         if (shm) wl_shm_destroy(shm);
         outputs.clear();
         if (xdgOutputs) zxdg_output_manager_v1_destroy(xdgOutputs);
-        if (registry) wl_registry_destroy(registry);
-        if (display) {
-            wl_display_flush(display);
-            wl_display_disconnect(display);
-        }
     }
 
     void releaseBuffer() {
@@ -164,7 +159,7 @@ struct WlrClient::Impl {
     }
 
     // Sends what is queued and waits until the compositor has handled it.
-    void sync() { wl_display_roundtrip(display); }
+    void sync() { wl_display_roundtrip(connection.display()); }
 
     // Asks each output without an xdg-output for one, whose name event names the output.
     void nameOutputs() {
@@ -279,12 +274,8 @@ WlrClient::~WlrClient() = default;
 
 std::unique_ptr<WlrClient> WlrClient::connect() {
     auto impl = std::make_unique<Impl>();
-    impl->display = wl_display_connect(nullptr);
-    if (!impl->display) return nullptr;
-    impl->registry = wl_display_get_registry(impl->display);
     static const wl_registry_listener listener = {&Impl::global, &Impl::globalRemove};
-    wl_registry_add_listener(impl->registry, &listener, impl.get());
-    impl->sync();
+    if (!impl->connection.open(listener, impl.get())) return nullptr;
     // A second round trip brings the outputs' names.
     impl->sync();
     if (impl->outputs.empty() || !impl->shm || !impl->seat || !impl->screencopy ||
@@ -296,7 +287,7 @@ std::unique_ptr<WlrClient> WlrClient::connect() {
         zwp_virtual_keyboard_manager_v1_create_virtual_keyboard(impl->keyboardManager, impl->seat);
     if (!impl->sendKeymap()) return nullptr;
     impl->sync();
-    if (wl_display_get_error(impl->display) != 0) return nullptr;
+    if (wl_display_get_error(impl->connection.display()) != 0) return nullptr;
     return std::unique_ptr<WlrClient>(new WlrClient(std::move(impl)));
 }
 
@@ -322,10 +313,10 @@ bool WlrClient::copyRegion(std::string_view output, const Rect& region, Bitmap& 
     d.frame = {};
     zwlr_screencopy_frame_v1_add_listener(frame, &listener, &d);
     while (!d.frame.done) {
-        if (wl_display_dispatch(d.display) < 0) break;
+        if (wl_display_dispatch(d.connection.display()) < 0) break;
     }
     zwlr_screencopy_frame_v1_destroy(frame);
-    wl_display_flush(d.display);
+    wl_display_flush(d.connection.display());
     if (!d.frame.ok || !knownFormat(d.buffer.format)) return false;
 
     const auto rows = static_cast<std::int32_t>(d.buffer.height);

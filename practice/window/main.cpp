@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/help_and_version.h"
 #include "practice/perfect_player.h"
 #include "practice/web/game_server.h"
 #include "practice/window/practice_window.h"
@@ -27,7 +28,7 @@ constexpr const char* kProgram = "brisquel-practice";
 
 // The command line, or the exit status when the program ends at once: 0 after --help or
 // --version, 2 for a wrong command line (with a usage message on standard error).
-std::optional<Command> parse(const QStringList& arguments, int& status) {
+std::optional<Command> parse(int argc, char** argv, int& status) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "The Brisquel practice game: a card-matching game whose screens Brisquel reads. It\n"
@@ -50,6 +51,13 @@ std::optional<Command> parse(const QStringList& arguments, int& status) {
     parser.addOptions({seed, pairs, flip, memorize, games, shot, serve, help, version});
     // The parser names the program from the application object, which does not exist yet.
     const QString usage = parser.helpText().replace("<executable_name>", kProgram);
+    if (const auto answered =
+            brisquel::platform::answerHelpOrVersion(argc, argv, kProgram, usage.toStdString())) {
+        status = *answered;
+        return std::nullopt;
+    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     status = 2;
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString error =
@@ -58,16 +66,6 @@ std::optional<Command> parse(const QStringList& arguments, int& status) {
                 : parser.errorText();
         std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help' for more information.\n", kProgram,
                      qPrintable(error), qPrintable(usage.section('\n', 0, 0)), kProgram);
-        return std::nullopt;
-    }
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(usage));
-        status = 0;
-        return std::nullopt;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", kProgram, BRISQUEL_VERSION);
-        status = 0;
         return std::nullopt;
     }
     Command command;
@@ -154,10 +152,8 @@ int writeShots(const Options& options, const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     int status = 0;
-    const std::optional<Command> command = parse(arguments, status);
+    const std::optional<Command> command = parse(argc, argv, status);
     if (!command) return status;
     if (!command->shotFolder.isEmpty()) return writeShots(command->options, command->shotFolder);
     if (command->servePort) {

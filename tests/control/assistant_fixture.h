@@ -15,7 +15,7 @@
 #include "practice/perfect_player.h"
 #include "settings/program_path.h"
 #include "tests/control/recording_view.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 #include "tests/support/recording_opener.h"
 
 namespace brisquel::testing {

@@ -34,7 +34,7 @@ source "$(dirname "$0")/../lib/settings_file.sh"
 source "$(dirname "$0")/mutter_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
-    stop_mutter
+    stop_session
 }
 trap cleanup EXIT
 source "$(dirname "$0")/desk.sh"

@@ -7,7 +7,7 @@ out=$1 program=$2
 shift 2
 command -v mutter >/dev/null || { echo "in_mutter: mutter is not installed" >&2; exit 1; }
 source "$(dirname "$0")/mutter_session.sh"
-trap stop_mutter EXIT
+trap stop_session EXIT
 start_mutter </dev/null || { echo "in_mutter: the GNOME session did not start" >&2; exit 1; }
 cp "$program" "$tmp/program/"
 (cd "$tmp/program" && as_user "./$(basename "$program")" "$@")

@@ -16,7 +16,7 @@ kwin_checks=1
 source "$(dirname "$0")/kwin_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
-    stop_kwin
+    stop_session
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }

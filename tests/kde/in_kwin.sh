@@ -10,7 +10,7 @@ for tool in kwin_wayland pipewire wireplumber chromium zenity; do
     command -v $tool >/dev/null || { echo "in_kwin: $tool is not installed" >&2; exit 1; }
 done
 source "$(dirname "$0")/kwin_session.sh"
-trap stop_kwin EXIT
+trap stop_session EXIT
 start_kwin || { echo "in_kwin: kwin did not start" >&2; exit 1; }
 
 mkdir -p "$tmp/site"

@@ -33,7 +33,7 @@ source "$(dirname "$0")/../lib/brisquel_window.sh"
 source "$(dirname "$0")/kwin_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
-    stop_kwin
+    stop_session
 }
 trap cleanup EXIT
 fail() {

@@ -1,9 +1,7 @@
 # Shared by the scripts that run programs inside a headless KDE Plasma session; source it, then
-# call start_kwin. The session is private: its own runtime folder, its own D-Bus session bus,
-# PipeWire with WirePlumber, and kwin_wayland on one 1280 x 1024 virtual output without
-# Xwayland. Sets: tmp (a scratch folder, with program/ for copies of the programs), session (the
-# prefix that runs a command inside the session with a clean environment), pids (processes to
-# end, last first). stop_kwin ends them and removes tmp.
+# call start_kwin, and stop_session at the end (tests/lib/desktop_session.sh). The session is
+# private: its own runtime folder, its own D-Bus session bus, PipeWire with WirePlumber, and
+# kwin_wayland on one 1280 x 1024 virtual output without Xwayland.
 #
 # Debian's kwin_wayland carries a file capability (to raise its scheduling limits) that a
 # container may not grant, and then it cannot start: a copy without the capability runs. It
@@ -14,30 +12,14 @@
 # test compositor skips those checks (KWIN_WAYLAND_NO_PERMISSION_CHECKS) unless kwin_checks=1
 # is set before start_kwin.
 
-tmp=$(mktemp -d /tmp/brisquel-kde.XXXXXX)
-mkdir -p "$tmp/run" "$tmp/home" "$tmp/program" "$tmp/config" "$tmp/kwin"
-chmod 700 "$tmp/run"
-pids=()
-session=(env -i PATH=/usr/bin:/bin HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run"
-    XDG_CONFIG_HOME="$tmp/config" WAYLAND_DISPLAY=brisquel-wayland XDG_SESSION_TYPE=wayland
-    XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/run/bus" NO_AT_BRIDGE=1)
-as_user() { "${session[@]}" "$@"; }
-
-source "$(dirname "${BASH_SOURCE[0]}")/../lib/wait_for.sh"
-
-bus_has() { as_user busctl --user status "$1"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/desktop_session.sh"
+new_session kde brisquel-wayland
+mkdir -p "$tmp/kwin"
+session+=(XDG_CONFIG_HOME="$tmp/config" XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true
+    KDE_SESSION_VERSION=5 NO_AT_BRIDGE=1)
 
 start_kwin() {
-    "${session[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$tmp/run/bus" \
-        >"$tmp/dbus.err" 2>&1 &
-    pids+=($!)
-    wait_for 10 test -S "$tmp/run/bus" || return 1
-    "${session[@]}" pipewire >"$tmp/pipewire.err" 2>&1 &
-    pids+=($!)
-    wait_for 10 test -S "$tmp/run/pipewire-0" || return 1
-    "${session[@]}" wireplumber >"$tmp/wireplumber.err" 2>&1 &
-    pids+=($!)
+    start_bus_and_pipewire || return 1
     cp /usr/bin/kwin_wayland "$tmp/kwin/kwin_wayland"
     local unchecked=(KWIN_WAYLAND_NO_PERMISSION_CHECKS=1)
     [ "${kwin_checks:-0}" = 1 ] && unchecked=()
@@ -47,26 +29,6 @@ start_kwin() {
     pids+=($!)
     wait_for 30 test -S "$tmp/run/brisquel-wayland" || return 1
     wait_for 30 bus_has org.kde.KWin
-}
-
-# The services that the bus started on demand (KWin's helpers), by the process ids the bus
-# knows for them.
-bus_services() {
-    as_user busctl --user list --no-legend 2>/dev/null | awk '$1 ~ /^:/ && $2 ~ /^[0-9]+$/ { print $2 }' |
-        sort -u | grep -vxF -f <(printf '%s\n' "${pids[@]}" $$)
-}
-
-stop_kwin() {
-    local services
-    services=$(bus_services)
-    for pid in $services; do kill "$pid" 2>/dev/null; done
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null
-        wait "${pids[i]}" 2>/dev/null
-    done
-    pids=()
-    for pid in $services; do wait_for 5 bash -c "! kill -0 $pid"; done
-    rm -rf "$tmp"
 }
 
 # Runs the JavaScript in KWin's scripting, as a user's KWin script runs; fails when KWin did not

@@ -15,7 +15,7 @@
 #include "control/site_addresses.h"
 #include "engine/engine.h"
 #include "practice/perfect_player.h"
-#include "tests/app/dialogs/loopback_http_server.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/program/main_window_fixture.h"
 #include "tests/support/qt_wait.h"
 #include "ui/dialogs/about_dialog.h"

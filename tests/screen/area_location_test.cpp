@@ -7,7 +7,7 @@
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
 #include "screen/matching.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::screen {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/game_state.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::testing {
 

@@ -8,7 +8,7 @@
 #include "practice/template_cuts.h"
 #include "screen/board_geometry.h"
 #include "screen/game_screen.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 #include "tests/screen/read_located.h"
 
 namespace brisquel::screen {

@@ -14,8 +14,8 @@
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
-#include "tests/screen/practice_desktop.h"
 #include "tests/screen/read_located.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::screen {
 namespace {

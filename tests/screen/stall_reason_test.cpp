@@ -8,7 +8,7 @@
 #include "practice/layout.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
-#include "tests/screen/practice_desktop.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::screen {
 namespace {

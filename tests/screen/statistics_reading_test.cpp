@@ -5,8 +5,8 @@
 #include "engine/game_state.h"
 #include "practice/template_cuts.h"
 #include "screen/game_screen.h"
-#include "tests/screen/practice_desktop.h"
 #include "tests/screen/read_located.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::screen {
 namespace {

@@ -13,7 +13,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/sway_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
-    stop_sway
+    stop_session
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }

@@ -8,7 +8,7 @@ shift 2
 source "$(dirname "$0")/../lib/skip.sh"
 need_tools sway
 source "$(dirname "$0")/sway_session.sh"
-trap stop_sway EXIT
+trap stop_session EXIT
 start_sway </dev/null || { echo "in_sway: sway did not start" >&2; exit 1; }
 cp "$program" "$tmp/program/"
 chmod -R a+rwX "$tmp/program"

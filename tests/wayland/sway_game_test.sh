@@ -41,7 +41,7 @@ base=$(python3 -c "print(round(100 * $scale))")
 source "$(dirname "$0")/sway_session.sh"
 cleanup() {
     cp "$tmp"/*.err "$out/" 2>/dev/null
-    stop_sway
+    stop_session
 }
 trap cleanup EXIT
 fail() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/bmp.h"
+#include "platform/help_and_version.h"
 #include "tools/cut/shot_reader.h"
 
 namespace {
@@ -43,16 +44,11 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = brisquel::platform::answerHelpOrVersion(argc, argv, "brisquel-cut",
+                                                                      std::string(kUsage) + kHelp))
+        return *answered;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            std::printf("%s%s", kUsage, kHelp);
-            return 0;
-        }
-        if (argument == "--version") {
-            std::printf("brisquel-cut %s\n", BRISQUEL_VERSION);
-            return 0;
-        }
         // A negative coordinate is an argument, not an option; the rectangle check refuses it.
         const bool negativeNumber =
             argument.size() > 1 && argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';

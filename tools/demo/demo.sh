@@ -77,7 +77,7 @@ start_run_install() {
     RUN_INSTALL_LOG=$(mktemp)
     # A password asked for now, not in the background.
     as_root true
-    install_missing --no-install-recommends "${missing[@]}" >"$RUN_INSTALL_LOG" 2>&1 &
+    install_missing "${missing[@]}" >"$RUN_INSTALL_LOG" 2>&1 &
     RUN_INSTALL_PID=$!
 }
 
@@ -106,12 +106,12 @@ start_demo_game() { # out
         browser=
     fi
     if [ -z "$browser" ]; then
-        ./build/practice/brisquel-practice --seed "${DEMO_SEED:-7}" >"$out/practice.log" 2>/dev/null &
+        ./build-demo/practice/brisquel-practice --seed "${DEMO_SEED:-7}" >"$out/practice.log" 2>/dev/null &
         PRACTICE_PID=$!
         wait_for 20 xdotool search --onlyvisible --name '^Brisquel Practice$' || { echo "demo: the practice game did not open" >&2; return 1; }
         return 0
     fi
-    ./build/practice/brisquel-practice --seed "${DEMO_SEED:-7}" --serve 0 >"$out/practice.log" 2>/dev/null &
+    ./build-demo/practice/brisquel-practice --seed "${DEMO_SEED:-7}" --serve 0 >"$out/practice.log" 2>/dev/null &
     PRACTICE_PID=$!
     wait_for 10 grep -q '"event":"serving"' "$out/practice.log" || { echo "demo: the game was not served" >&2; return 1; }
     local url
@@ -148,7 +148,7 @@ run_demo() {
     NEWS_PID=$!
 
     # A copy of the program with its settings file beside it.
-    cp build/app/brisquel "$out/program/brisquel"
+    cp build-demo/app/brisquel "$out/program/brisquel"
     write_settings "$out/program/Zentorra.ini" AlwaysHint=1 \
         "TickerUrl=http://127.0.0.1:$port/tickertext/ticker.txt"
 
@@ -184,13 +184,13 @@ run_demo() {
         screen=$(grep -o '"event":"screen","tick":[0-9]*,"screen":"[a-z-]*"' "$out/practice.log" | tail -1 | sed 's/.*"screen":"//; s/"//')
         if [ -n "$screen" ] && [[ " $seen " != *" $screen "* ]]; then
             sleep 0.6
-            ./build/tools/shot/brisquel-shot "$out/screens/$(printf '%02d' $(($(wc -w <<<"$seen") + 1)))-$screen.png"
+            ./build-demo/tools/shot/brisquel-shot "$out/screens/$(printf '%02d' $(($(wc -w <<<"$seen") + 1)))-$screen.png"
             seen="$seen $screen"
         fi
         sleep 0.3
     done
     sleep 3
-    ./build/tools/shot/brisquel-shot "$out/screens/final.png"
+    ./build-demo/tools/shot/brisquel-shot "$out/screens/final.png"
     # Escape ends Brisquel the way a user would; it prints its statistics as it goes.
     xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
     xdotool key Escape || true

@@ -14,7 +14,7 @@ done
 rm -rf "$out"
 mkdir -p "$out/screens"
 source "$top/tests/gnome/mutter_session.sh"
-trap stop_mutter EXIT
+trap stop_session EXIT
 source "$top/tests/gnome/desk.sh"
 source "$top/tests/lib/settings_file.sh"
 log="$out/practice.log"

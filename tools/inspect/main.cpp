@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/bmp.h"
+#include "platform/help_and_version.h"
 #include "tools/inspect/inspect_report.h"
 
 namespace {
@@ -67,16 +68,11 @@ int usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered = brisquel::platform::answerHelpOrVersion(
+            argc, argv, "brisquel-inspect", std::string(kUsage) + kHelp))
+        return *answered;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-h" || argument == "--help") {
-            std::printf("%s%s", kUsage, kHelp);
-            return 0;
-        }
-        if (argument == "--version") {
-            std::printf("brisquel-inspect %s\n", BRISQUEL_VERSION);
-            return 0;
-        }
         if (argument.size() > 1 && argument[0] == '-') {
             return usage("unknown option '" + std::string(argument) + "'");
         }

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "app/qt_timer_host.h"
-#include "loopback_http_server.h"
 #include "platform/sim/sim_clock.h"
 #include "qt_test_support.h"
+#include "tests/support/loopback_http_server.h"
 
 namespace brisquel {
 namespace {
