@@ -12,7 +12,6 @@ namespace brisquel {
 
 namespace {
 
-constexpr std::uint32_t kWatchPeriodMs = 500;
 constexpr std::uint32_t kHideToTrayDelayMs = 100;
 // The elapsed time shows only once auto-play has run for a minute.
 constexpr std::uint32_t kClockEnableMs = 60'000;

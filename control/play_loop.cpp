@@ -8,7 +8,6 @@ namespace brisquel {
 
 namespace {
 
-constexpr std::uint32_t kWatchPeriodMs = 500;
 constexpr std::uint32_t kFirstAutoPlayTickMs = 500;
 constexpr std::uint32_t kClockPeriodMs = 1000;
 constexpr std::uint32_t kForegroundPeriodMs = 500;

@@ -20,6 +20,9 @@ enum TimerId : int {
     kStepWaitTimer = 112,
 };
 
+// The watch tick looks at the game this often.
+inline constexpr std::uint32_t kWatchPeriodMs = 500;
+
 // The play loop's state and the statistics of one main window; user-interface thread only.
 struct PlayState {
     screen::PlayFlags flags;
