@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "fuzz/fuzz_check.h"
 #include "platform/host.h"
 #include "platform/sim/sim_clock.h"
-#include "platform/sim/sim_desktop.h"
 #include "practice/layout.h"
 #include "practice/renderer.h"
 #include "practice/template_cuts.h"
@@ -32,6 +32,7 @@ using brisquel::practice::Scene;
 
 using brisquel::platform::Point;
 using brisquel::platform::Rect;
+using brisquel::platform::WindowHandle;
 
 struct SceneCase {
     Scene scene;
@@ -68,20 +69,69 @@ struct Reading {
     bool operator==(const Reading&) const = default;
 };
 
-// A window of a simulated desktop that shows one picture, on virtual time.
-struct Desk {
-    Desk() {
-        desktop.setClock(clock);
-        brisquel::platform::SimWindow w;
-        w.title = "Practice - Browser";
-        w.className = "Navigator";
-        w.rect = {10, 10, 20, 20};
-        window = desktop.addWindow(w);
+// A desktop of one browser window that shows a prepared picture: a capture of the window is a
+// copy of it, so the run spends its time in the screen reading, not in composing pixels.
+class PictureDesktop final : public brisquel::platform::Desktop {
+  public:
+    static constexpr WindowHandle kWindow = 0x100;
+    static constexpr Point kAt{10, 10};
+
+    // The window takes the picture's size, or the least a game window can have, and shows the
+    // picture at its top-left corner.
+    void show(const Bitmap& picture) {
+        constexpr std::int32_t kLeastWidth = 451;
+        constexpr std::int32_t kLeastHeight = 401;
+        const std::int32_t w = std::max(picture.width(), kLeastWidth);
+        const std::int32_t h = std::max(picture.height(), kLeastHeight);
+        rect_ = {kAt.x, kAt.y, kAt.x + w, kAt.y + h};
+        // The window rectangle ends one past its last pixel; its capture takes that pixel too.
+        shot_ = Bitmap(w + 1, h + 1);
+        shot_.blit(picture, 0, 0);
     }
+
+    WindowHandle desktopWindow() override { return 1; }
+    std::vector<WindowHandle> topLevelWindows() override { return {kWindow}; }
+    std::optional<brisquel::platform::WindowInfo> windowInfo(WindowHandle w) override {
+        if (w != kWindow) return std::nullopt;
+        brisquel::platform::WindowInfo info;
+        info.title = "Practice - Browser";
+        info.className = "Navigator";
+        info.rect = rect_;
+        info.visible = true;
+        return info;
+    }
+    bool isWindow(WindowHandle w) override { return w == kWindow; }
+    WindowHandle windowAt(Point) override { return kWindow; }
+    WindowHandle windowUnderPointer() override { return kWindow; }
+    WindowHandle parentOf(WindowHandle) override { return brisquel::platform::kNoWindow; }
+    std::vector<brisquel::platform::ChildWindow> descendants(WindowHandle) override { return {}; }
+    WindowHandle foregroundWindow() override { return kWindow; }
+    bool setForegroundWindow(WindowHandle) override { return true; }
+    Bitmap captureScreen(const Rect& inclusive) override {
+        if (inclusive.left == rect_.left && inclusive.top == rect_.top &&
+            inclusive.right == rect_.right && inclusive.bottom == rect_.bottom)
+            return shot_;
+        return {};
+    }
+    void sendMouseInput(std::int32_t, std::int32_t, std::uint32_t) override {}
+    void sendKey(brisquel::platform::Key, bool) override {}
+    Point cursorPos() override { return {}; }
+    bool isButtonDown(brisquel::platform::PhysicalButton) override { return false; }
+    bool buttonsSwapped() override { return false; }
+    bool isControlDown() override { return false; }
+    bool controlPressedSinceLastQuery() override { return false; }
+    brisquel::platform::Size screenSize() override { return {1920, 1080}; }
+    double displayScale(WindowHandle) override { return 1.0; }
+
+  private:
+    Rect rect_{kAt.x, kAt.y, kAt.x + 1, kAt.y + 1};
+    Bitmap shot_;
+};
+
+struct Desk {
     brisquel::platform::Host host() { return {desktop, clock, clock}; }
-    brisquel::platform::SimDesktop desktop;
+    PictureDesktop desktop;
     brisquel::platform::SimClock clock;
-    brisquel::platform::WindowHandle window = brisquel::platform::kNoWindow;
 };
 
 Desk& desk() {
@@ -98,15 +148,8 @@ struct SceneReader {
     Bitmap clean;
 };
 
-// The window takes the picture's size, or the least a game window can have, and shows the
-// picture at its top-left corner.
 void show(const Bitmap& picture) {
-    constexpr std::int32_t kLeastWidth = 451;
-    constexpr std::int32_t kLeastHeight = 401;
-    brisquel::platform::SimWindow& w = *desk().desktop.window(desk().window);
-    w.rect = {10, 10, 10 + std::max(picture.width(), kLeastWidth),
-              10 + std::max(picture.height(), kLeastHeight)};
-    w.draw = [&picture](Bitmap& canvas) { canvas.blit(picture, 0, 0); };
+    desk().desktop.show(picture);
 }
 
 // Where the screen's origin lies in the window.
@@ -182,7 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(first.status.size() == 12);
     FUZZ_CHECK(first.status.find_first_not_of(".X") == std::string::npos);
     if (first.type != 0) {
-        const auto& rect = desk().desktop.window(desk().window)->rect;
+        const Rect rect = desk().desktop.windowInfo(PictureDesktop::kWindow)->rect;
         FUZZ_CHECK(first.originX > 0 && first.originX < rect.right - rect.left);
         FUZZ_CHECK(first.originY > 0 && first.originY < rect.bottom - rect.top);
     }

@@ -72,11 +72,6 @@ class PracticeDesktop {
     // does, and pushes the game down by as much; its bottom rows go out of the window. 0 takes
     // the bar away again.
     void pushGameDown(int height) { pushedBy_ = height; }
-    int pushedBy() const { return pushedBy_; }
-    // Window coordinates of a game-area point as the window shows it now.
-    platform::Point shownAt(platform::Point area) const {
-        return {toWindow(area).x, toWindow(area).y + pushedBy_};
-    }
     platform::WindowHandle window = platform::kNoWindow;
     // Presses that landed on the window but outside the game area.
     int framePresses = 0;
