@@ -11,16 +11,16 @@
 #include "platform/desktop.h"
 #include "practice/practice_game.h"
 #include "settings/settings.h"
-#include "tests/screen/auto_play.h"
-#include "tests/support/practice_desktop.h"
+#include "tests/support/assistant_desktop.h"
 
 namespace {
 
 using namespace brisquel;
 
-const Settings kSettings{.alwaysPlayAgain = true};
+// Auto-play at the default speed.
+const Settings kSettings{};
 constexpr std::uint32_t kFlipMs = 500;
-constexpr int kTickLimit = 3000;
+constexpr std::uint32_t kPlayLimitMs = 30 * 60'000;
 
 struct Tally {
     std::vector<std::uint32_t> pauses;
@@ -29,13 +29,14 @@ struct Tally {
 };
 
 void playOne(std::uint32_t seed, Tally& tally) {
-    testing::PracticeDesktop fixture(
-        {.seed = seed, .pairs = 10, .flipMs = kFlipMs, .memorizeMs = 2000});
-    testing::AutoPlayer player(fixture, kSettings);
+    testing::AssistantDesktop run(
+        {.seed = seed, .pairs = 10, .flipMs = kFlipMs, .memorizeMs = 2000},
+        testing::playSettings(kSettings.playSpeed));
+    testing::PracticeDesktop& fixture = run.practice;
+    if (!run.waitUntilMonitoring()) return;
+    run.assistant->toggleAutoPlay();
     const std::uint64_t start = fixture.clock.elapsed();
-    for (int ticks = 0; fixture.game.gamesFinished() < 1 && ticks < kTickLimit; ++ticks)
-        player.tick();
-    if (fixture.game.gamesFinished() < 1) return;
+    if (!run.runUntil([&] { return fixture.game.gamesFinished() >= 1; }, kPlayLimitMs)) return;
     ++tally.games;
     tally.playedMs += fixture.clock.elapsed() - start;
 

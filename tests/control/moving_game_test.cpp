@@ -4,23 +4,21 @@
 #include <string>
 
 #include "practice/practice_game.h"
-#include "settings/settings.h"
-#include "tests/screen/auto_play.h"
-#include "tests/support/practice_desktop.h"
+#include "tests/control/assistant_fixture.h"
 
-namespace brisquel::screen {
+namespace brisquel {
 namespace {
 
 using practice::BonusPhase;
 using practice::EventKind;
 using practice::Scene;
-using testing::AutoPlayer;
+using testing::AssistantRun;
 using testing::PracticeDesktop;
 
-// Auto-play at the default speed, game after game.
-const Settings kSettings{.alwaysPlayAgain = true};
 constexpr int kGames = 1;
-constexpr int kTickLimit = 1500;
+constexpr std::uint32_t kPlayLimitMs = 15 * 60'000;
+// Longer than auto-play ever pauses while it plays.
+constexpr std::uint32_t kStalledMs = 8000;
 
 std::string lastEvents(const practice::PracticeGame& game) {
     const auto& events = game.events();
@@ -61,8 +59,21 @@ void pushDown(PracticeDesktop& f) {
     f.pushGameDown(40);
 }
 
-// The game moves while auto-play plays a whole game: every game finishes and no click
-// misses, in the game or beside it.
+// A board has shown for a while and nothing was pressed for longer than auto-play ever pauses
+// while it plays, and the status line does not say why.
+bool stalledSilently(AssistantRun& run) {
+    const practice::Scene scene = run.practice.game.scene();
+    if (scene != Scene::MainBoard && scene != Scene::LetterBonus) return false;
+    std::uint32_t lastPress = 0;
+    for (const platform::SimMouseRecord& r : run.practice.desktop.mouseRecords()) {
+        if (r.flags & platform::kMouseLeftDown) lastPress = r.tick;
+    }
+    return run.practice.clock.tickCount() - lastPress > kStalledMs &&
+           run.assistant->text(TextSlot::kStatusLine) == "Playing...";
+}
+
+// The game moves while the assistant auto-plays a whole game at the default speed: every game
+// finishes and no click misses, in the game or beside it.
 TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
     const MoveCase cases[] = {
         // Mid-turn: the first card of a turn is up.
@@ -115,27 +126,30 @@ TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
         SCOPED_TRACE(c.name);
         for (const std::uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(seed);
-            PracticeDesktop fixture({.seed = seed, .pairs = 6, .flipMs = 500, .memorizeMs = 2000});
-            AutoPlayer player(fixture, kSettings);
+            AssistantRun run({.seed = seed, .pairs = 6, .flipMs = 500, .memorizeMs = 2000},
+                             testing::playSettings(Settings{}.playSpeed));
+            PracticeDesktop& fixture = run.practice;
+            EXPECT_TRUE(run.waitUntilMonitoring());
+            run.assistant->toggleAutoPlay();
             bool moved = false;
             int silentStalls = 0;
-            int ticks = 0;
-            while (fixture.game.gamesFinished() < kGames && ticks < kTickLimit) {
-                if (!moved && c.due(fixture.game)) {
-                    if (c.duringSearch) {
-                        player.whileNextSearch([&] { c.move(fixture); });
-                    } else {
-                        c.move(fixture);
+            const bool finished = run.runUntil(
+                [&] {
+                    if (!moved && c.due(fixture.game)) {
+                        if (c.duringSearch) {
+                            run.whileNextSearch([&] { c.move(fixture); });
+                        } else {
+                            c.move(fixture);
+                        }
+                        moved = true;
                     }
-                    moved = true;
-                }
-                player.tick();
-                if (player.stalledSilently()) ++silentStalls;
-                ++ticks;
-            }
+                    if (stalledSilently(run)) ++silentStalls;
+                    return fixture.game.gamesFinished() >= kGames;
+                },
+                kPlayLimitMs);
             EXPECT_TRUE(moved);
-            EXPECT_EQ(fixture.game.gamesFinished(), kGames) << "after " << ticks << " ticks:\n"
-                                                            << lastEvents(fixture.game);
+            EXPECT_TRUE(finished) << "after " << fixture.clock.tickCount() << " ms:\n"
+                                  << lastEvents(fixture.game);
             EXPECT_EQ(fixture.game.missedClicks(), 0) << misses(fixture.game);
             EXPECT_EQ(fixture.framePresses, 0);
             EXPECT_EQ(silentStalls, 0);
@@ -149,4 +163,4 @@ TEST(MovingGameTest, AutoPlayFinishesGamesThatMoveMidGame) {
 }
 
 }  // namespace
-}  // namespace brisquel::screen
+}  // namespace brisquel
