@@ -10,5 +10,7 @@ add_subdirectory(${BRISQUEL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EX
 foreach(lib gtest gtest_main gmock gmock_main)
     # Its own code is not ours to hold to our warnings.
     target_compile_options(${lib} PRIVATE -w)
-    add_library(GTest::${lib} ALIAS ${lib})
+    if(NOT TARGET GTest::${lib})
+        add_library(GTest::${lib} ALIAS ${lib})
+    endif()
 endforeach()

@@ -1,5 +1,6 @@
-#include <mmsystem.h>
 #include <windows.h>
+
+#include <mmsystem.h>
 
 #include "platform/sound/sound.h"
 #include "platform/win32/wide.h"

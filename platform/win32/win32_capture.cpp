@@ -1,5 +1,6 @@
-#include <shellscalingapi.h>
 #include <windows.h>
+
+#include <shellscalingapi.h>
 
 #include <algorithm>
 #include <cstring>
