@@ -31,7 +31,7 @@ class Win32Desktop final : public Desktop {
 
     // Every mouse record is sent with the absolute position (MOUSEEVENTF_ABSOLUTE |
     // MOUSEEVENTF_VIRTUALDESK), button records too: one without a position of its own carries
-    // the cursor's.
+    // that of the last move sent (before any, the cursor's).
     void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) override;
     void sendKey(Key key, bool down) override;
     Point cursorPos() override;
@@ -47,6 +47,8 @@ class Win32Desktop final : public Desktop {
     struct Capture;
     std::unique_ptr<Capture> capture_;
     bool controlWasDown_ = false;
+    // The absolute numbers of the last mouse position sent.
+    std::optional<Point> lastPosition_;
 };
 
 }  // namespace brisquel::platform

@@ -41,22 +41,25 @@ void Win32Desktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_
     // Wine's virtual desktop places a record without a position wrongly; Windows takes the
     // position harmlessly. So every record carries one.
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    const Size screen = screenSize();
-    if ((flags & kMouseMove) != 0 && (flags & kMouseAbsolute) != 0) {
-        input.mi.dx = dx;
-        input.mi.dy = dy;
-    } else {
+    const bool move = (flags & kMouseMove) != 0;
+    if (move && (flags & kMouseAbsolute) != 0) {
+        lastPosition_ = {dx, dy};
+    } else if (move || !lastPosition_) {
         POINT at{};
         GetCursorPos(&at);
-        if ((flags & kMouseMove) != 0) {
+        if (move) {
             at.x += dx;
             at.y += dy;
         }
-        const LONG screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
-        const LONG screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
-        input.mi.dx = normalised(at.x - screenLeft, screen.width);
-        input.mi.dy = normalised(at.y - screenTop, screen.height);
+        const Size screen = screenSize();
+        lastPosition_ =
+            Point{normalised(at.x - GetSystemMetrics(SM_XVIRTUALSCREEN), screen.width),
+                  normalised(at.y - GetSystemMetrics(SM_YVIRTUALSCREEN), screen.height)};
     }
+    // A button record goes where the last move went: the cursor Windows reports may still
+    // lag behind that move (under Wine it can even report the place before it).
+    input.mi.dx = lastPosition_->x;
+    input.mi.dy = lastPosition_->y;
     for (const ButtonFlag& b : kButtonFlags) {
         if ((flags & b.flag) != 0) input.mi.dwFlags |= b.windowsFlag;
     }

@@ -135,7 +135,8 @@ TEST_F(Win32DesktopTest, ClicksLandOnTheExactPixel) {
             EXPECT_EQ(click.at.x, p.x - 200);
             EXPECT_EQ(click.at.y, p.y - 150);
         }
-        EXPECT_EQ(desktop.cursorPos(), p);
+        // Wine may report the place before for a moment: the cursor settles where it went.
+        EXPECT_TRUE(waitFor([&] { return desktop.cursorPos() == p; }));
     }
 }
 

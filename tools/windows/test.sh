@@ -42,6 +42,7 @@ export DISPLAY=":$(cat "$work/display")"
 
 start=$(date +%s)
 wine_start "$work/prefix"
+wine_virtual_desktop 1280x1024
 ready=$(date +%s)
 echo "Wine prefix ready in $((ready - start)) s"
 status=0

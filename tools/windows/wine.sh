@@ -19,6 +19,16 @@ wine_start() {
         </dev/null >/dev/null 2>&1
 }
 
+# wine_virtual_desktop WIDTHxHEIGHT: Wine's programs share one desktop window of that size
+# instead of each being a window of the X server. Windows then come and go at once (a window
+# of the X server waits for a window manager to answer) and the stacking is Wine's own.
+wine_virtual_desktop() {
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f \
+        </dev/null >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$1" /f \
+        </dev/null >/dev/null 2>&1
+}
+
 # wine_stop: ends the wineserver of the prefix and every Wine program of it.
 wine_stop() {
     if [[ -n ${wineserver_started:-} ]]; then
