@@ -9,6 +9,7 @@
 
 #include "app/win32/command_line.h"
 #include "app/win32/main_window.h"
+#include "app/win32/shell_link_opener.h"
 #include "platform/host.h"
 #include "platform/open_desktop.h"
 #include "platform/win32/wide.h"
@@ -64,7 +65,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     platform::win32::Win32EventPump pump;
     const platform::Host host{desktop ? *desktop : noDesktop, clock, pump};
     platform::win32::Win32TimerHost timers;
-    win32::MainWindow window(host, place, timers);
+    win32::ShellLinkOpener links;
+    win32::MainWindow window(host, place, timers, links);
     const INT_PTR result = window.run(instance);
     printStatistics(window.assistant());
     return result == IDCANCEL || result == IDOK ? 0 : 1;

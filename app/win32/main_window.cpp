@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "app/win32/about_box.h"
 #include "app/win32/gdi_picture.h"
 #include "app/win32/menu_bar.h"
+#include "app/win32/options_dialog.h"
 #include "app/win32/resource_ids.h"
+#include "control/bug_report.h"
+#include "control/site_addresses.h"
 #include "platform/win32/wide.h"
 #include "resources/program_caption.h"
 #include "screen/matching.h"
+#include "settings/config.h"
 
 namespace brisquel::win32 {
 
@@ -35,6 +40,21 @@ void setClientSize(HWND window, int width, int height) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The system's name and version for a bug report, as the system itself tells them.
+std::string systemName() {
+    using GetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+    OSVERSIONINFOW version{};
+    version.dwOSVersionInfoSize = sizeof(version);
+    // Windows' compatibility layer answers GetVersionEx with an older version; the kernel's own
+    // call tells the truth.
+    const auto getVersion = reinterpret_cast<GetVersion>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+    if (getVersion == nullptr || getVersion(&version) != 0) return "Windows";
+    return "Windows " + std::to_string(version.dwMajorVersion) + "." +
+           std::to_string(version.dwMinorVersion) + " build " +
+           std::to_string(version.dwBuildNumber);
+}
+
 // The text font: Arial, 13 pixels high, on every display.
 HFONT makeTextFont() {
     return CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
@@ -56,10 +76,13 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
 MainWindow::~MainWindow() {
     tray_.reset();
     if (textFont_ != nullptr) DeleteObject(textFont_);
-    if (icon_ != nullptr) DestroyIcon(icon_);
+    for (HICON icon : {icon_, playIcon_, browseIcon_}) {
+        if (icon != nullptr) DestroyIcon(icon);
+    }
 }
 
 INT_PTR MainWindow::run(HINSTANCE instance) {
+    instance_ = instance;
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     return DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_MAIN), nullptr, &MainWindow::dialogProc,
                            reinterpret_cast<LPARAM>(this));
@@ -334,22 +357,63 @@ platform::WindowHandle MainWindow::autoPlayButtonWindow() {
 }
 
 bool MainWindow::bugReportOpen() {
-    return false;
+    return bugReport_.isOpen();
 }
 
+// The notice about desktops whose windows cannot be read is for Wayland sessions only.
 void MainWindow::gameNotFound() {}
 
 void MainWindow::runCommand(Command command) {
     switch (command) {
+        case Command::kProgramOptions:
+            onOptions();
+            break;
+        case Command::kRequestAFeature:
+            links_.open(makerPage("/request-a-feature.php"));
+            break;
+        case Command::kPogo:
+            links_.open(gamePage());
+            break;
+        case Command::kAbout: {
+            AboutBox about(links_, icon_);
+            about.run(instance_, window_);
+            break;
+        }
+        case Command::kWebsite:
+            links_.open(makerPage("/forum/"));
+            break;
+        case Command::kInstructions:
+            links_.open(userGuideAddress(place_.folder()));
+            break;
+        case Command::kBugReport:
+            onBugReport();
+            break;
         case Command::kRestore:
             onRestore();
             break;
         case Command::kExit:
             close();
             break;
-        default:
-            break;
     }
+}
+
+void MainWindow::onOptions() {
+    OptionsDialog options(assistant_.settings(), place_, playIcon_, browseIcon_);
+    if (options.run(instance_, window_)) assistant_.optionsSaved();
+}
+
+void MainWindow::onBugReport() {
+    screen::GameScreen& screen = assistant_.gameScreen();
+    std::string title;
+    if (const auto info = host_.desktop.windowInfo(screen.gameWindow)) title = info->title;
+    const BugReportFacts facts{"hlpmenu",
+                               systemName(),
+                               screen.gameWindow,
+                               title,
+                               assistant_.text(TextSlot::kStatusLine),
+                               assistant_.settings(),
+                               CConfig(place_).path()};
+    bugReport_.open(instance_, window_, composeBugReport(facts));
 }
 
 }  // namespace brisquel::win32

@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/win32/bug_report_window.h"
 #include "app/win32/display_panel.h"
 #include "app/win32/picture_button.h"
 #include "app/win32/tray_icon.h"
 #include "control/assistant.h"
+#include "control/link_opener.h"
 #include "control/menus.h"
 #include "control/view.h"
 #include "platform/bitmap.h"
@@ -26,10 +28,15 @@ class MainWindow final : private AssistantView {
   public:
     static constexpr int kSkinId = 156;
     static constexpr int kIconId = 128;
+    // The options dialog's sound buttons.
+    static constexpr int kPlayIconId = 133;
+    static constexpr int kBrowseIconId = 134;
 
     // Reads and plays the game on the desktop of `host`, on `timers`; the settings file, the
-    // sounds and the user guide are looked for at `place`. Everything given outlives the window.
-    MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers);
+    // sounds and the user guide are looked for at `place`; links open through `links`.
+    // Everything given outlives the window.
+    MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers,
+               LinkOpener& links);
     ~MainWindow() override;
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
@@ -50,6 +57,8 @@ class MainWindow final : private AssistantView {
     void runCommand(Command command);
     void onCollapse();
     void setExpanded(bool expanded);
+    void onOptions();
+    void onBugReport();
     void onRestore();
     void onTrayNotify(WPARAM iconId, LPARAM mouseMessage);
     void onTaskbarCreated();
@@ -69,9 +78,13 @@ class MainWindow final : private AssistantView {
 
     platform::Host host_;
     ProgramPlace place_;
+    LinkOpener& links_;
     Assistant assistant_;
+    HINSTANCE instance_ = nullptr;
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
+    HICON playIcon_ = nullptr;
+    HICON browseIcon_ = nullptr;
     HFONT textFont_ = nullptr;
     platform::Bitmap skin_;
     PictureButton autoPlayButton_;
@@ -80,6 +93,7 @@ class MainWindow final : private AssistantView {
     PictureButton collapseButton_;
     DisplayPanel display_;
     std::unique_ptr<TrayIcon> tray_;
+    BugReportWindow bugReport_;
     std::array<std::wstring, kTextSlotCount> texts_;
     bool expanded_ = true;
     // The message the shell sends when the notification area is made anew.
