@@ -3,10 +3,10 @@
 
 #include "app/main_window.h"
 #include "app/support/support_library.h"
+#include "control/site_addresses.h"
 #include "settings/config.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
-#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 

@@ -11,6 +11,7 @@
 
 #include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
+#include "control/news_address.h"
 #include "platform/sound/sound.h"
 #include "settings/program_path.h"
 #include "ui/dialogs/icon_pixmap.h"
@@ -34,8 +35,9 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
       host_(host),
       place_(std::move(place)),
       ownTimers_(timers == nullptr ? std::make_unique<QtTimerHost>() : nullptr),
+      timers_(timers ? *timers : *ownTimers_),
       links_(links ? links : &desktopLinks_),
-      assistant_(host, place_, timers ? *timers : *ownTimers_, *this),
+      assistant_(host, place_, timers_, *this),
       display_(assistant_.panel(), this) {
     icon_ = QIcon(iconPixmap(kIconId));
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -141,9 +143,11 @@ void MainWindow::startTicker() {
         return desktop.isControlDown() || pressed;
     };
     if (controlDown()) return;
-    ticker_ = std::make_unique<StatusBarTicker>(host_.clock);
-    ticker_->init(this, 1010, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"},
-                  0xFFFFFF, 0x0000FF);
+    ticker_ = std::make_unique<StatusBarTicker>(host_.clock, timers_, tickerPump_);
+    const QRect place = tickerPlace_->geometry();
+    ticker_->init(this, {place.left(), place.top(), place.right() + 1, place.bottom() + 1},
+                  tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
+                  0x0000FF);
     if (!controlDown()) ticker_->start();
 }
 

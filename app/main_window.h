@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
 #include "app/wayland_notice.h"
 #include "control/assistant.h"
@@ -99,6 +100,7 @@ class MainWindow : public CSkinDialog, private AssistantView {
     platform::Host host_;
     ProgramPlace place_;
     std::unique_ptr<platform::TimerHost> ownTimers_;
+    platform::TimerHost& timers_;
     DesktopLinkOpener desktopLinks_;
     LinkOpener* links_ = nullptr;
     Assistant assistant_;
@@ -113,6 +115,8 @@ class MainWindow : public CSkinDialog, private AssistantView {
     QSystemTrayIcon* trayIcon_ = nullptr;
     bool inTray_ = false;
     QTimer* trayWatch_ = nullptr;
+    // The news download hands its result to this window's thread through Qt's queue.
+    QtEventPump tickerPump_;
     std::unique_ptr<StatusBarTicker> ticker_;
 };
 

@@ -34,4 +34,10 @@ void QtEventPump::drain() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void QtEventPump::post(std::function<void()> task) {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr) return;
+    QMetaObject::invokeMethod(application, std::move(task), Qt::QueuedConnection);
+}
+
 }  // namespace brisquel

@@ -26,10 +26,12 @@ class QtTimerHost final : public QObject, public platform::TimerHost {
     std::map<int, Armed> timers_;
 };
 
-// Dispatches whatever waits in the user-interface thread's event queue.
+// The user-interface thread's event queue: the application object's.
 class QtEventPump final : public platform::EventPump {
   public:
     void drain() override;
+    // Queued to the application object; dropped when there is none.
+    void post(std::function<void()> task) override;
 };
 
 }  // namespace brisquel

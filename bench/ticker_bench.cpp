@@ -14,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "app/qt_timer_host.h"
+#include "control/news_band.h"
+#include "control/news_text.h"
 #include "ui/dialogs/ticker_band.h"
-#include "ui/dialogs/ticker_text.h"
 
 namespace {
 
-using brisquel::TickerBand;
+using brisquel::NewsBand;
+using brisquel::TickerBandView;
 using brisquel::TickerItem;
 
 QApplication& application() {
@@ -54,19 +57,26 @@ std::vector<brisquel::TickerWindow> windowsOf(const std::vector<TickerItem>& ite
     return windows;
 }
 
+constexpr brisquel::platform::Rect kPlace{10, 360, 590, 380};
+
+// A band on the window's own timers, drawn by the Qt strip.
 struct Fixture {
     QApplication& app = application();
     brisquel::platform::SystemClock clock;
+    brisquel::QtTimerHost timers;
     QWidget window;
-    std::unique_ptr<TickerBand> band;
+    std::unique_ptr<NewsBand> band;
+    TickerBandView* view = nullptr;
 
     explicit Fixture(const std::string& file) {
         window.resize(600, 400);
         std::vector<TickerItem> items;
         brisquel::parseTickerFile(file, items);
-        band = std::make_unique<TickerBand>(&window, clock, QRect(10, 360, 580, 20), items,
-                                            windowsOf(items), std::vector<std::string>{"POGO"},
-                                            Qt::white, Qt::blue);
+        band = std::make_unique<NewsBand>(clock, timers, kPlace, items, windowsOf(items),
+                                          std::vector<std::string>{"POGO"}, 0xFFFFFF, 0xFF0000);
+        auto made = std::make_unique<TickerBandView>(&window, *band);
+        view = made.get();
+        band->start(std::move(made));
         window.show();
     }
 };
@@ -84,8 +94,8 @@ const char* kindLabel(std::int64_t kind) {
 void BM_TickerScrollTick(benchmark::State& state) {
     Fixture f(hostileFile(state.range(0)));
     for (auto _ : state) {
-        f.band->onScrollTimer();
-        f.band->repaint();
+        f.band->scrollStep();
+        f.view->widget()->repaint();
     }
     state.SetLabel(kindLabel(state.range(0)));
 }
@@ -94,7 +104,7 @@ BENCHMARK(BM_TickerScrollTick)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 // The one-second step: choose the due items again.
 void BM_TickerSelectTick(benchmark::State& state) {
     Fixture f(hostileFile(state.range(0)));
-    for (auto _ : state) f.band->onSelectTimer();
+    for (auto _ : state) f.band->selectStep();
     state.SetLabel(kindLabel(state.range(0)));
 }
 BENCHMARK(BM_TickerSelectTick)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
@@ -108,11 +118,12 @@ void BM_TickerBandMade(benchmark::State& state) {
     brisquel::parseTickerFile(file, items);
     const std::vector<brisquel::TickerWindow> windows = windowsOf(items);
     brisquel::platform::SystemClock clock;
+    brisquel::QtTimerHost timers;
     for (auto _ : state) {
         QWidget window;
         window.resize(600, 400);
-        TickerBand band(&window, clock, QRect(10, 360, 580, 20), items, windows, {"POGO"},
-                        Qt::white, Qt::blue);
+        NewsBand band(clock, timers, kPlace, items, windows, {"POGO"}, 0xFFFFFF, 0xFF0000);
+        band.start(std::make_unique<TickerBandView>(&window, band));
         benchmark::DoNotOptimize(band.text().size());
     }
     state.SetLabel(kindLabel(state.range(0)));

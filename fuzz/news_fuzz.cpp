@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "control/news_text.h"
 #include "fuzz/fuzz_check.h"
-#include "ui/dialogs/ticker_text.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace brisquel::platform {
 
@@ -41,11 +42,15 @@ class VirtualClock final : public Clock {
     std::int64_t elapsed_ = 0;
 };
 
-// Dispatches whatever events are waiting for the user-interface thread.
+// The user-interface thread's queue of events and posted work.
 class EventPump {
   public:
     virtual ~EventPump() = default;
+    // Dispatches whatever events and posted work wait for the user-interface thread.
     virtual void drain() = 0;
+    // Queues `task` to run on the user-interface thread, after what waits already; any thread
+    // may post. A task still queued when the pump ends never runs.
+    virtual void post(std::function<void()> task) = 0;
 };
 
 }  // namespace brisquel::platform

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <mutex>
+
 #include "platform/clock.h"
 #include "platform/desktop.h"
 
@@ -40,10 +44,29 @@ class EmptyDesktop final : public Desktop {
     double displayScale(WindowHandle) override { return 1.0; }
 };
 
-// A pump for code that has no event loop to serve.
+// A pump for code that has no event loop to serve: posted work waits until drained.
 class NoPump final : public EventPump {
   public:
-    void drain() override {}
+    void drain() override {
+        while (true) {
+            std::function<void()> task;
+            {
+                std::lock_guard lock(lock_);
+                if (tasks_.empty()) return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+    void post(std::function<void()> task) override {
+        std::lock_guard lock(lock_);
+        tasks_.push_back(std::move(task));
+    }
+
+  private:
+    std::mutex lock_;
+    std::deque<std::function<void()>> tasks_;
 };
 
 }  // namespace brisquel::platform

@@ -1,46 +1,61 @@
 #include "settings/settings.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "settings/config.h"
 
 namespace brisquel {
 
+const std::array<SettingsField, 9> kSettingsFields = {{
+    {"SPEED", "PlaySpeed:", "PlaySpeed", &Settings::playSpeed},
+    {"GENERAL", "AlwaysHint:", "AlwaysHint", &Settings::alwaysHint},
+    {"GENERAL", "MinimizeToTray:", "MinimizeToTray", &Settings::minimizeToTray},
+    {"GENERAL", "AlwaysOnTop:", "AlwaysOnTop", &Settings::alwaysOnTop},
+    {"AUTO-PLAY", "AlwaysPlayAgain:", "AlwaysPlayAgain", &Settings::alwaysPlayAgain},
+    {"AUTO-PLAY", "PlayTime:", "PlayTime", &Settings::playTime},
+    // Only 1 turns it on: an unknown value leaves the guessing solver.
+    {"AUTO-PLAY", "SmartPlay:", "SmartPlay", &Settings::smartPlay, true},
+    {"SOUND", "PlaySoundOnStart2:", "PlaySoundOnStart", &Settings::playSoundOnStart},
+    {"SOUND", "SoundFile:", "SoundFile", &Settings::soundFile},
+}};
+
 namespace {
 
-// Where each choice lives in the settings file: its section and its key.
-struct Key {
-    const char* section;
-    const char* name;
-};
-
-constexpr Key kPlaySpeedKey{"SPEED", "PlaySpeed:"};
-constexpr Key kAlwaysHintKey{"GENERAL", "AlwaysHint:"};
-constexpr Key kMinimizeToTrayKey{"GENERAL", "MinimizeToTray:"};
-constexpr Key kAlwaysOnTopKey{"GENERAL", "AlwaysOnTop:"};
-constexpr Key kAlwaysPlayAgainKey{"AUTO-PLAY", "AlwaysPlayAgain:"};
-constexpr Key kPlayTimeKey{"AUTO-PLAY", "PlayTime:"};
-constexpr Key kSmartPlayKey{"AUTO-PLAY", "SmartPlay:"};
-constexpr Key kPlaySoundOnStartKey{"SOUND", "PlaySoundOnStart2:"};
-constexpr Key kSoundFileKey{"SOUND", "SoundFile:"};
-
-int readInt(const CConfig& config, const Key& key, int defaultValue) {
-    return config.getInt(key.section, key.name, defaultValue);
-}
-
-bool readFlag(const CConfig& config, const Key& key, bool defaultValue) {
-    return readInt(config, key, defaultValue ? 1 : 0) != 0;
-}
-
-ProfileEntry entry(const Key& key, std::string value) {
-    return {key.section, key.name, std::move(value)};
-}
-
-ProfileEntry entry(const Key& key, int value) {
-    return entry(key, std::to_string(value));
+// Reads one choice from the file into the record, its default where the file has none.
+void readField(const CConfig& config, const SettingsField& field, Settings& settings) {
+    const Settings defaults;
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                settings.*member = config.getString(field.section, field.key, defaults.*member);
+            } else if constexpr (std::is_same_v<Value, bool>) {
+                const int value = config.getInt(field.section, field.key, defaults.*member ? 1 : 0);
+                settings.*member = field.onlyOneTurnsOn ? value == 1 : value != 0;
+            } else {
+                settings.*member = config.getInt(field.section, field.key, defaults.*member);
+            }
+        },
+        field.member);
 }
 
 }  // namespace
+
+std::string fieldText(const Settings& settings, const SettingsField& field) {
+    return std::visit(
+        [&](auto member) -> std::string {
+            using Value = std::remove_cvref_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<Value, std::string>) {
+                return settings.*member;
+            } else {
+                return std::to_string(static_cast<int>(settings.*member));
+            }
+        },
+        field.member);
+}
 
 std::uint32_t playSpeedPeriodMs(int playSpeed) {
     const int speed = std::clamp(playSpeed, kFastestPlaySpeed, kSlowestPlaySpeed);
@@ -58,36 +73,19 @@ void repairPlayAgain(Settings& settings) {
 
 Settings loadSettings(const ProgramPlace& place) {
     const CConfig config(place);
-    const Settings defaults;
     Settings settings;
-    settings.playSpeed = readInt(config, kPlaySpeedKey, defaults.playSpeed);
-    settings.alwaysHint = readFlag(config, kAlwaysHintKey, defaults.alwaysHint);
-    settings.minimizeToTray = readFlag(config, kMinimizeToTrayKey, defaults.minimizeToTray);
-    settings.alwaysOnTop = readFlag(config, kAlwaysOnTopKey, defaults.alwaysOnTop);
-    settings.alwaysPlayAgain = readFlag(config, kAlwaysPlayAgainKey, defaults.alwaysPlayAgain);
-    settings.playTime = readInt(config, kPlayTimeKey, defaults.playTime);
-    settings.playSoundOnStart = readFlag(config, kPlaySoundOnStartKey, defaults.playSoundOnStart);
-    settings.soundFile =
-        config.getString(kSoundFileKey.section, kSoundFileKey.name, defaults.soundFile);
-    // Only 1 turns it on: an unknown value leaves the guessing solver.
-    settings.smartPlay = readInt(config, kSmartPlayKey, defaults.smartPlay ? 1 : 0) == 1;
+    for (const SettingsField& field : kSettingsFields) readField(config, field, settings);
     repairPlaySpeed(settings);
     repairPlayAgain(settings);
     return settings;
 }
 
 bool saveSettings(const ProgramPlace& place, const Settings& settings) {
-    return CConfig(place).writeAll({
-        entry(kPlaySpeedKey, settings.playSpeed),
-        entry(kAlwaysHintKey, settings.alwaysHint),
-        entry(kMinimizeToTrayKey, settings.minimizeToTray),
-        entry(kAlwaysOnTopKey, settings.alwaysOnTop),
-        entry(kAlwaysPlayAgainKey, settings.alwaysPlayAgain),
-        entry(kPlayTimeKey, settings.playTime),
-        entry(kSmartPlayKey, settings.smartPlay),
-        entry(kPlaySoundOnStartKey, settings.playSoundOnStart),
-        entry(kSoundFileKey, settings.soundFile),
-    });
+    std::vector<ProfileEntry> entries;
+    entries.reserve(kSettingsFields.size());
+    for (const SettingsField& field : kSettingsFields)
+        entries.push_back({field.section, field.key, fieldText(settings, field)});
+    return CConfig(place).writeAll(entries);
 }
 
 }  // namespace brisquel

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 #include "settings/program_path.h"
 
@@ -36,6 +37,25 @@ struct Settings {
     // guessing solver).
     bool smartPlay = false;
 };
+
+// One choice of the record: where the settings file keeps it, the member that holds it, and the
+// name a bug report lists it by. The member's start value in Settings is its default.
+struct SettingsField {
+    const char* section;
+    const char* key;
+    const char* name;
+    std::variant<int Settings::*, bool Settings::*, std::string Settings::*> member;
+    // A flag that only the value 1 turns on; any other, also an unknown one, leaves it off.
+    // Other flags are on for every value but 0.
+    bool onlyOneTurnsOn = false;
+};
+
+// Every choice of the record, in the order the settings file holds them.
+extern const std::array<SettingsField, 9> kSettingsFields;
+
+// A choice's value as the settings file writes it: numbers and flags in decimal, texts as they
+// are.
+std::string fieldText(const Settings& settings, const SettingsField& field);
 
 // How long an auto-play tick and the pause between two clicks last at a play speed, the speed
 // held inside its range.

@@ -7,52 +7,11 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSysInfo>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "platform/window_class.h"
 
 namespace brisquel {
-namespace {
-
-std::string line(const char* name, const std::string& value) {
-    return std::string(name) + ": " + value + "\n";
-}
-
-std::string line(const char* name, int value) {
-    return line(name, std::to_string(value));
-}
-
-std::string windowText(platform::WindowHandle window) {
-    if (window == platform::kNoWindow) return "none";
-    char text[24];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
-    return text;
-}
-
-}  // namespace
-
-std::string composeBugReport(const BugReportFacts& facts) {
-    const Settings& s = facts.settings;
-    std::string report = "Brisquel " BRISQUEL_VERSION " bug report\n\n";
-    report += line("Asked from", facts.context);
-    report += line("System", QSysInfo::prettyProductName().toStdString());
-    report += line("Game window", windowText(facts.gameWindow));
-    report += line("Game window title", facts.gameTitle);
-    report += line("Last screen status", facts.lastStatus);
-    report += "\nSettings (" + facts.settingsFile + ")\n";
-    report += line("PlaySpeed", s.playSpeed);
-    report += line("AlwaysHint", s.alwaysHint);
-    report += line("MinimizeToTray", s.minimizeToTray);
-    report += line("AlwaysOnTop", s.alwaysOnTop);
-    report += line("AlwaysPlayAgain", s.alwaysPlayAgain);
-    report += line("PlayTime", s.playTime);
-    report += line("PlaySoundOnStart", s.playSoundOnStart);
-    report += line("SoundFile", s.soundFile);
-    report += "\nWhat happened, and what did you expect?\n\n";
-    return report;
-}
 
 BugReportDialog::BugReportDialog(const std::string& report) {
     setWindowTitle(QString::fromUtf8(kTitle));

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/support/bug_report_dialog.h"
+#include "control/link_opener.h"
+#include "control/site_addresses.h"
 #include "platform/desktop.h"
 #include "settings/settings.h"
-#include "ui/links/link_opener.h"
 
-class QUrl;
 class QWidget;
 
 namespace brisquel {
@@ -42,10 +42,5 @@ class BugReporter {
   private:
     QPointer<BugReportDialog> window_;
 };
-
-// The user guide's file: in `programFolder`, in the installed documentation folder beside it,
-// or in the source tree's docs folder, the first that exists; the maker's help page when none
-// does.
-QUrl userGuideAddress(const std::string& programFolder);
 
 }  // namespace brisquel

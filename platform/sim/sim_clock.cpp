@@ -26,14 +26,20 @@ void SimClock::killTimer(int id) {
 }
 
 void SimClock::post(std::function<void()> task) {
+    std::lock_guard lock(tasksLock_);
     tasks_.push_back(std::move(task));
 }
 
 void SimClock::drain() {
     // Tasks posted while running are run in the same drain, as a message loop would.
-    while (!tasks_.empty()) {
-        auto task = std::move(tasks_.front());
-        tasks_.pop_front();
+    while (true) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(tasksLock_);
+            if (tasks_.empty()) break;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
         task();
     }
     while (fireNextDue()) {

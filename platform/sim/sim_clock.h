@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "platform/clock.h"
 #include "platform/timers.h"
@@ -15,8 +16,8 @@ namespace brisquel::platform {
 // pump and the timer host, and a run is exact and repeatable. Sleeping only moves time; timers
 // fire when the queue is drained (drain, runFor, runUntil), in order of their due time, the
 // earlier armed first on a tie. A timer that comes due several periods late fires once, and
-// its next period counts from then, as window timers do. Timers and tasks belong to one
-// thread; the time itself may be read from any thread.
+// its next period counts from then, as window timers do. Timers belong to one thread; tasks
+// may be posted and the time read from any thread.
 class SimClock final : public Clock, public TimerHost, public EventPump {
   public:
     explicit SimClock(std::uint32_t startTick = 0, std::int64_t startCalendar = 1'700'000'000);
@@ -42,8 +43,9 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     bool isArmed(int id) const { return timers_.count(id) != 0; }
 
     // --- the queue ---
-    // Runs at the next drain, before any timer, like a posted message.
-    void post(std::function<void()> task);
+    // Runs at the next drain, before any timer, like a posted message; a task posted from
+    // another thread thus runs at the next step of virtual time.
+    void post(std::function<void()> task) override;
     // Runs the posted tasks, then every timer that is due now.
     void drain() override;
 
@@ -73,6 +75,7 @@ class SimClock final : public Clock, public TimerHost, public EventPump {
     const std::int64_t startCalendar_;
     std::atomic<std::uint64_t> elapsed_{0};
     std::map<int, Timer> timers_;
+    std::mutex tasksLock_;
     std::deque<std::function<void()>> tasks_;
     std::uint64_t nextOrder_ = 0;
     std::function<void()> settle_;

@@ -17,13 +17,14 @@ function(write_clean_tree root)
     file(WRITE "${root}/screen/game_screen.cpp"
         "#include \"engine/cards.h\"\n#include \"resources/builtin.h\"\n#include \"settings/settings.h\"\n")
     file(WRITE "${root}/control/assistant.cpp" "#include \"screen/game_screen.h\"\n")
-    file(WRITE "${root}/ui/panel.cpp" "#include <QWidget>\n#include \"screen/game_screen.h\"\n")
+    file(WRITE "${root}/ui/panel.cpp" "#include <QWidget>\n#include \"control/assistant.h\"\n")
     file(WRITE "${root}/app/main.cpp" "#include <QString>\n#include \"ui/panel.h\"\n")
     file(WRITE "${root}/links.txt"
         "brisquel_engine@engine: brisquel_platform@platform\n"
         "brisquel_screen@screen: brisquel_engine@engine brisquel_resources@resources pthread@-\n"
         "brisquel_practice_server@practice: brisquel_practice@practice Qt6::Network@-\n"
-        "brisquel_ui@ui: brisquel_screen@screen Qt6::Widgets@-\n"
+        "brisquel_control@control: brisquel_screen@screen\n"
+        "brisquel_ui@ui: brisquel_control@control brisquel_screen@screen Qt6::Widgets@-\n"
         "brisquel@app: brisquel_ui@ui Qt6::Widgets@-\n")
 endfunction()
 
@@ -58,7 +59,11 @@ set(faults
     "links.txt|brisquel_engine2@engine: brisquel_screen@screen|engine may not use screen"
     "links.txt|brisquel_practice@practice: brisquel_imaging@imaging Qt6::Gui@-|brisquel_practice links Qt6::Gui"
     "links.txt|brisquel_art@resources/art: brisquel_ui@ui|resources may not use ui"
-    "links.txt|brisquel_control@control: brisquel_ui@ui|control may not use ui")
+    "links.txt|brisquel_control@control: brisquel_ui@ui|control may not use ui"
+    "control/options.cpp|#include <QCheckBox>|control/options.cpp"
+    "control/news.cpp|#include \"ui/dialogs/ticker_band.h\"|control may not include ui"
+    "screen/reader.cpp|#include \"control/assistant.h\"|screen may not include control"
+    "links.txt|brisquel_control2@control: brisquel_screen@screen Qt6::Core@-|brisquel_control2 links Qt6::Core")
 
 set(missed "")
 foreach(fault IN LISTS faults)

@@ -12,6 +12,7 @@
 
 #include "app/support/bug_report_dialog.h"
 #include "app/support/support_library.h"
+#include "control/site_addresses.h"
 #include "engine/engine.h"
 #include "practice/perfect_player.h"
 #include "tests/app/dialogs/loopback_http_server.h"
@@ -20,7 +21,6 @@
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
 #include "ui/dialogs/status_bar_ticker.h"
-#include "ui/links/site_addresses.h"
 #include "ui/pictures.h"
 
 using namespace brisquel;
@@ -309,15 +309,15 @@ TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
 
 struct LinkCase {
     const char* item;
-    std::function<QUrl()> page;
+    std::function<std::string()> page;
 };
 
 TEST(Commands, MenuLinksGoThroughTheOpener) {
     MainWindowRun run(quickGame(29), fastIni());
     const LinkCase cases[] = {
         {"Pogo", [] { return gamePage(); }},
-        {"Request a feature", [] { return makerPage(QStringLiteral("/request-a-feature.php")); }},
-        {"Website", [] { return makerPage(QStringLiteral("/forum/")); }},
+        {"Request a feature", [] { return makerPage("/request-a-feature.php"); }},
+        {"Website", [] { return makerPage("/forum/"); }},
         {"Instructions", [&run] { return userGuideAddress(run.place().folder()); }},
     };
     for (const LinkCase& c : cases) {
@@ -343,5 +343,5 @@ TEST(Commands, AboutBoxLinksGoThroughTheOpener) {
     menuItem(*run.dialog, QStringLiteral("About Brisquel"))->trigger();
     ASSERT_EQ(run.opener.opened.size(), 2u);
     EXPECT_EQ(run.opener.opened[0], makerSite());
-    EXPECT_EQ(run.opener.opened[1], makerPage(QStringLiteral("/contact-support.php")));
+    EXPECT_EQ(run.opener.opened[1], makerPage("/contact-support.php"));
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QUrl>
+#include <string>
 #include <vector>
 
-#include "ui/links/link_opener.h"
+#include "control/link_opener.h"
 
 namespace brisquel::test {
 
 // Opens nothing, remembers what it was asked to open.
 class RecordingOpener final : public LinkOpener {
   public:
-    void open(const QUrl& url) override { opened.push_back(url); }
+    void open(const std::string& address) override { opened.push_back(address); }
 
-    std::vector<QUrl> opened;
+    std::vector<std::string> opened;
 };
 
 }  // namespace brisquel::test

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "control/site_addresses.h"
 #include "resources/art/art.h"
 #include "resources/program_caption.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/icon_pixmap.h"
-#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {
@@ -102,9 +102,9 @@ void CAboutDlg::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(kLinkColour);
     painter.drawText(websiteArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     makerSiteName());
+                     QString::fromStdString(makerSiteName()));
     painter.drawText(contactArea(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     supportEmail());
+                     QString::fromStdString(supportEmail()));
 }
 
 void CAboutDlg::mouseMoveEvent(QMouseEvent* event) {
@@ -121,8 +121,7 @@ void CAboutDlg::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         if (websiteArea().contains(at)) links_.open(makerSite());
-        if (contactArea().contains(at))
-            links_.open(makerPage(QStringLiteral("/contact-support.php")));
+        if (contactArea().contains(at)) links_.open(makerPage("/contact-support.php"));
     }
     QDialog::mousePressEvent(event);
 }

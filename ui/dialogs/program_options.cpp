@@ -13,8 +13,6 @@
 #include <utility>
 
 #include "platform/sound/sound.h"
-#include "settings/config.h"
-#include "settings/program_path.h"
 #include "ui/dialogs/dialog_units.h"
 
 namespace brisquel {
@@ -33,11 +31,17 @@ Control* makeControl(QWidget* dialog, const DialogUnits& units, int id, const QS
 
 CProgramOptions::CProgramOptions(Settings& settings, const SoundIcons& icons, ProgramPlace place,
                                  QWidget* parent)
-    : QDialog(parent), settings_(settings), place_(std::move(place)) {
+    : QDialog(parent), model_(settings, std::move(place)) {
     setWindowTitle(QStringLiteral("Program options"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
-    onInitDialog(icons);
+    sliderSpeed_->setRange(kFastestPlaySpeed, kSlowestPlaySpeed);
+    sliderSpeed_->setTickPosition(QSlider::TicksBothSides);
+    sliderSpeed_->setTickInterval(1);
+    btnPlaySound_->setIcon(icons.play);
+    btnBrowse_->setIcon(icons.browse);
+    showModel();
+    bindControls();
 }
 
 void CProgramOptions::createControls() {
@@ -53,11 +57,11 @@ void CProgramOptions::createControls() {
         makeControl<QGroupBox>(this, units, 1001, QStringLiteral("Play Speed"), 7, 95, 198, 28);
     makeControl<QGroupBox>(this, units, 0, QStringLiteral("Solver"), 212, 7, 81, 43);
 
-    auto* ok = makeControl<QPushButton>(this, units, 1, QStringLiteral("OK"), 23, 130, 50, 14);
-    ok->setDefault(true);
-    auto* cancel =
+    btnOk_ = makeControl<QPushButton>(this, units, 1, QStringLiteral("OK"), 23, 130, 50, 14);
+    btnOk_->setDefault(true);
+    btnCancel_ =
         makeControl<QPushButton>(this, units, 2, QStringLiteral("Cancel"), 143, 130, 50, 14);
-    auto* byDefault =
+    btnDefault_ =
         makeControl<QPushButton>(this, units, 1161, QStringLiteral("Default"), 83, 130, 50, 14);
     btnPlaySound_ = makeControl<QPushButton>(this, units, 1036, QString(), 162, 74, 15, 13);
     btnBrowse_ = makeControl<QPushButton>(this, units, 1037, QString(), 182, 74, 15, 13);
@@ -67,9 +71,9 @@ void CProgramOptions::createControls() {
     placeInUnits(*sliderSpeed_, units, 37, 104, 140, 14);
     editSoundFile_ = makeControl<QLineEdit>(this, units, 1040, QString(), 17, 74, 138, 12);
 
-    checkAlwaysHint_ =
+    auto* alwaysHint =
         makeControl<QCheckBox>(this, units, 1044, QStringLiteral("Always hint"), 13, 27, 66, 10);
-    checkAlwaysOnTop_ =
+    auto* alwaysOnTop =
         makeControl<QCheckBox>(this, units, 1043, QStringLiteral("Always on top"), 13, 16, 66, 10);
     comboPlayTime_ = new QComboBox(this);
     comboPlayTime_->setObjectName(QStringLiteral("1041"));
@@ -79,135 +83,76 @@ void CProgramOptions::createControls() {
                               QStringLiteral("16 hour"), QStringLiteral("24 hour"),
                               QStringLiteral("Never Stop")});
     makeControl<QLabel>(this, units, 0, QStringLiteral("Play Time"), 100, 33, 33, 10);
-    checkAlwaysPlayAgain_ = makeControl<QCheckBox>(
+    auto* alwaysPlayAgain = makeControl<QCheckBox>(
         this, units, 1042, QStringLiteral("Always play again"), 99, 18, 79, 10);
-    checkPlaySoundOnStart_ = makeControl<QCheckBox>(
+    auto* playSoundOnStart = makeControl<QCheckBox>(
         this, units, 1047, QStringLiteral("Play sound on startup"), 18, 61, 88, 10);
-    checkMinimizeToTray_ = makeControl<QCheckBox>(
+    auto* minimizeToTray = makeControl<QCheckBox>(
         this, units, 1263, QStringLiteral("Minimize to tray"), 13, 38, 71, 8);
     makeControl<QLabel>(this, units, 0, QStringLiteral("slow"), 177, 108, 14, 8);
     makeControl<QLabel>(this, units, 0, QStringLiteral("fast"), 21, 108, 14, 8);
-    checkSmartPlay_ = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
+    auto* smartPlay = makeControl<QCheckBox>(this, units, 1048, QStringLiteral("Play from memory"),
                                              218, 18, 72, 10);
+    flagBoxes_ = {{alwaysOnTop, &Settings::alwaysOnTop},
+                  {alwaysHint, &Settings::alwaysHint},
+                  {minimizeToTray, &Settings::minimizeToTray},
+                  {alwaysPlayAgain, &Settings::alwaysPlayAgain},
+                  {smartPlay, &Settings::smartPlay},
+                  {playSoundOnStart, &Settings::playSoundOnStart}};
+}
 
-    connect(ok, &QPushButton::clicked, this, &CProgramOptions::accept);
-    connect(cancel, &QPushButton::clicked, this, &CProgramOptions::reject);
-    connect(byDefault, &QPushButton::clicked, this, [this] { onDefault(); });
-    connect(btnPlaySound_, &QPushButton::clicked, this, [this] { onPlaySound(); });
+void CProgramOptions::bindControls() {
+    connect(btnOk_, &QPushButton::clicked, this, &CProgramOptions::accept);
+    connect(btnCancel_, &QPushButton::clicked, this, &CProgramOptions::reject);
+    connect(btnDefault_, &QPushButton::clicked, this, [this] {
+        model_.restoreDefaults();
+        showModel();
+    });
+    connect(btnPlaySound_, &QPushButton::clicked, this, [this] {
+        const std::string sound = model_.soundToPlay();
+        if (!sound.empty()) playSoundFile(sound);
+    });
     connect(btnBrowse_, &QPushButton::clicked, this, [this] { onBrowse(); });
-    connect(checkPlaySoundOnStart_, &QCheckBox::clicked, this, [this] { onPlaySoundOnStart(); });
-    connect(checkAlwaysPlayAgain_, &QCheckBox::clicked, this, [this] { onAlwaysPlayAgain(); });
-    connect(comboPlayTime_, &QComboBox::activated, this, [this] { onPlayTimeChanged(); });
-    connect(sliderSpeed_, &QSlider::valueChanged, this, [this] { showSpeedCaption(); });
+    for (const FlagBox& flagBox : flagBoxes_) {
+        connect(flagBox.box, &QCheckBox::clicked, this, [this, flagBox](bool on) {
+            model_.setFlag(flagBox.flag, on);
+            showModel();
+        });
+    }
+    connect(comboPlayTime_, &QComboBox::activated, this, [this](int index) {
+        model_.choosePlayTime(index);
+        showModel();
+    });
+    connect(sliderSpeed_, &QSlider::valueChanged, this, [this](int speed) {
+        model_.setPlaySpeed(speed);
+        groupSpeed_->setTitle(QString::fromStdString(model_.speedCaption()));
+    });
+    connect(editSoundFile_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { model_.setSoundFile(text.toStdString()); });
 }
 
-void CProgramOptions::onInitDialog(const SoundIcons& icons) {
-    sliderSpeed_->setRange(kFastestPlaySpeed, kSlowestPlaySpeed);
-    sliderSpeed_->setTickPosition(QSlider::TicksBothSides);
-    sliderSpeed_->setTickInterval(1);
-    btnPlaySound_->setIcon(icons.play);
-    btnBrowse_->setIcon(icons.browse);
-    loadFromSettings();
-}
-
-void CProgramOptions::loadFromSettings() {
-    repairPlaySpeed(settings_);
-    showValues(settings_);
-}
-
-void CProgramOptions::showValues(const Settings& values) {
-    alwaysHint_ = values.alwaysHint;
-    minimizeToTray_ = values.minimizeToTray;
-    alwaysOnTop_ = values.alwaysOnTop;
-    alwaysPlayAgain_ = values.alwaysPlayAgain;
+void CProgramOptions::showModel() {
+    const Settings& values = model_.values();
+    for (const FlagBox& flagBox : flagBoxes_) flagBox.box->setChecked(values.*flagBox.flag);
     comboPlayTime_->setCurrentIndex(values.playTime);
-    smartPlay_ = values.smartPlay;
-    playSoundOnStart_ = values.playSoundOnStart;
-    soundFile_ = values.soundFile;
+    comboPlayTime_->setEnabled(model_.playTimeEnabled());
     sliderSpeed_->setValue(values.playSpeed);
-    showSpeedCaption();
-
-    updateData(false);
-    onPlaySoundOnStart();
-    onAlwaysPlayAgain();
-}
-
-bool CProgramOptions::saveToSettings() {
-    updateData(true);
-    Settings chosen;
-    chosen.playSpeed = sliderSpeed_->value();
-    chosen.alwaysHint = alwaysHint_;
-    chosen.minimizeToTray = minimizeToTray_;
-    chosen.alwaysOnTop = alwaysOnTop_;
-    chosen.alwaysPlayAgain = alwaysPlayAgain_;
-    chosen.playTime = comboPlayTime_->currentIndex();
-    chosen.smartPlay = smartPlay_;
-    chosen.playSoundOnStart = playSoundOnStart_;
-    chosen.soundFile = soundFile_;
-    return saveSettings(place_, chosen);
+    groupSpeed_->setTitle(QString::fromStdString(model_.speedCaption()));
+    const QString soundFile = QString::fromStdString(values.soundFile);
+    if (editSoundFile_->text() != soundFile) editSoundFile_->setText(soundFile);
+    for (QWidget* sound : {static_cast<QWidget*>(editSoundFile_),
+                           static_cast<QWidget*>(btnPlaySound_), static_cast<QWidget*>(btnBrowse_)})
+        sound->setEnabled(model_.soundControlsEnabled());
 }
 
 void CProgramOptions::accept() {
-    if (!saveToSettings()) {
+    if (!model_.save()) {
         // A read-only folder or a full disk: the user learns that the choices were not kept.
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The settings could not be saved to\n%1")
-                                 .arg(QString::fromStdString(CConfig(place_).path())));
+                                 .arg(QString::fromStdString(model_.settingsPath())));
     }
-    updateData(true);
     QDialog::accept();
-}
-
-void CProgramOptions::updateData(bool fromControls) {
-    if (fromControls) {
-        alwaysOnTop_ = checkAlwaysOnTop_->isChecked();
-        alwaysHint_ = checkAlwaysHint_->isChecked();
-        minimizeToTray_ = checkMinimizeToTray_->isChecked();
-        alwaysPlayAgain_ = checkAlwaysPlayAgain_->isChecked();
-        smartPlay_ = checkSmartPlay_->isChecked();
-        playSoundOnStart_ = checkPlaySoundOnStart_->isChecked();
-        soundFile_ = editSoundFile_->text().toStdString();
-    } else {
-        checkAlwaysOnTop_->setChecked(alwaysOnTop_);
-        checkAlwaysHint_->setChecked(alwaysHint_);
-        checkMinimizeToTray_->setChecked(minimizeToTray_);
-        checkAlwaysPlayAgain_->setChecked(alwaysPlayAgain_);
-        checkSmartPlay_->setChecked(smartPlay_);
-        checkPlaySoundOnStart_->setChecked(playSoundOnStart_);
-        editSoundFile_->setText(QString::fromStdString(soundFile_));
-    }
-}
-
-void CProgramOptions::showSpeedCaption() {
-    groupSpeed_->setTitle(QString::asprintf("Play Speed        %d  ", sliderSpeed_->value()));
-}
-
-void CProgramOptions::onPlaySoundOnStart() {
-    updateData(true);
-    editSoundFile_->setEnabled(playSoundOnStart_);
-    btnPlaySound_->setEnabled(playSoundOnStart_);
-    btnBrowse_->setEnabled(playSoundOnStart_);
-}
-
-void CProgramOptions::onAlwaysPlayAgain() {
-    const bool wasChecked = alwaysPlayAgain_;
-    updateData(true);
-    comboPlayTime_->setEnabled(alwaysPlayAgain_);
-    if (wasChecked && !alwaysPlayAgain_) {
-        comboPlayTime_->setCurrentIndex(kPlayTimeNeverStop);
-    }
-}
-
-void CProgramOptions::onPlayTimeChanged() {
-    updateData(true);
-    alwaysPlayAgain_ = true;
-    updateData(false);
-}
-
-void CProgramOptions::onPlaySound() {
-    updateData(true);
-    if (soundFile_.empty()) return;
-    playSoundFile(resolveProgramPath(place_.folder(), soundFile_));
 }
 
 void CProgramOptions::onBrowse() {
@@ -217,12 +162,8 @@ void CProgramOptions::onBrowse() {
     dialog.setDefaultSuffix(QStringLiteral("wav"));
     dialog.setNameFilter(QStringLiteral("*.wav"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    soundFile_ = dialog.selectedFiles().front().toStdString();
-    editSoundFile_->setText(QString::fromStdString(soundFile_));
-}
-
-void CProgramOptions::onDefault() {
-    showValues(Settings{});
+    model_.setSoundFile(dialog.selectedFiles().front().toStdString());
+    showModel();
 }
 
 }  // namespace brisquel

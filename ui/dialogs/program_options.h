@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
+#include <vector>
 
+#include "control/options_model.h"
+#include "settings/program_path.h"
 #include "settings/settings.h"
 #include "ui/dialogs/sound_icons.h"
 
@@ -15,70 +17,50 @@ class QSlider;
 
 namespace brisquel {
 
-// The options dialog: fills its controls from the settings it is given and, on OK, writes every
-// value to the settings file. It changes the settings given only to repair a play speed out of
-// range. The sound buttons show the icons given. Each control's object name is its number ("1045"
-// the speed slider). The settings file and relative sound files are those of `place`.
+// The options dialog: shows an OptionsModel in its controls and hands every change of a control
+// to it; on OK the model writes every value to the settings file. The settings given change
+// only when their play speed is out of range and is repaired. The sound buttons show the icons
+// given. Each control's object name is its number ("1045" the speed slider). The settings file
+// and relative sound files are those of `place`.
 class CProgramOptions : public QDialog {
   public:
     CProgramOptions(Settings& settings, const SoundIcons& icons, ProgramPlace place,
                     QWidget* parent = nullptr);
 
-    // Members in, controls out.
-    void loadFromSettings();
-    // Controls in, then every key written in order; false when the settings file could not
-    // be written.
-    bool saveToSettings();
-
     // OK: saves (telling the user when that fails), makes the solver search afresh, closes.
     void accept() override;
 
+    const OptionsModel& model() const { return model_; }
     QPushButton* browseButton() const { return btnBrowse_; }
     QPushButton* playSoundButton() const { return btnPlaySound_; }
     QSlider* speedSlider() const { return sliderSpeed_; }
     QComboBox* playTimeCombo() const { return comboPlayTime_; }
-    bool alwaysPlayAgain() const { return alwaysPlayAgain_; }
+    bool alwaysPlayAgain() const { return model_.values().alwaysPlayAgain; }
 
   private:
+    // A check box and the choice it shows.
+    struct FlagBox {
+        QCheckBox* box;
+        bool Settings::*flag;
+    };
+
+    void createControls();
+    void bindControls();
+    // Shows the model's values and enabled states in the controls.
+    void showModel();
+    void onBrowse();
+
+    OptionsModel model_;
+    std::vector<FlagBox> flagBoxes_;
+    QPushButton* btnOk_ = nullptr;
+    QPushButton* btnCancel_ = nullptr;
+    QPushButton* btnDefault_ = nullptr;
     QPushButton* btnBrowse_ = nullptr;
     QPushButton* btnPlaySound_ = nullptr;
     QSlider* sliderSpeed_ = nullptr;
     QComboBox* comboPlayTime_ = nullptr;
-    bool alwaysOnTop_ = false;
-    bool alwaysHint_ = false;
-    bool minimizeToTray_ = false;
-    bool alwaysPlayAgain_ = false;
-    bool smartPlay_ = false;
-    bool playSoundOnStart_ = false;
-    std::string soundFile_;
-
-    void createControls();
-    void onInitDialog(const SoundIcons& icons);
-    // Moves the check boxes and the file name between members and controls; `fromControls`
-    // reads the controls.
-    void updateData(bool fromControls);
-    // Shows the values of a settings record in the members and controls: the settings given on
-    // opening, a fresh record for Default.
-    void showValues(const Settings& values);
-    void showSpeedCaption();
-
-    void onPlaySoundOnStart();
-    void onAlwaysPlayAgain();
-    void onPlayTimeChanged();
-    void onPlaySound();
-    void onBrowse();
-    void onDefault();
-
-    QCheckBox* checkAlwaysOnTop_ = nullptr;
-    QCheckBox* checkAlwaysHint_ = nullptr;
-    QCheckBox* checkMinimizeToTray_ = nullptr;
-    QCheckBox* checkAlwaysPlayAgain_ = nullptr;
-    QCheckBox* checkSmartPlay_ = nullptr;
-    QCheckBox* checkPlaySoundOnStart_ = nullptr;
     QLineEdit* editSoundFile_ = nullptr;
     QGroupBox* groupSpeed_ = nullptr;
-    Settings& settings_;
-    ProgramPlace place_;
 };
 
 }  // namespace brisquel

@@ -1,78 +1,53 @@
 #pragma once
 
 #include <QPointer>
-#include <QUrl>
 #include <QWidget>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "control/news_ticker.h"
 #include "platform/bitmap.h"
 #include "platform/clock.h"
-#include "settings/program_path.h"
+#include "platform/geometry.h"
+#include "platform/timers.h"
 #include "ui/dialogs/ticker_band.h"
-
-class QThread;
+#include "ui/dialogs/ticker_download.h"
 
 namespace brisquel {
 
-// The news ticker: downloads the maker's news file on a thread of its own, keeps the items due
-// now and meant for this program, and puts a scrolling band over the placeholder control of the
-// main window. Failures are silent: the ticker only keeps the reason.
+// The news ticker of a Qt window: a NewsTicker that downloads through Qt Network and shows its
+// band as a strip over the window. It stops its download when the application is about to quit.
 class StatusBarTicker {
   public:
-    // Largest news file taken in; anything bigger is refused.
-    static constexpr qint64 kMaxFileBytes = 1 << 20;
-    // A download that stays silent this long is given up.
-    static constexpr int kDownloadTimeoutMs = 30'000;
+    static constexpr std::size_t kMaxFileBytes = NewsTicker::kMaxFileBytes;
+    static constexpr std::uint32_t kDownloadTimeoutMs = NewsTicker::kDownloadTimeoutMs;
 
-    // The band picks the items due at the calendar time of `clock`, which outlives the ticker.
-    explicit StatusBarTicker(platform::Clock& clock);
-    // Ends a running download without waiting for the server and removes the band.
-    virtual ~StatusBarTicker();
+    // The clock, timers and pump as NewsTicker takes them; they outlive the ticker.
+    StatusBarTicker(platform::Clock& clock, platform::TimerHost& timers, platform::EventPump& pump);
+    ~StatusBarTicker();
     StatusBarTicker(const StatusBarTicker&) = delete;
     StatusBarTicker& operator=(const StatusBarTicker&) = delete;
 
-    // The band goes over the child of `parent` whose object name is `ctrlId` in decimal. Ignored
-    // while the ticker runs.
-    void init(QWidget* parent, int ctrlId, const QUrl& url, std::vector<std::string> keys,
-              platform::ColorRef textColour, platform::ColorRef bandColour);
-    // Starts the download on the ticker's thread and returns at once. Call on the user-interface
-    // thread; later calls do nothing.
-    void start();
-    // Ends the download if it still runs and waits for the thread, which then ends at once. The
-    // band, if any, stays. Also done when the application is about to quit.
-    void stop();
+    // The band goes over `parent` at `place` (its client coordinates); no band shows without a
+    // parent. Ignored once started.
+    void init(QWidget* parent, platform::Rect place, std::string address,
+              std::vector<std::string> keys, platform::ColorRef textColour,
+              platform::ColorRef bandColour);
+    void start() { news_.start(); }
+    void stop() { news_.stop(); }
 
-    // Why the ticker stopped; empty unless it failed.
-    std::string lastError() const;
-    // The band while it exists.
+    std::string lastError() const { return news_.lastError(); }
+    // The strip while it exists.
     TickerBand* band() const { return band_; }
+    NewsTicker& news() { return news_; }
 
   private:
-    void tickerThread();
-    void createBand(std::vector<TickerItem> items, std::vector<TickerWindow> windows);
-    void setError(const char* reason);
-
-    platform::Clock& clock_;
-    QPointer<QWidget> parentWindow_;
-    int controlId_ = 0;
-    QUrl url_;
-    std::vector<std::string> keys_;
-    platform::ColorRef textColour_ = 0xFFFFFF;
-    platform::ColorRef backColour_ = 0x0000FF;
-    mutable std::mutex errorLock_;
-    std::string error_;
-
-    QThread* thread_ = nullptr;
-    // Lives on the user-interface thread; the ticker's thread hands the items over through it.
-    QObject* receiver_ = nullptr;
+    QtNewsDownloader downloader_;
+    NewsTicker news_;
+    QPointer<QWidget> parent_;
     QPointer<TickerBand> band_;
+    std::unique_ptr<QObject> quitWatch_;
 };
-
-// The address of the news file: the settings file's "NEWS" / "TickerUrl:" when it is an https
-// address or an http address on this machine (a loopback address), otherwise the maker's web
-// site. The settings file is the one of `place`.
-QUrl tickerAddress(const ProgramPlace& place);
 
 }  // namespace brisquel

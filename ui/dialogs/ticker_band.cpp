@@ -1,102 +1,75 @@
 #include "ui/dialogs/ticker_band.h"
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTimerEvent>
-#include <algorithm>
 
 namespace brisquel {
 namespace {
 
 // The ticker file is 8-bit text: one byte, one character.
-QString toDisplay(const std::string& s) {
+QString toDisplay(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+QColor toQColor(platform::ColorRef c) {
+    return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
+}
+
+const std::string kNoText;
+
 }  // namespace
 
-TickerBand::TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rect,
-                       std::vector<TickerItem> items, std::vector<TickerWindow> windows,
-                       std::vector<std::string> keys, QColor textColour, QColor bandColour)
-    : QWidget(parent),
-      clock_(clock),
-      items_(std::move(items)),
-      windows_(std::move(windows)),
-      keys_(std::move(keys)),
-      textColour_(textColour),
-      backColour_(bandColour) {
-    setGeometry(rect);
-    selectText(items_, windows_, keys_, 0, clock_.calendarTime(), text_);
-    shown_ = text_;
-    // A band with nothing to show stays hidden, also when its parent is shown later.
-    if (text_.empty()) {
-        hide();
-    } else {
-        raise();
-        show();
-        update();
-    }
-    scrollTimer_.start(kScrollIntervalMs, this);
-    selectTimer_.start(kSelectIntervalMs, this);
+TickerBand::TickerBand(QWidget* parent, const NewsBand& band) : QWidget(parent), band_(&band) {
+    const platform::Rect& place = band.place();
+    setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    hide();
 }
 
-std::size_t TickerBand::visibleCharacters() const {
-    return static_cast<std::size_t>(std::max(contentsRect().width(), 0)) + 1;
+const std::string& TickerBand::text() const {
+    return band_ ? band_->text() : kNoText;
 }
 
-std::size_t TickerBand::fittingCharacters() const {
-    // Only what the band could ever show is measured, however long the text.
-    const std::size_t measured = std::min(text_.size(), visibleCharacters());
-    const QString whole = toDisplay(text_.substr(0, measured));
-    const QFontMetrics metrics = fontMetrics();
-    const int width = contentsRect().width();
-    // The widths of leading parts only grow with their length: search for the longest that fits.
-    qsizetype low = 0;
-    qsizetype high = whole.size();
-    while (low < high) {
-        const qsizetype mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(whole.left(mid)) <= width) {
-            low = mid;
-        } else {
-            high = mid - 1;
-        }
-    }
-    // A text longer than the band can show never fits whole: at most its measured part does.
-    return static_cast<std::size_t>(low);
-}
-
-void TickerBand::onScrollTimer() {
-    shown_ = scrollText(text_, fittingCharacters(), scroll_);
-    update();
-}
-
-void TickerBand::onSelectTimer() {
-    selectText(items_, windows_, keys_, elapsed_, clock_.calendarTime(), text_);
-    ++elapsed_;
-    if (text_.empty()) {
-        scrollTimer_.stop();
-        selectTimer_.stop();
-        hide();
-        deleteLater();
-    }
+const std::string& TickerBand::shownText() const {
+    return band_ ? band_->shownText() : kNoText;
 }
 
 void TickerBand::paintEvent(QPaintEvent*) {
+    if (!band_) return;
     QPainter painter(this);
-    painter.fillRect(rect(), backColour_);
-    painter.setPen(textColour_);
+    painter.fillRect(rect(), toQColor(band_->bandColour()));
+    painter.setPen(toQColor(band_->textColour()));
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     toDisplay(shown_.substr(0, visibleCharacters())));
+                     toDisplay(band_->drawnText()));
 }
 
-void TickerBand::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == scrollTimer_.timerId()) {
-        onScrollTimer();
-    } else if (event->timerId() == selectTimer_.timerId()) {
-        onSelectTimer();
+TickerBandView::TickerBandView(QWidget* parent, const NewsBand& band)
+    : widget_(new TickerBand(parent, band)) {}
+
+TickerBandView::~TickerBandView() {
+    if (!widget_) return;
+    widget_->detach();
+    widget_->hide();
+    widget_->deleteLater();
+}
+
+int TickerBandView::textWidth(std::string_view text) const {
+    return widget_ ? widget_->fontMetrics().horizontalAdvance(toDisplay(text)) : 0;
+}
+
+void TickerBandView::setShown(bool shown) {
+    if (!widget_) return;
+    if (shown) {
+        widget_->raise();
+        widget_->show();
+        widget_->update();
     } else {
-        QWidget::timerEvent(event);
+        widget_->hide();
     }
+}
+
+void TickerBandView::repaint() {
+    if (widget_) widget_->update();
 }
 
 }  // namespace brisquel

@@ -1,64 +1,50 @@
 #pragma once
 
-#include <QBasicTimer>
-#include <QColor>
+#include <QPointer>
 #include <QWidget>
-#include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/clock.h"
-#include "ui/dialogs/ticker_text.h"
+#include "control/news_band.h"
 
 namespace brisquel {
 
-// The news band: a coloured strip over the placeholder control of the main window that shows the
-// due news items, scrolling them when they are longer than the strip. It re-selects its items
-// every second and deletes itself when none is due any more. Lives on the user-interface thread.
+// The news band on the screen: a strip over the main window that paints what its NewsBand says.
 class TickerBand : public QWidget {
   public:
-    static constexpr int kScrollIntervalMs = 150;
-    static constexpr int kSelectIntervalMs = 1000;
+    // Placed at the band's place in `parent`, hidden until the band shows it.
+    TickerBand(QWidget* parent, const NewsBand& band);
 
-    // Placed at `rect` (parent coordinates); shown at once when an item is due now, otherwise
-    // it stays hidden and goes at the first re-selection. `windows` are the items' windows
-    // (windowOf), worked out beforehand away from the interface thread. The items due are
-    // those of the calendar time of `clock`, which outlives the band.
-    TickerBand(QWidget* parent, platform::Clock& clock, const QRect& rect,
-               std::vector<TickerItem> items, std::vector<TickerWindow> windows,
-               std::vector<std::string> keys, QColor textColour, QColor bandColour);
+    // The band's texts, empty once it is detached.
+    const std::string& text() const;
+    const std::string& shownText() const;
 
-    // The texts of the due items, joined.
-    const std::string& text() const { return text_; }
-    // What the band draws now (the text from the scroll position on).
-    const std::string& shownText() const { return shown_; }
-
-    // The 150 ms step: moves a text that does not fit one character on, then repaints.
-    void onScrollTimer();
-    // The one-second step: selects the due items again; the band deletes itself when none is.
-    void onSelectTimer();
+    // The band is going: the strip paints nothing from it any more.
+    void detach() { band_ = nullptr; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
   private:
-    std::size_t fittingCharacters() const;
-    // The most characters the band can show: none is narrower than a pixel.
-    std::size_t visibleCharacters() const;
+    const NewsBand* band_;
+};
 
-    platform::Clock& clock_;
-    std::vector<TickerItem> items_;
-    std::vector<TickerWindow> windows_;
-    std::vector<std::string> keys_;
-    QColor textColour_;
-    QColor backColour_;
-    std::string text_;
-    std::string shown_;
-    int elapsed_ = 0;
-    std::size_t scroll_ = 0;
-    QBasicTimer scrollTimer_;
-    QBasicTimer selectTimer_;
+// Shows a NewsBand through a TickerBand on `parent`; the strip goes when the view does.
+class TickerBandView final : public NewsBandView {
+  public:
+    TickerBandView(QWidget* parent, const NewsBand& band);
+    ~TickerBandView() override;
+    TickerBandView(const TickerBandView&) = delete;
+    TickerBandView& operator=(const TickerBandView&) = delete;
+
+    TickerBand* widget() const { return widget_; }
+
+    int textWidth(std::string_view text) const override;
+    void setShown(bool shown) override;
+    void repaint() override;
+
+  private:
+    QPointer<TickerBand> widget_;
 };
 
 }  // namespace brisquel

@@ -4,22 +4,33 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <memory>
 
-namespace brisquel {
+#include "control/news_address.h"
 
-DownloadResult downloadToMemory(const QUrl& url, qint64 maxBytes, int timeoutMs, QByteArray& body) {
-    QThread* thread = QThread::currentThread();
-    if (thread->isInterruptionRequested()) return DownloadResult::Stopped;
+namespace brisquel {
+namespace {
+
+// How often a running transfer looks whether it was asked to stop.
+constexpr int kStopCheckMs = 50;
+
+}  // namespace
+
+DownloadResult QtNewsDownloader::fetch(const std::string& address, std::size_t maxBytes,
+                                       std::uint32_t timeoutMs, std::string& body,
+                                       std::stop_token stop) {
+    if (stop.stop_requested()) return DownloadResult::Stopped;
+    if (!isAcceptedNewsAddress(address)) return DownloadResult::Failed;
+    const auto cap = static_cast<qint64>(maxBytes);
 
     QNetworkAccessManager manager;
-    QNetworkRequest request(url);
+    QNetworkRequest request(QUrl(QString::fromStdString(address), QUrl::StrictMode));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(timeoutMs);
+    request.setTransferTimeout(static_cast<int>(timeoutMs));
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
 
     QEventLoop loop;
@@ -27,18 +38,16 @@ DownloadResult downloadToMemory(const QUrl& url, qint64 maxBytes, int timeoutMs,
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop,
                      [&](qint64 received, qint64 total) {
-                         if (received > maxBytes || total > maxBytes) {
+                         if (received > cap || total > cap) {
                              tooLarge = true;
                              reply->abort();
                          }
                      });
-    // The owner asks the thread to end with QThread::quit, which also leaves this loop; a
-    // request for interruption is checked here in case it came without one.
-    QTimer interruptCheck;
-    QObject::connect(&interruptCheck, &QTimer::timeout, &loop, [&] {
-        if (thread->isInterruptionRequested()) loop.quit();
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &loop, [&] {
+        if (stop.stop_requested()) loop.quit();
     });
-    interruptCheck.start(100);
+    stopCheck.start(kStopCheckMs);
     if (!reply->isFinished()) loop.exec();
 
     if (!reply->isFinished()) {
@@ -47,11 +56,9 @@ DownloadResult downloadToMemory(const QUrl& url, qint64 maxBytes, int timeoutMs,
     }
     if (tooLarge) return DownloadResult::TooLarge;
     if (reply->error() != QNetworkReply::NoError) return DownloadResult::Failed;
-    body = reply->readAll();
-    if (body.size() > maxBytes) {
-        body.clear();
-        return DownloadResult::TooLarge;
-    }
+    const QByteArray received = reply->readAll();
+    if (received.size() > cap) return DownloadResult::TooLarge;
+    body.assign(received.constData(), static_cast<std::size_t>(received.size()));
     return DownloadResult::Done;
 }
 

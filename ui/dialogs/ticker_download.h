@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QByteArray>
-#include <QUrl>
+#include "control/news_downloader.h"
 
 namespace brisquel {
 
-enum class DownloadResult {
-    Done,
-    Failed,    // no connection, an error status, a certificate that does not check out, timeout
-    TooLarge,  // the body is larger than the cap
-    Stopped,   // the thread was asked to end
+// The news download through Qt Network: an event loop of its own on the calling thread, the
+// system's certificate checks for secure addresses.
+class QtNewsDownloader final : public NewsDownloader {
+  public:
+    DownloadResult fetch(const std::string& address, std::size_t maxBytes, std::uint32_t timeoutMs,
+                         std::string& body, std::stop_token stop) override;
 };
-
-// Fetches `url` into memory on the calling thread, which must not be the user-interface thread's
-// busy loop: it runs an event loop of its own until the transfer ends. The transfer is abandoned
-// when it stays silent for `timeoutMs`, when the body grows past `maxBytes`, and when the
-// thread is asked to quit (QThread::quit or requestInterruption). Secure addresses have their
-// certificates checked; nothing is cached or written to disk.
-DownloadResult downloadToMemory(const QUrl& url, qint64 maxBytes, int timeoutMs, QByteArray& body);
 
 }  // namespace brisquel

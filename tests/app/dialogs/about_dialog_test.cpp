@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QUrl>
+#include <string>
+#include <vector>
 
+#include "control/site_addresses.h"
 #include "qt_test_support.h"
-#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {
@@ -25,13 +28,13 @@ TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
     const QRect website = dialog.websiteArea();
     const QRect contact = dialog.contactArea();
     ASSERT_FALSE(website.intersects(contact));
-    const QUrl site = makerSite();
-    const QUrl support = makerPage(QStringLiteral("/contact-support.php"));
+    const std::string site = makerSite();
+    const std::string support = makerPage("/contact-support.php");
 
     struct Case {
         const char* name;
         QPoint at;
-        std::vector<QUrl> opens;
+        std::vector<std::string> opens;
     };
     const std::vector<Case> cases = {
         {"web site centre", website.center(), {site}},
@@ -58,10 +61,13 @@ TEST(AboutDialog, HotAreasReactOnlyInsideThemselves) {
 }
 
 TEST(AboutDialog, LinksGoToTheMakersSite) {
-    EXPECT_EQ(makerSite().scheme(), QStringLiteral("https"));
-    EXPECT_EQ(makerPage(QStringLiteral("/contact-support.php")).path(),
-              QStringLiteral("/contact-support.php"));
-    EXPECT_EQ(makerPage(QStringLiteral("/contact-support.php")).host(), makerSite().host());
+    const QUrl site(QString::fromStdString(makerSite()));
+    const QUrl support(QString::fromStdString(makerPage("/contact-support.php")));
+    EXPECT_EQ(site.scheme(), QStringLiteral("https"));
+    EXPECT_EQ(support.path(), QStringLiteral("/contact-support.php"));
+    EXPECT_EQ(support.host(), site.host());
+    EXPECT_EQ(site.host().toStdString(), makerSiteName());
+    EXPECT_EQ(supportEmail(), "support@" + makerSiteName());
 }
 
 }  // namespace

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "app/support/bug_report_dialog.h"
+#include "control/site_addresses.h"
 #include "qt_test_support.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
-#include "ui/links/site_addresses.h"
 
 namespace brisquel {
 namespace {
@@ -30,10 +31,12 @@ TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
     forum(opener);
     helpFile(opener, programFolder());
     ASSERT_EQ(opener.opened.size(), 3u);
-    EXPECT_EQ(opener.opened[0].host(), makerSite().host());
-    EXPECT_EQ(opener.opened[1].host(), makerSite().host());
+    const QUrl site(QString::fromStdString(makerSite()));
+    for (const std::string& page : {opener.opened[0], opener.opened[1]})
+        EXPECT_EQ(QUrl(QString::fromStdString(page)).host(), site.host()) << page;
     EXPECT_NE(opener.opened[0], opener.opened[1]);
-    const QUrl guide = opener.opened[2];
+    // The desktop's opener reads the guide's address as a local file.
+    const QUrl guide(QString::fromStdString(opener.opened[2]));
     ASSERT_TRUE(guide.isLocalFile()) << guide.toString().toStdString();
     EXPECT_TRUE(QFileInfo(guide.toLocalFile()).isFile());
     EXPECT_EQ(QFileInfo(guide.toLocalFile()).fileName(), QStringLiteral("user-guide.md"));
@@ -41,10 +44,14 @@ TEST(SupportLibrary, MenuEntriesOpenTheirPages) {
 
 TEST(SupportLibrary, GuideBesideTheProgramComesFirst) {
     QTemporaryDir folder;
-    QFile guide(folder.filePath(QStringLiteral("user-guide.md")));
+    // A folder name that an address must escape.
+    const QString inner = folder.filePath(QStringLiteral("my guide #1 %20"));
+    ASSERT_TRUE(QDir().mkpath(inner));
+    QFile guide(inner + QStringLiteral("/user-guide.md"));
     ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
     guide.close();
-    const QUrl address = userGuideAddress(folder.path().toStdString());
+    const QUrl address(QString::fromStdString(userGuideAddress(inner.toStdString())));
+    ASSERT_TRUE(address.isLocalFile()) << address.toString().toStdString();
     EXPECT_EQ(QFileInfo(address.toLocalFile()).canonicalFilePath(),
               QFileInfo(guide.fileName()).canonicalFilePath());
 }
@@ -81,14 +88,6 @@ TEST(SupportLibrary, BugReportWindowHoldsTheFacts) {
 
     dialog->close();
     EXPECT_FALSE(reporter.isOpen());
-}
-
-TEST(SupportLibrary, ReportWithoutGameWindowSaysSo) {
-    BugReportFacts facts;
-    facts.context = "tray";
-    const std::string report = composeBugReport(facts);
-    EXPECT_NE(report.find("Game window: none"), std::string::npos) << report;
-    EXPECT_NE(report.find("Asked from: tray"), std::string::npos) << report;
 }
 
 }  // namespace

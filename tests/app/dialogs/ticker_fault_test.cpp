@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/qt_timer_host.h"
 #include "qt_test_support.h"
 #include "ui/dialogs/status_bar_ticker.h"
 
@@ -20,7 +21,7 @@ namespace {
 using test::waitUntil;
 
 const std::vector<std::string> kKeys = {"ALL", "POGO"};
-constexpr int kBandId = 1010;
+constexpr platform::Rect kPlace{225, 383, 296, 397};
 
 // Answers each request with a header without length, then `body` at `bytesPerBeat` bytes every
 // `beatMs`, repeated without end when `endless`; it stops on its own after `limitBytes` or 20 s.
@@ -94,16 +95,13 @@ class FaultHttpServer : public QTcpServer {
     bool finished_ = false;
 };
 
+// A main window the band goes over, its timers and queue Qt's own.
 struct MainWindow {
-    MainWindow() {
-        window.resize(300, 400);
-        control = new QWidget(&window);
-        control->setObjectName(QString::number(kBandId));
-        control->setGeometry(225, 383, 71, 14);
-        control->hide();
-    }
+    MainWindow() { window.resize(300, 400); }
     QWidget window;
-    QWidget* control;
+    platform::SystemClock clock;
+    QtTimerHost timers;
+    QtEventPump pump;
 };
 
 QByteArray tickerFile(const QByteArray& text) {
@@ -124,9 +122,9 @@ TEST(TickerFaults, FileSentByteByByteStillShows) {
     const QByteArray file = tickerFile("Slow news");
     FaultHttpServer server(file, 1, 10, false, file.size());
     MainWindow main;
-    platform::SystemClock clock;
-    StatusBarTicker ticker(clock);
-    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    StatusBarTicker ticker(main.clock, main.timers, main.pump);
+    ticker.init(&main.window, kPlace, server.url().toString().toStdString(), kKeys, 0xFFFFFF,
+                0x0000FF);
     ticker.start();
     ASSERT_TRUE(waitUntil([&] { return ticker.band() != nullptr; }, 15'000)) << ticker.lastError();
     EXPECT_EQ(ticker.band()->text(), "Slow news");
@@ -136,9 +134,9 @@ TEST(TickerFaults, FileSentByteByByteStillShows) {
 TEST(TickerFaults, EndlessTrickleNeverHoldsUpTheEnd) {
     FaultHttpServer server(tickerFile("never complete"), 1, 10, true, 1 << 20);
     MainWindow main;
-    platform::SystemClock systemClock;
-    auto ticker = std::make_unique<StatusBarTicker>(systemClock);
-    ticker->init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    auto ticker = std::make_unique<StatusBarTicker>(main.clock, main.timers, main.pump);
+    ticker->init(&main.window, kPlace, server.url().toString().toStdString(), kKeys, 0xFFFFFF,
+                 0x0000FF);
     ticker->start();
     ASSERT_TRUE(waitUntil([&] { return server.sent() >= 50; }, 10'000));
     EXPECT_EQ(ticker->band(), nullptr);
@@ -154,9 +152,9 @@ TEST(TickerFaults, EndlessBodyIsRefusedWithBoundedMemory) {
     // Far more than the ticker takes in; the server gives up after 256 MiB.
     FaultHttpServer server(QByteArray(64 * 1024, 'x'), 64 * 1024, 1, true, qint64{256} << 20);
     MainWindow main;
-    platform::SystemClock clock;
-    StatusBarTicker ticker(clock);
-    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    StatusBarTicker ticker(main.clock, main.timers, main.pump);
+    ticker.init(&main.window, kPlace, server.url().toString().toStdString(), kKeys, 0xFFFFFF,
+                0x0000FF);
     ticker.start();
     ASSERT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 15'000));
     EXPECT_EQ(ticker.lastError(), "Failed to open ticker file");
@@ -172,9 +170,9 @@ TEST(TickerFaults, NulBytesAndInvalidUtf8ShowWhatTheyCan) {
     const QByteArray file = tickerFile(text) + QByteArray("\0hidden\r\n", 9) + tickerFile("after");
     FaultHttpServer server(file, file.size(), 10, false, file.size());
     MainWindow main;
-    platform::SystemClock clock;
-    StatusBarTicker ticker(clock);
-    ticker.init(&main.window, kBandId, server.url(), kKeys, 0xFFFFFF, 0x0000FF);
+    StatusBarTicker ticker(main.clock, main.timers, main.pump);
+    ticker.init(&main.window, kPlace, server.url().toString().toStdString(), kKeys, 0xFFFFFF,
+                0x0000FF);
     ticker.start();
     ASSERT_TRUE(waitUntil([&] { return ticker.band() != nullptr; }, 15'000)) << ticker.lastError();
     QPointer<TickerBand> band = ticker.band();

@@ -1,4 +1,4 @@
-#include "ui/dialogs/ticker_text.h"
+#include "control/news_text.h"
 
 #include <climits>
 
