@@ -5,9 +5,11 @@
 #include "app/win32/about_box.h"
 #include "app/win32/gdi_picture.h"
 #include "app/win32/menu_bar.h"
+#include "app/win32/news_band_view.h"
 #include "app/win32/options_dialog.h"
 #include "app/win32/resource_ids.h"
 #include "control/bug_report.h"
+#include "control/news_address.h"
 #include "control/site_addresses.h"
 #include "platform/win32/wide.h"
 #include "resources/program_caption.h"
@@ -74,6 +76,7 @@ MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform:
       display_(assistant_.panel()) {}
 
 MainWindow::~MainWindow() {
+    ticker_.reset();
     tray_.reset();
     if (textFont_ != nullptr) DeleteObject(textFont_);
     for (HICON icon : {icon_, playIcon_, browseIcon_}) {
@@ -152,6 +155,7 @@ void MainWindow::onInitDialog() {
     tray_ = std::make_unique<TrayIcon>(window_, icon_);
     layoutControls();
     assistant_.start();
+    startTicker();
 }
 
 void MainWindow::layoutControls() {
@@ -172,6 +176,25 @@ void MainWindow::layoutControls() {
     button(IDC_PLAY_HINT, layout::kPlayHintButton);
     button(IDC_AUTOPLAY, layout::kAutoPlayButton);
     button(IDC_COLLAPSE, layout::kCollapseButton);
+}
+
+void MainWindow::startTicker() {
+    // Holding Control while the program starts leaves the news band out for the whole run.
+    auto& desktop = host_.desktop;
+    auto controlDown = [&desktop] {
+        const bool pressed = desktop.controlPressedSinceLastQuery();
+        return desktop.isControlDown() || pressed;
+    };
+    if (controlDown()) return;
+    ticker_ = std::make_unique<NewsTicker>(host_.clock, timers_, host_.pump, newsDownloader_);
+    ticker_->init(
+        [this](const NewsBand& band) -> std::unique_ptr<NewsBandView> {
+            if (window_ == nullptr) return nullptr;
+            return std::make_unique<NewsBandWindow>(window_, band);
+        },
+        layout::kNewsBand, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
+        0x0000FF);
+    if (!controlDown()) ticker_->start();
 }
 
 void MainWindow::paint() {
@@ -309,6 +332,8 @@ void MainWindow::onTaskbarCreated() {
 
 void MainWindow::close() {
     tray_->remove();
+    // The band's window goes with the main window's.
+    ticker_.reset();
     EndDialog(window_, IDCANCEL);
 }
 

@@ -10,9 +10,11 @@
 #include "app/win32/display_panel.h"
 #include "app/win32/picture_button.h"
 #include "app/win32/tray_icon.h"
+#include "app/win32/winhttp_news_downloader.h"
 #include "control/assistant.h"
 #include "control/link_opener.h"
 #include "control/menus.h"
+#include "control/news_ticker.h"
 #include "control/view.h"
 #include "platform/bitmap.h"
 #include "platform/host.h"
@@ -51,6 +53,7 @@ class MainWindow final : private AssistantView {
     INT_PTR handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onInitDialog();
     void layoutControls();
+    void startTicker();
     void paint();
     void onDrawItem(const DRAWITEMSTRUCT& item);
     void onCommand(UINT id);
@@ -78,6 +81,7 @@ class MainWindow final : private AssistantView {
 
     platform::Host host_;
     ProgramPlace place_;
+    platform::TimerHost& timers_;
     LinkOpener& links_;
     Assistant assistant_;
     HINSTANCE instance_ = nullptr;
@@ -94,6 +98,8 @@ class MainWindow final : private AssistantView {
     DisplayPanel display_;
     std::unique_ptr<TrayIcon> tray_;
     BugReportWindow bugReport_;
+    WinHttpNewsDownloader newsDownloader_;
+    std::unique_ptr<NewsTicker> ticker_;
     std::array<std::wstring, kTextSlotCount> texts_;
     bool expanded_ = true;
     // The message the shell sends when the notification area is made anew.
