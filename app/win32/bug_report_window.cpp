@@ -10,8 +10,8 @@ namespace brisquel::win32 {
 
 namespace {
 
-constexpr int kCopyId = 1;
-constexpr int kSaveId = 2;
+constexpr int kCopyId = 100;
+constexpr int kSaveId = 101;
 constexpr int kCloseId = IDCANCEL;
 constexpr int kWidth = 520;
 constexpr int kHeight = 420;

@@ -1,5 +1,6 @@
 #include "app/win32/gdi_picture.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace brisquel::win32 {

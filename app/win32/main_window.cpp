@@ -1,5 +1,6 @@
 #include "app/win32/main_window.h"
 
+#include <string>
 #include <utility>
 
 #include "app/win32/about_box.h"
@@ -66,11 +67,16 @@ HFONT makeTextFont() {
 
 }  // namespace
 
-MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers)
+MainWindow::MainWindow(const platform::Host& host, ProgramPlace place, platform::TimerHost& timers,
+                       LinkOpener& links)
     : host_(host),
       place_(std::move(place)),
+      timers_(timers),
+      links_(links),
       assistant_(host, place_, timers, *this),
       icon_(makeIcon(screen::loadTemplate(kIconId))),
+      playIcon_(makeIcon(screen::loadTemplate(kPlayIconId))),
+      browseIcon_(makeIcon(screen::loadTemplate(kBrowseIconId))),
       textFont_(makeTextFont()),
       skin_(screen::loadTemplate(kSkinId)),
       display_(assistant_.panel()) {}

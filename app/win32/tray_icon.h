@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 namespace brisquel::win32 {
 
 // The program's one notification-area icon, id 1, tip "Brisquel"; its mouse messages come to
