@@ -1,6 +1,5 @@
 #include "control/news_ticker.h"
 
-#include <string_view>
 #include <utility>
 
 namespace brisquel {

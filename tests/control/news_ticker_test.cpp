@@ -29,10 +29,10 @@ class ScriptedDownloader final : public NewsDownloader {
   public:
     DownloadResult fetch(const std::string& address, std::size_t maxBytes, std::uint32_t timeoutMs,
                          std::string& body, std::stop_token stop) override {
-        address_ = address;
-        maxBytes_ = maxBytes;
-        timeoutMs_ = timeoutMs;
-        thread_ = std::this_thread::get_id();
+        askedAddress = address;
+        askedMaxBytes = maxBytes;
+        askedTimeoutMs = timeoutMs;
+        fetchedOn = std::this_thread::get_id();
         if (hang) {
             std::mutex lock;
             std::unique_lock held(lock);
@@ -46,10 +46,10 @@ class ScriptedDownloader final : public NewsDownloader {
     DownloadResult result = DownloadResult::Done;
     std::string answer;
     bool hang = false;
-    std::string address_;
-    std::size_t maxBytes_ = 0;
-    std::uint32_t timeoutMs_ = 0;
-    std::thread::id thread_;
+    std::string askedAddress;
+    std::size_t askedMaxBytes = 0;
+    std::uint32_t askedTimeoutMs = 0;
+    std::thread::id fetchedOn;
 };
 
 class NewsTickerTest : public ::testing::Test {
@@ -77,10 +77,10 @@ TEST_F(NewsTickerTest, DownloadsOnItsThreadAndMakesTheBandOnTheWindowsThread) {
     // Waiting for the thread leaves the band to the window's queue.
     ticker.stop();
     EXPECT_EQ(ticker.band(), nullptr);
-    EXPECT_NE(downloader.thread_, std::this_thread::get_id());
-    EXPECT_EQ(downloader.address_, kAddress);
-    EXPECT_EQ(downloader.maxBytes_, NewsTicker::kMaxFileBytes);
-    EXPECT_EQ(downloader.timeoutMs_, NewsTicker::kDownloadTimeoutMs);
+    EXPECT_NE(downloader.fetchedOn, std::this_thread::get_id());
+    EXPECT_EQ(downloader.askedAddress, kAddress);
+    EXPECT_EQ(downloader.askedMaxBytes, NewsTicker::kMaxFileBytes);
+    EXPECT_EQ(downloader.askedTimeoutMs, NewsTicker::kDownloadTimeoutMs);
 
     clock.drain();
     ASSERT_NE(ticker.band(), nullptr) << ticker.lastError();
@@ -191,7 +191,7 @@ TEST_F(NewsTickerTest, StartsOnceAndIgnoresLateSettings) {
     ticker.start();
     ticker.stop();
     clock.drain();
-    EXPECT_EQ(downloader.address_, kAddress);
+    EXPECT_EQ(downloader.askedAddress, kAddress);
     ASSERT_NE(ticker.band(), nullptr);
 }
 

@@ -113,8 +113,11 @@ void CProgramOptions::bindControls() {
         if (!sound.empty()) playSoundFile(sound);
     });
     connect(btnBrowse_, &QPushButton::clicked, this, [this] { onBrowse(); });
+    // Every change of a box counts, whoever makes it; the changes the model's own values make
+    // while they are shown are already in the model.
     for (const FlagBox& flagBox : flagBoxes_) {
-        connect(flagBox.box, &QCheckBox::clicked, this, [this, flagBox](bool on) {
+        connect(flagBox.box, &QCheckBox::toggled, this, [this, flagBox](bool on) {
+            if (showing_) return;
             model_.setFlag(flagBox.flag, on);
             showModel();
         });
@@ -132,6 +135,7 @@ void CProgramOptions::bindControls() {
 }
 
 void CProgramOptions::showModel() {
+    showing_ = true;
     const Settings& values = model_.values();
     for (const FlagBox& flagBox : flagBoxes_) flagBox.box->setChecked(values.*flagBox.flag);
     comboPlayTime_->setCurrentIndex(values.playTime);
@@ -143,6 +147,7 @@ void CProgramOptions::showModel() {
     for (QWidget* sound : {static_cast<QWidget*>(editSoundFile_),
                            static_cast<QWidget*>(btnPlaySound_), static_cast<QWidget*>(btnBrowse_)})
         sound->setEnabled(model_.soundControlsEnabled());
+    showing_ = false;
 }
 
 void CProgramOptions::accept() {

@@ -51,6 +51,8 @@ class CProgramOptions : public QDialog {
     void onBrowse();
 
     OptionsModel model_;
+    // While the model's values go into the controls.
+    bool showing_ = false;
     std::vector<FlagBox> flagBoxes_;
     QPushButton* btnOk_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
