@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -117,68 +118,87 @@ std::vector<std::string> labelsOf(const std::vector<MenuItem>& items) {
     return labels;
 }
 
+// A 32-bit top-down picture that GDI draws into.
+class DrawingSurface {
+  public:
+    DrawingSurface(int width, int height) : width_(width), height_(height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC screen = GetDC(nullptr);
+        dc_ = CreateCompatibleDC(screen);
+        ReleaseDC(nullptr, screen);
+        void* bits = nullptr;
+        section_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels_ = static_cast<std::uint32_t*>(bits);
+        old_ = SelectObject(dc_, section_);
+    }
+    ~DrawingSurface() {
+        SelectObject(dc_, old_);
+        DeleteObject(section_);
+        DeleteDC(dc_);
+    }
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
+
+    HDC dc() const { return dc_; }
+    void fill(const platform::Bitmap& picture) {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) pixels_[y * width_ + x] = picture.row(y)[x];
+    }
+    platform::Bitmap picture() const {
+        GdiFlush();
+        platform::Bitmap out(width_, height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) out.row(y)[x] = pixels_[y * width_ + x] & 0xFFFFFFu;
+        return out;
+    }
+
+  private:
+    int width_;
+    int height_;
+    HDC dc_ = nullptr;
+    HBITMAP section_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    std::uint32_t* pixels_ = nullptr;
+};
+
 // The window's client area as the screen shows it.
 platform::Bitmap captureClient(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
-    platform::Bitmap shot(client.right, client.bottom);
+    DrawingSurface surface(client.right, client.bottom);
     HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, section);
-    BitBlt(dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x)
-            shot.row(y)[x] = pixels[y * client.right + x] & 0xFFFFFFu;
-    SelectObject(dc, old);
-    DeleteObject(section);
-    DeleteDC(dc);
+    BitBlt(surface.dc(), 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
     ReleaseDC(nullptr, screen);
-    return shot;
+    return surface.picture();
 }
 
 // The skin with `text` drawn in `slot` as the main window draws its texts: Arial, 13 pixels
 // high, black, from the slot's top-left corner, on one line.
 platform::Bitmap skinWithText(const platform::Bitmap& skin, const std::string& text,
                               const platform::Rect& slot) {
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), skin.width(), -skin.height(), 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP section = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    auto* pixels = static_cast<std::uint32_t*>(bits);
-    for (int y = 0; y < skin.height(); ++y)
-        for (int x = 0; x < skin.width(); ++x) pixels[y * skin.width() + x] = skin.row(y)[x];
-    HGDIOBJ oldBitmap = SelectObject(dc, section);
+    DrawingSurface surface(skin.width(), skin.height());
+    surface.fill(skin);
     HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH | FF_SWISS, L"Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0, 0, 0));
+    HGDIOBJ oldFont = SelectObject(surface.dc(), font);
+    SetBkMode(surface.dc(), TRANSPARENT);
+    SetTextColor(surface.dc(), RGB(0, 0, 0));
     RECT r{slot.left, slot.top, slot.right, slot.bottom};
     const std::wstring wide = widen(text);
-    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &r,
+    DrawTextW(surface.dc(), wide.c_str(), static_cast<int>(wide.size()), &r,
               DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    GdiFlush();
-    platform::Bitmap picture(skin.width(), skin.height());
-    for (int y = 0; y < skin.height(); ++y)
-        for (int x = 0; x < skin.width(); ++x)
-            picture.row(y)[x] = pixels[y * skin.width() + x] & 0xFFFFFFu;
-    SelectObject(dc, oldFont);
+    SelectObject(surface.dc(), oldFont);
     DeleteObject(font);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(section);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    return picture;
+    return surface.picture();
 }
 
 int differingPixels(const platform::Bitmap& a, const platform::Bitmap& b,
