@@ -237,8 +237,8 @@ TEST(Win32Window, StartsBesideAnotherWindowWithItsCaptionMenusAndStatus) {
             << menus[i].title;
     }
 
-    // The status line soon says that no game was found, drawn over the skin; the skin shows
-    // pixel for pixel around it.
+    // The status line soon says that no game was found, drawn over the skin; above the display
+    // panel the skin shows pixel for pixel.
     const platform::Bitmap skin = screen::loadTemplate(156);
     const auto slots = layout::textSlots(layout::kClientWidth, layout::kClientHeight);
     const platform::Rect statusLine = slots[static_cast<std::size_t>(TextSlot::kStatusLine)];
@@ -252,8 +252,8 @@ TEST(Win32Window, StartsBesideAnotherWindowWithItsCaptionMenusAndStatus) {
         kStartTimeoutMs))
         << differingPixels(shot, expected, statusLine) << " pixels of the status line differ";
     EXPECT_NE(differingPixels(skin, expected, statusLine), 0);
-    const platform::Rect skinAboveButtons{0, 0, layout::kClientWidth, 10};
-    EXPECT_EQ(differingPixels(shot, skin, skinAboveButtons), 0);
+    const platform::Rect skinTop{0, 0, layout::kClientWidth, 10};
+    EXPECT_EQ(differingPixels(shot, skin, skinTop), 0);
 
     PostMessageW(window, WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
