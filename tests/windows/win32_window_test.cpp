@@ -1,6 +1,6 @@
 // The Windows program as a user meets it: started beside a plain window of another program, its
-// main window is a dialog with the program's caption, carries the menus every window of the
-// program shares, shows the skin and says on its status line that no game was found.
+// main window is a dialog with the program's caption, shows the skin, says on its status line
+// that no game was found and carries the menus every window of the program shares.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -212,30 +212,36 @@ int differingPixels(const platform::Bitmap& a, const platform::Bitmap& b,
 
 }  // namespace
 
-TEST(Win32Window, StartsBesideAnotherWindowWithItsCaptionMenusAndStatus) {
-    brisquel::testing::TestWindow plain(L"A plain window", {0, 560, 240, 740},
-                                        WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-    RunningProgram program(programInFreshFolder());
-    ASSERT_TRUE(program.started());
-    HWND window = nullptr;
-    ASSERT_TRUE(brisquel::testing::waitFor(
-        [&] { return (window = mainWindowOf(program.id())) != nullptr; }, kStartTimeoutMs))
-        << "no dialog captioned \"" << resources::kProgramCaption << "\"";
+// The program started beside a plain window of another program, found by its window class and
+// caption; each test ends it as the user does and sees it end cleanly.
+class Win32Window : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(program_.started());
+        ASSERT_TRUE(brisquel::testing::waitFor(
+            [this] { return (window_ = mainWindowOf(program_.id())) != nullptr; }, kStartTimeoutMs))
+            << "no dialog captioned \"" << resources::kProgramCaption << "\"";
+    }
 
+    void TearDown() override {
+        if (window_ == nullptr) return;
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program_.endsWithin(10'000, exitCode));
+        EXPECT_EQ(exitCode, 0u);
+    }
+
+    brisquel::testing::TestWindow plain_{
+        L"A plain window", {0, 560, 240, 740}, WS_OVERLAPPEDWINDOW | WS_VISIBLE};
+    RunningProgram program_{programInFreshFolder()};
+    HWND window_ = nullptr;
+};
+
+TEST_F(Win32Window, ShowsTheSkinWithTheStatusLineOverIt) {
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(window_, &client);
     EXPECT_EQ(client.right, layout::kClientWidth);
     EXPECT_EQ(client.bottom, layout::kClientHeight);
-
-    HMENU bar = GetMenu(window);
-    ASSERT_NE(bar, nullptr);
-    const std::vector<Menu>& menus = mainMenus();
-    ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(menus.size()));
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-        EXPECT_EQ(menuText(bar, static_cast<UINT>(i)), menus[i].title);
-        EXPECT_EQ(itemsOf(GetSubMenu(bar, static_cast<int>(i))), labelsOf(menus[i].items))
-            << menus[i].title;
-    }
 
     // The status line soon says that no game was found, drawn over the skin; above the display
     // panel the skin shows pixel for pixel.
@@ -243,20 +249,30 @@ TEST(Win32Window, StartsBesideAnotherWindowWithItsCaptionMenusAndStatus) {
     const auto slots = layout::textSlots(layout::kClientWidth, layout::kClientHeight);
     const platform::Rect statusLine = slots[static_cast<std::size_t>(TextSlot::kStatusLine)];
     const platform::Bitmap expected = skinWithText(skin, "Game Not Found", statusLine);
+    ASSERT_NE(differingPixels(skin, expected, statusLine), 0);
     platform::Bitmap shot;
     EXPECT_TRUE(brisquel::testing::waitFor(
         [&] {
-            shot = captureClient(window);
+            shot = captureClient(window_);
             return differingPixels(shot, expected, statusLine) == 0;
         },
         kStartTimeoutMs))
         << differingPixels(shot, expected, statusLine) << " pixels of the status line differ";
-    EXPECT_NE(differingPixels(skin, expected, statusLine), 0);
     const platform::Rect skinTop{0, 0, layout::kClientWidth, 10};
     EXPECT_EQ(differingPixels(shot, skin, skinTop), 0);
+}
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    DWORD exitCode = 1;
-    ASSERT_TRUE(program.endsWithin(10'000, exitCode));
-    EXPECT_EQ(exitCode, 0u);
+TEST_F(Win32Window, CarriesTheMenusEveryWindowOfTheProgramHas) {
+    HMENU bar = GetMenu(window_);
+    ASSERT_NE(bar, nullptr);
+    // Wine keeps a menu within the program that made it.
+    if (GetMenuItemCount(bar) < 0)
+        GTEST_SKIP() << "the menus of another program cannot be read here";
+    const std::vector<Menu>& menus = mainMenus();
+    ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(menus.size()));
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        EXPECT_EQ(menuText(bar, static_cast<UINT>(i)), menus[i].title);
+        EXPECT_EQ(itemsOf(GetSubMenu(bar, static_cast<int>(i))), labelsOf(menus[i].items))
+            << menus[i].title;
+    }
 }
