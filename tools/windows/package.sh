@@ -11,8 +11,10 @@ out=$(realpath -m "${2:-$build/package}")
 for tool in makensis zip; do
     command -v "$tool" >/dev/null || { echo "package.sh: $tool is not installed" >&2; exit 1; }
 done
-for program in brisquel.exe brisquel-practice.exe; do
-    [[ -f $build/$program ]] || { echo "package.sh: $build/$program is missing" >&2; exit 1; }
+assistant=$build/app/win32/brisquel.exe
+practice=$build/practice/brisquel-practice.exe
+for program in "$assistant" "$practice"; do
+    [[ -f $program ]] || { echo "package.sh: $program is missing" >&2; exit 1; }
 done
 
 full_version=$(sed -n 's/^project(Brisquel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -23,7 +25,7 @@ version=${BASH_REMATCH[1]}.${BASH_REMATCH[2]}
 # The files the installer and the zip carry, with Windows line ends on the texts.
 files=$(mktemp -d)
 trap 'rm -rf "$files"' EXIT
-cp "$build/brisquel.exe" "$build/brisquel-practice.exe" "$files/"
+cp "$assistant" "$practice" "$files/"
 sed 's/$/\r/' "$root/docs/user-guide.md" >"$files/user-guide.txt"
 sed 's/$/\r/' "$root/packaging/windows/license.txt" >"$files/license.txt"
 touch -d "@$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)" "$files"/*
