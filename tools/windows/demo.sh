@@ -47,7 +47,8 @@ if [[ -z ${DISPLAY:-} ]]; then
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
     xvfb_pid=$!
     wait_for 20 test -s "$out/display" || { echo "demo.sh: Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(cat "$out/display")"
+    DISPLAY=":$(cat "$out/display")"
+    export DISPLAY
 fi
 # Each Wine window is a window of the X server, so xdotool finds and clicks them as a user would.
 wine_start "$build/wine-demo-prefix"
@@ -71,7 +72,7 @@ echo "demo: the practice game is on screen after $((SECONDS - start)) s"
 (cd "$out/program" && exec wine ./brisquel.exe >"$out/brisquel.out" 2>/dev/null) &
 brisquel_pid=$!
 wait_for 60 brisquel_window || { echo "demo.sh: Brisquel did not open" >&2; exit 1; }
-win=$(brisquel_window)
+win=$(brisquel_window "")
 screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 # Beside the game, so it covers none of it.
 xdotool windowmove --sync "$win" $((screen_w - 240)) 40 >/dev/null 2>&1 || true
