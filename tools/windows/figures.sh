@@ -87,8 +87,8 @@ wait_for 60 bash -c "(( \$(grep -c '\"event\":\"turn\"' '$work/practice.log') >=
 playing_rss=$(rss_kib)
 
 echo "Brisquel under Wine $(wine --version) (figures of Wine on this machine, not of Windows)"
-printf '%-52s %s\n' "Figure" "Value"
-printf '%-52s %s\n' "processor use, idle beside the game (${idle_seconds} s)" "$idle_cpu %"
-printf '%-52s %s\n' "resident memory, idle (Wine's own libraries included)" "$((idle_rss / 1024)) MiB"
-printf '%-52s %s\n' "resident memory after 20 cards turned" "$((playing_rss / 1024)) MiB"
-printf '%-52s %s\n' "AutoPlay click to the first card turned (0.1 s polls)" "${first_turn_ms:-none} ms"
+printf '%-56s %s\n' "Figure" "Value"
+printf '%-56s %s\n' "processor use, idle beside the game (${idle_seconds} s)" "$idle_cpu %"
+printf '%-56s %s\n' "resident memory, idle (Wine's own libraries included)" "$((idle_rss / 1024)) MiB"
+printf '%-56s %s\n' "resident memory after 20 cards turned" "$((playing_rss / 1024)) MiB"
+printf '%-56s %s\n' "AutoPlay click to the first card turned (0.1 s polls)" "${first_turn_ms:-none} ms"
