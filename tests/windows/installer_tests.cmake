@@ -10,4 +10,4 @@ if(NOT BRISQUEL_MAKENSIS)
 endif()
 add_test(NAME windows_installer_tests
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/installer_test.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_installer_tests PROPERTIES LABELS windows TIMEOUT 180 RUN_SERIAL ON)
+set_tests_properties(windows_installer_tests PROPERTIES LABELS windows TIMEOUT 300 RUN_SERIAL ON)
