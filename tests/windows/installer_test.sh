@@ -57,7 +57,8 @@ printf '%s\n' brisquel-practice.exe brisquel.exe license.txt user-guide.txt |
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_until 20 test -s "$work/display" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 wine_start "$work/prefix"
 
 wine "$setup" /S </dev/null >/dev/null 2>&1 || fail "the installer ended with status $?"
@@ -91,7 +92,7 @@ answer=$(wine 'C:\Program Files\Brisquel\brisquel.exe' --version </dev/null 2>/d
 appdata=$(wine cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')
 settings_dir=$(winepath -u "$appdata\\Brisquel" 2>/dev/null)
 mkdir -p "$settings_dir"
-printf '[Settings]\r\nSpeed=3\r\n' >"$settings_dir/Zentorra.ini"
+printf '[SPEED]\r\nPlaySpeed:=3\r\n' | tee "$work/settings.ini" >"$settings_dir/Zentorra.ini"
 
 # The uninstaller copies itself to the temporary folder and returns at once unless it is told
 # where the program lies with _?=, which must reach it unquoted: a batch file passes it so.
@@ -108,7 +109,7 @@ done
 if wine reg query "$key" </dev/null >/dev/null 2>&1; then
     fail "the uninstall entry was left behind"
 fi
-[[ -f $settings_dir/Zentorra.ini ]] || fail "the user's settings were removed"
+cmp -s "$work/settings.ini" "$settings_dir/Zentorra.ini" || fail "the user's settings were removed"
 
 if ((failures > 0)); then
     echo "installer_test: $failures failure(s)" >&2
