@@ -8,6 +8,7 @@
 #include "app/qt_timer_host.h"
 #include "platform/host.h"
 #include "platform/open_desktop.h"
+#include "screen/matching_templates.h"
 
 namespace brisquel {
 
@@ -17,14 +18,16 @@ class CBaseTemplateApp : public QApplication {
     using QApplication::QApplication;
 
     int initInstance() {
-        const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop();
+        const ProgramPlace place = ProgramPlace::ofRunningProgram();
+        screen::readUserTemplatesFrom(place);
+        const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop(place.folder());
         platform::EmptyDesktop noDesktop;
         platform::SystemClock clock;
         QtEventPump pump;
         const platform::Host host{desktop ? *desktop : noDesktop, clock, pump};
         int result = 0;
         {
-            MainWindow dialog(host, ProgramPlace());
+            MainWindow dialog(host, place);
             dialog.onInitDialog();
             result = dialog.exec();
             // A user who started the program from a terminal sees what this run counted: the

@@ -68,6 +68,11 @@ function(brisquel_add_test)
         return()
     endif()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(WIN32)
+        # The Windows build's tests, which run through Wine here.
+        list(APPEND T_LABELS windows)
+        list(REMOVE_DUPLICATES T_LABELS)
+    endif()
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         ENVIRONMENT "BRISQUEL_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")

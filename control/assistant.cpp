@@ -54,7 +54,7 @@ void Assistant::start() {
     clockEnabled_ = false;
     stepReady_ = true;
     show(TextSlot::kGames, "Games: 0");
-    gameScreen_.ownWindow = view_.ownWindow();
+    gameScreen_.setOwnWindow(view_.ownWindow());
     arm(kWatchTimer, kWatchPeriodMs);
     arm(kClockEnableTimer, kClockEnableMs);
 }

@@ -4,7 +4,7 @@ namespace brisquel {
 
 namespace {
 
-const MenuItem kSeparator{};
+const MenuItem kMenuSeparator{};
 
 }  // namespace
 
@@ -12,15 +12,15 @@ const std::vector<Menu>& mainMenus() {
     static const std::vector<Menu> menus = {
         {"Options",
          {{"Program options", Command::kProgramOptions},
-          kSeparator,
+          kMenuSeparator,
           {"Request a feature", Command::kRequestAFeature}}},
         {"Rooms", {{"Pogo", Command::kPogo}}},
         {"Help",
          {{"About Brisquel", Command::kAbout},
-          kSeparator,
+          kMenuSeparator,
           {"Website", Command::kWebsite},
           {"Instructions", Command::kInstructions},
-          kSeparator,
+          kMenuSeparator,
           {"&Submit a bug report", Command::kBugReport}}},
     };
     return menus;
@@ -29,9 +29,9 @@ const std::vector<Menu>& mainMenus() {
 const std::vector<MenuItem>& trayMenuItems() {
     static const std::vector<MenuItem> items = {
         {"Restore", Command::kRestore},
-        kSeparator,
+        kMenuSeparator,
         {"Options", Command::kProgramOptions},
-        kSeparator,
+        kMenuSeparator,
         {"Exit", Command::kExit},
     };
     return items;

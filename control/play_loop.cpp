@@ -84,12 +84,12 @@ void Assistant::watchTick() {
         } else if (!gameScreen_.hasGameWindow()) {
             show(TextSlot::kStatusLine, "Game Not Found");
             view_.gameNotFound();
-        } else if (gameScreen_.noOneToOneZoom) {
+        } else if (gameScreen_.noOneToOneZoom()) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
             show(TextSlot::kStatusLine, "Set scale 100% or 200%");
         } else {
-            show(TextSlot::kStatusLine, gameScreen_.zoomResetPending ? kSearchingBeforeZoomReset
-                                                                     : kSearchingAfterZoomReset);
+            show(TextSlot::kStatusLine, gameScreen_.zoomResetPending() ? kSearchingBeforeZoomReset
+                                                                       : kSearchingAfterZoomReset);
         }
     }
     arm(kWatchTimer, kWatchPeriodMs);

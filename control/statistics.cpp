@@ -11,7 +11,7 @@ void Assistant::updateStats(const std::string& status) {
         play_.gameEndArmed = false;
         // A box in the left third of the window is not a finished game of ours to count, but
         // its numbers still go into the totals.
-        if (!gameScreen_.endBoxLeft) ++play_.gamesPlayed;
+        if (!gameScreen_.endBoxLeft()) ++play_.gamesPlayed;
         const int won = std::max(gameScreen_.readTokensWon(), 0);
         const int score = std::max(gameScreen_.readScore(), 0);
         if (score > play_.highScore) play_.highScore = score;

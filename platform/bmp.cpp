@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/files.h"
+
 namespace brisquel::platform {
 
 namespace {
@@ -78,7 +80,7 @@ Bitmap readBmp(std::span<const std::uint8_t> bytes) {
 }
 
 Bitmap readBmpFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(pathFromUtf8(path), std::ios::binary);
     if (!in) return {};
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
@@ -131,7 +133,7 @@ std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap) {
 bool writeBmp24(const std::string& path, const Bitmap& bitmap) {
     const std::vector<std::uint8_t> bytes = encodeBmp24(bitmap);
     if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(pathFromUtf8(path), std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));

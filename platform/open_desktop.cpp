@@ -9,13 +9,12 @@
 #include "platform/kwin/kwin_desktop.h"
 #endif
 #ifdef BRISQUEL_HAVE_PORTAL
-#include "platform/paths.h"
 #include "platform/portal/portal_desktop.h"
 #endif
 
 namespace brisquel::platform {
 
-std::unique_ptr<Desktop> openDesktop() {
+std::unique_ptr<Desktop> openDesktop([[maybe_unused]] const std::string& programFolder) {
 #ifdef BRISQUEL_HAVE_WLROOTS
     if (waylandSession()) {
         if (auto desktop = WlrootsDesktop::create()) return desktop;
@@ -31,7 +30,9 @@ std::unique_ptr<Desktop> openDesktop() {
     // Other Wayland desktops (GNOME, KDE) through the desktop portal. The user answers the
     // desktop's dialog while the program runs; a refusal hands over to the X11 desktop.
     if (waylandSession()) {
-        return PortalDesktop::start(executableFolder() + "portal-restore-token",
+        std::string folder = programFolder;
+        if (!folder.empty() && folder.back() != '/') folder += '/';
+        return PortalDesktop::start(folder + "portal-restore-token",
                                     [] { return openNativeDesktop(); });
     }
 #endif

@@ -114,25 +114,25 @@ Rect searchRegion(int step, std::int32_t w, std::int32_t h, Point lastHit) {
 }
 
 void GameScreen::resetZoomIfDue(const platform::WindowInfo& window) {
-    if (!zoomResetPending) return;
+    if (!zoomResetPending_) return;
     if (host_.desktop.foregroundWindow() != gameWindow) return;
     if (host_.clock.tickCount() - zoomTimerStart_ < kZoomResetDelayMs) return;
-    zoomResetPending = false;
+    zoomResetPending_ = false;
     const std::string_view className = std::string_view(window.className).substr(0, kClassChars);
     if (!resetsZoom(host_.desktop, gameWindow, className)) return;
     const auto steps = oneToOneZoomOutSteps(className, host_.desktop.displayScale(gameWindow));
-    noOneToOneZoom = !steps;
+    noOneToOneZoom_ = !steps;
     sendZoomReset(host_.desktop, steps.value_or(0));
 }
 
 bool GameScreen::locateGameArea() {
     game_.screenType.store(kNoScreen);
-    if (mouse.isPrimaryButtonDown()) return areaLocated;
+    if (mouse.isPrimaryButtonDown()) return areaLocated_;
 
     const auto fail = [this] {
         originX = 0;
         originY = 0;
-        areaLocated = false;
+        areaLocated_ = false;
         matcher.tolerance = 0;
         return false;
     };
@@ -145,42 +145,42 @@ bool GameScreen::locateGameArea() {
             std::int64_t{lastWindowRect_.right} - lastWindowRect_.left ||
         std::int64_t{rect.bottom} - rect.top !=
             std::int64_t{lastWindowRect_.bottom} - lastWindowRect_.top) {
-        areaLocated = false;
+        areaLocated_ = false;
     }
     lastWindowRect_ = rect;
     if (gameWindow != lastWindow_) {
-        areaLocated = false;
-        zoomResetPending = true;
-        noOneToOneZoom = false;
+        areaLocated_ = false;
+        zoomResetPending_ = true;
+        noOneToOneZoom_ = false;
         zoomTimerStart_ = host_.clock.tickCount();
     }
     resetZoomIfDue(*info);
     lastWindow_ = gameWindow;
 
-    scanStep = scanStep + 1 >= kAroundLastHit ? 1 : scanStep + 1;
-    if (areaLocated) scanStep = kAroundLastHit;
+    scanStep_ = scanStep_ + 1 >= kAroundLastHit ? 1 : scanStep_ + 1;
+    if (areaLocated_) scanStep_ = kAroundLastHit;
 
     std::int32_t w = 0;
     std::int32_t h = 0;
     if (!usableSize(rect, w, h)) return fail();
     matcher.captureFrom(gameWindow);
-    endBoxLeft = false;
+    endBoxLeft_ = false;
 
     const ScreenType type = classifyScreen(w, h, info->wholeMonitor);
     if (type == kNoScreen) return fail();
-    originX = lastHit.x;
-    originY = lastHit.y;
+    originX = lastHit_.x;
+    originY = lastHit_.y;
     computeRegions();
     notePlace(type);
     game_.screenType.store(type);
-    areaLocated = true;
+    areaLocated_ = true;
     matcher.tolerance = 0;
     return true;
 }
 
 ScreenType GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool wholeMonitor) {
-    const Rect region = searchRegion(scanStep, w, h, lastHit);
-    const bool gemSearched = scanStep == 2 || scanStep == kAroundLastHit || wholeMonitor;
+    const Rect region = searchRegion(scanStep_, w, h, lastHit_);
+    const bool gemSearched = scanStep_ == 2 || scanStep_ == kAroundLastHit || wholeMonitor;
     bool endBoxDecided = false;
     for (const ScreenMark& mark : kScreenMarks) {
         if (mark.check == MarkCheck::WelcomeGem && !gemSearched) continue;
@@ -192,11 +192,11 @@ ScreenType GameScreen::classifyScreen(std::int32_t w, std::int32_t h, bool whole
                 ? matcher.findTemplateFuzzy(gameWindow, mark.id, hit, region, mark.percent)
                 : matcher.findTemplate(gameWindow, mark.id, hit, region);
         if (!found) continue;
-        lastHit = hit;
+        lastHit_ = hit;
         if (mark.check == MarkCheck::EndBox) {
             endBoxDecided = true;
             if (!passesEndBoxChecks(matcher, gameWindow, hit, mark.tolerance)) continue;
-            endBoxLeft = hit.x < w / 3;
+            endBoxLeft_ = hit.x < w / 3;
         }
         if (mark.check == MarkCheck::GoldSquareCompanions && !hasGoldSquareCompanions(hit))
             continue;

@@ -24,30 +24,30 @@ bool GameScreen::findGameWindow() {
     const WindowHandle root = desktop.desktopWindow();
     gameWindow = platform::kNoWindow;
 
-    if (lockedWindow != platform::kNoWindow && lockedWindow != root &&
-        desktop.isWindow(lockedWindow)) {
-        const auto info = desktop.windowInfo(lockedWindow);
+    if (lockedWindow_ != platform::kNoWindow && lockedWindow_ != root &&
+        desktop.isWindow(lockedWindow_)) {
+        const auto info = desktop.windowInfo(lockedWindow_);
         if (info && info->visible && !info->minimised) {
-            gameWindow = lockedWindow;
+            gameWindow = lockedWindow_;
             return true;
         }
     }
 
     for (WindowHandle w : listCandidateWindows(desktop)) {
-        if (w == ownWindow || w == root) continue;
+        if (w == ownWindow_ || w == root) continue;
         gameWindow = w;
         break;
     }
 
     const bool located = originX != 0 || originY != 0;
-    if (located && lockedWindow == platform::kNoWindow && gameWindow != platform::kNoWindow) {
+    if (located && lockedWindow_ == platform::kNoWindow && gameWindow != platform::kNoWindow) {
         // Lock the window only when it is the one actually visible at the game's place.
         const auto origin = windowPointToScreen(desktop, gameWindow, originX, originY);
         if (origin && topLevelAncestor(desktop, desktop.windowAt(*origin)) == gameWindow)
-            lockedWindow = gameWindow;
+            lockedWindow_ = gameWindow;
     }
-    if (located && lockedWindow != gameWindow) {
-        lockedWindow = platform::kNoWindow;
+    if (located && lockedWindow_ != gameWindow) {
+        lockedWindow_ = platform::kNoWindow;
         gameWindow = platform::kNoWindow;
         return false;
     }

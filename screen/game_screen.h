@@ -118,9 +118,27 @@ class GameScreen {
     const GameState& game() const { return game_; }
     const platform::Host& host() const { return host_; }
 
-    WindowHandle gameWindow = platform::kNoWindow;
     // The program's own main window, kNoWindow when none; the game-window search skips it.
-    WindowHandle ownWindow = platform::kNoWindow;
+    WindowHandle ownWindow() const { return ownWindow_; }
+    void setOwnWindow(WindowHandle window) { ownWindow_ = window; }
+    // The game window once confirmed by what shows at the origin; kept while it shows.
+    WindowHandle lockedWindow() const { return lockedWindow_; }
+    // The game area was located on the last attempt.
+    bool areaLocated() const { return areaLocated_; }
+    // Which search region the next attempt uses, 1 to 7; a new value starts the cycle there.
+    int scanStep() const { return scanStep_; }
+    void setScanStep(int step) { scanStep_ = step; }
+    // The centre of the last template found by a location attempt.
+    Point lastHit() const { return lastHit_; }
+    // A zoom reset is due for a newly found game window.
+    bool zoomResetPending() const { return zoomResetPending_; }
+    // The zoom reset found no zoom of the game's browser that draws the page pixel for pixel at
+    // the desktop's scale: the game cannot be read until the user changes the scale.
+    bool noOneToOneZoom() const { return noOneToOneZoom_; }
+    // The end-of-game box was found in the left third of the window.
+    bool endBoxLeft() const { return endBoxLeft_; }
+
+    WindowHandle gameWindow = platform::kNoWindow;
     WindowMatcher matcher;
     // Clicks the moves; the program seeds it once at start.
     Mouse mouse;
@@ -129,22 +147,6 @@ class GameScreen {
     std::int32_t originX = 0;
     std::int32_t originY = 0;
     std::array<Rect, kRegionCount> regions{};
-
-    // The game window once confirmed by what shows at the origin; kept while it shows.
-    WindowHandle lockedWindow = platform::kNoWindow;
-    // The game area was located on the last attempt.
-    bool areaLocated = false;
-    // Which search region the next attempt uses, 1 to 7.
-    int scanStep = 0;
-    // The centre of the last template found by a location attempt.
-    Point lastHit{};
-    // A zoom reset is due for a newly found game window.
-    bool zoomResetPending = false;
-    // The zoom reset found no zoom of the game's browser that draws the page pixel for pixel at
-    // the desktop's scale: the game cannot be read until the user changes the scale.
-    bool noOneToOneZoom = false;
-    // The end-of-game box was found in the left third of the window.
-    bool endBoxLeft = false;
 
   private:
     // The board shown (main or letter), null when none; its cell at a card's centre, null when
@@ -179,6 +181,14 @@ class GameScreen {
 
     GameState& game_;
     platform::Host host_;
+    WindowHandle ownWindow_ = platform::kNoWindow;
+    WindowHandle lockedWindow_ = platform::kNoWindow;
+    bool areaLocated_ = false;
+    int scanStep_ = 0;
+    Point lastHit_{};
+    bool zoomResetPending_ = false;
+    bool noOneToOneZoom_ = false;
+    bool endBoxLeft_ = false;
     WindowHandle lastWindow_ = platform::kNoWindow;
     Rect lastWindowRect_{};
     std::uint32_t zoomTimerStart_ = 0;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/bmp.h"
-#include "platform/paths.h"
 #include "resources/builtin.h"
 #include "screen/matching.h"
 
@@ -15,6 +14,8 @@ namespace {
 
 struct TemplateCache {
     std::mutex mutex;
+    // Where the user's pictures are, ending with '/'; empty: nowhere.
+    std::string userFolder;
     std::map<int, std::shared_ptr<const TemplateEntry>> entries;
 };
 
@@ -23,21 +24,28 @@ TemplateCache& cache() {
     return instance;
 }
 
-Bitmap readTemplate(int id) {
-    const std::string userFile =
-        platform::executableFolder() + "templates/" + std::to_string(id) + ".bmp";
-    Bitmap picture = platform::readBmpFile(userFile);
-    if (!picture.isNull()) return picture;
+Bitmap readTemplate(const std::string& userFolder, int id) {
+    if (!userFolder.empty()) {
+        Bitmap picture = platform::readBmpFile(userFolder + std::to_string(id) + ".bmp");
+        if (!picture.isNull()) return picture;
+    }
     return platform::readBmp(resources::builtinBitmap(id));
 }
 
 }  // namespace
 
+void readUserTemplatesFrom(const ProgramPlace& place) {
+    TemplateCache& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.userFolder = place.folder() + "/templates/";
+    c.entries.clear();
+}
+
 std::shared_ptr<const TemplateEntry> templateEntry(int id) {
     TemplateCache& c = cache();
     std::lock_guard lock(c.mutex);
     auto& entry = c.entries[id];
-    if (!entry) entry = std::make_shared<const TemplateEntry>(readTemplate(id));
+    if (!entry) entry = std::make_shared<const TemplateEntry>(readTemplate(c.userFolder, id));
     return entry;
 }
 

@@ -1,31 +1,23 @@
 #include "settings/config.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/files.h"
 #include "settings/profile_file.h"
 
 namespace brisquel {
 
 namespace {
 
-// The user's config folder for this program, or nothing when the environment names none.
-std::optional<std::string> userConfigFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/brisquel";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return std::string(home) + "/.config/brisquel";
-    return std::nullopt;
-}
-
 std::string settingsPath(const ProgramPlace& place) {
     const std::string& folder = place.folder();
     const std::string beside = folder + "/" + CConfig::kFileName;
     std::error_code ec;
-    if (std::filesystem::exists(beside, ec) || place.isWritable(folder)) return beside;
-    const auto user = userConfigFolder();
-    return user ? *user + "/" + CConfig::kFileName : beside;
+    if (std::filesystem::exists(platform::pathFromUtf8(beside), ec) || place.isWritable(folder))
+        return beside;
+    const std::string& user = place.userSettingsFolder();
+    return user.empty() ? beside : user + "/" + CConfig::kFileName;
 }
 
 }  // namespace

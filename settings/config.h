@@ -11,7 +11,7 @@ namespace brisquel {
 
 // Reads and writes the settings file "Zentorra.ini". Each object picks the file when made:
 // the one in the program's folder when it exists or that folder is writable, otherwise the one
-// in the user's config folder ($XDG_CONFIG_HOME/brisquel, by default ~/.config/brisquel).
+// in the place's user settings folder (the program's own: platform::userSettingsFolder).
 class CConfig {
   public:
     static constexpr const char* kFileName = "Zentorra.ini";

@@ -1,17 +1,12 @@
 #include "settings/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace brisquel {
 
@@ -48,21 +43,6 @@ struct Lines {
     bool windowsEnds = false;
 };
 
-// Reads the whole file from `fd`; nothing when a read fails.
-std::optional<std::string> readAll(int fd) {
-    std::string content;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) return content;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-}
-
 Lines splitLines(const std::string& content) {
     Lines lines;
     std::size_t start = 0;
@@ -80,10 +60,7 @@ Lines splitLines(const std::string& content) {
 
 // A reader sees an absent or unreadable file as an empty one.
 Lines readLines(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    const std::optional<std::string> content = readAll(fd);
-    ::close(fd);
+    const std::optional<std::string> content = platform::readFile(path);
     return content ? splitLines(*content) : Lines{};
 }
 
@@ -137,63 +114,6 @@ std::filesystem::path linkTarget(std::filesystem::path path) {
         path = next.is_absolute() ? next : path.parent_path() / next;
     }
     return path;
-}
-
-// The settings file opened and locked against other writers, created empty when absent;
-// -1 when it cannot be opened. The lock is taken on the file that is at `path` once it is
-// held: a writer that waited while another replaced the file opens the new one.
-int openLocked(const std::string& path) {
-    for (;;) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return -1;
-        int locked = 0;
-        do {
-            locked = flock(fd, LOCK_EX);
-        } while (locked != 0 && errno == EINTR);
-        struct stat held {};
-        struct stat current {};
-        if (locked == 0 && fstat(fd, &held) == 0 && ::stat(path.c_str(), &current) == 0 &&
-            held.st_dev == current.st_dev && held.st_ino == current.st_ino) {
-            return fd;
-        }
-        ::close(fd);
-        if (locked != 0) return -1;
-    }
-}
-
-bool syncFolder(const std::filesystem::path& file) {
-    const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = fsync(fd) == 0;
-    return (::close(fd) == 0) && ok;
-}
-
-// Writes `content` beside `path`, then renames it over `path` and syncs the folder.
-bool replaceFile(const std::string& path, const std::string& content) {
-    std::string pattern = path + ".XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return false;
-    struct stat old {};
-    const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = fchmod(fd, mode) == 0;
-    std::size_t written = 0;
-    while (ok && written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) {
-            ok = false;
-        } else {
-            written += static_cast<std::size_t>(n);
-        }
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(pattern.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    return syncFolder(path);
 }
 
 // Sets one key in the file's lines.
@@ -276,26 +196,22 @@ bool writeProfileStrings(const std::string& path, const std::vector<ProfileEntry
         if (hasLineBreak(e.section) || hasLineBreak(e.key) || hasLineBreak(e.value)) return false;
         if (!storableNames(e.section, e.key)) return false;
     }
-    const std::string target = linkTarget(path).string();
+    const std::filesystem::path target = linkTarget(platform::pathFromUtf8(path));
     std::error_code ec;
-    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
 
-    const int fd = openLocked(target);
-    if (fd < 0) return false;
     // A file that cannot be read whole is not replaced: that would lose every other key.
-    const std::optional<std::string> content = readAll(fd);
-    bool ok = content.has_value();
-    if (ok) {
-        Lines lines = splitLines(*content);
-        for (const ProfileEntry& e : entries) setEntry(lines.text, e);
-        const char* end = lines.windowsEnds ? "\r\n" : "\n";
-        std::string updated;
-        for (const std::string& line : lines.text) updated += line + end;
-        ok = replaceFile(target, updated);
-    }
-    ::close(fd);
-    return ok;
+    return platform::rewriteFile(
+        platform::utf8FromPath(target), [&entries](const std::string& current) {
+            Lines lines = splitLines(current);
+            for (const ProfileEntry& e : entries) setEntry(lines.text, e);
+            // A file with Windows line ends keeps them, and on Windows every file gets them.
+            const std::string nativeEnd = platform::nativeLineEnd();
+            const char* end = lines.windowsEnds || nativeEnd == "\r\n" ? "\r\n" : "\n";
+            std::string updated;
+            for (const std::string& line : lines.text) updated += line + end;
+            return std::optional<std::string>(updated);
+        });
 }
 
 }  // namespace brisquel

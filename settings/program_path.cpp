@@ -1,7 +1,5 @@
 #include "settings/program_path.h"
 
-#include <unistd.h>
-
 #include <utility>
 
 #include "platform/paths.h"
@@ -33,11 +31,19 @@ std::string programFolder() {
 }
 
 bool isFolderWritable(const std::string& folder) {
-    return ::access(folder.empty() ? "/" : folder.c_str(), W_OK) == 0;
+    return platform::canCreateFilesIn(folder);
 }
 
-ProgramPlace::ProgramPlace(std::string folder, FolderWritableCheck writableCheck)
-    : folder_(std::move(folder)), writableCheck_(std::move(writableCheck)) {
+ProgramPlace ProgramPlace::ofRunningProgram() {
+    return ProgramPlace(programFolder(), isFolderWritable,
+                        platform::userSettingsFolder().value_or(std::string()));
+}
+
+ProgramPlace::ProgramPlace(std::string folder, FolderWritableCheck writableCheck,
+                           std::string userSettingsFolder)
+    : folder_(std::move(folder)),
+      writableCheck_(std::move(writableCheck)),
+      userSettingsFolder_(std::move(userSettingsFolder)) {
     dropTrailingSeparators(folder_);
 }
 

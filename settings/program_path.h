@@ -10,24 +10,32 @@ std::string programFolder();
 
 // Whether files can be created in a folder.
 using FolderWritableCheck = std::function<bool(const std::string& folder)>;
-// The check by the process's own access rights.
+// The check by the process's own rights (platform::canCreateFilesIn).
 bool isFolderWritable(const std::string& folder);
 
-// Where the program keeps its files: its folder, and how to tell whether files can be created
-// in a folder. By default the running program's own folder and the process's access rights;
-// tests give a folder of their own and, as root may write anywhere, a check of their own.
+// Where the program keeps its files: its folder, how to tell whether files can be created in a
+// folder, and the user's settings folder, where the settings go when the program's folder
+// cannot hold them. The program takes its own (ofRunningProgram); tests give folders of their
+// own and, as root may write anywhere, a check of their own.
 class ProgramPlace {
   public:
-    // Trailing separators of `folder` are dropped.
-    explicit ProgramPlace(std::string folder = programFolder(),
-                          FolderWritableCheck writableCheck = isFolderWritable);
+    // The running program's folder, the process's own rights and the user's settings folder
+    // that the environment names (platform::userSettingsFolder).
+    static ProgramPlace ofRunningProgram();
+
+    // Trailing separators of `folder` are dropped. An empty `userSettingsFolder` names none:
+    // the settings then stay in `folder`.
+    explicit ProgramPlace(std::string folder, FolderWritableCheck writableCheck = isFolderWritable,
+                          std::string userSettingsFolder = {});
 
     const std::string& folder() const { return folder_; }
     bool isWritable(const std::string& folder) const { return writableCheck_(folder); }
+    const std::string& userSettingsFolder() const { return userSettingsFolder_; }
 
   private:
     std::string folder_;
     FolderWritableCheck writableCheck_;
+    std::string userSettingsFolder_;
 };
 
 // The absolute name of a file named in the settings. A name with a drive letter ("C:...") or an

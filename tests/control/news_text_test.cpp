@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/local_time.h"
+
 namespace brisquel {
 namespace {
 
@@ -127,10 +129,7 @@ TEST(TickerFile, ExtremeDateNumbersStayWithinRange) {
 }
 
 std::tm localAt(std::int64_t t) {
-    const std::time_t when = static_cast<std::time_t>(t);
-    std::tm out{};
-    localtime_r(&when, &out);
-    return out;
+    return localTimeOf(t);
 }
 
 TickerItem item(std::int64_t start, std::int64_t end, int seconds, std::string key,

@@ -30,7 +30,13 @@ TEST(GuessSpread, EveryFaceDownCardAboutEquallyOftenWithinOneSecond) {
     for (int k : faceDown) cells.push_back({k, '$'});
     game.boards.mainBoard = makeBoard(kMainCells, cells);
 
+    // Each search starts a thread, which costs milliseconds on Windows: fewer searches there,
+    // still about forty a card.
+#ifdef _WIN32
+    constexpr int kSearches = 400;
+#else
     constexpr int kSearches = 2000;
+#endif
     std::map<int, int> picks;
     {
         Engine engine{game, clock};

@@ -7,9 +7,11 @@
 #include "platform/paths.h"
 #include "screen/matching.h"
 #include "screen/matching_search.h"
+#include "screen/matching_templates.h"
 
 using namespace brisquel::platform;
 using namespace brisquel::screen;
+using brisquel::ProgramPlace;
 
 namespace {
 
@@ -192,6 +194,9 @@ TEST_F(Matching, TemplatesComeFromTheUsersFolderOrTheMatchersOverride) {
     std::filesystem::create_directories(folder);
     const auto file = folder / (std::to_string(kFileId) + ".bmp");
     ASSERT_TRUE(writeBmp24(file.string(), pattern(6, 5)));
+    // Only the folder the cache is given counts.
+    EXPECT_TRUE(loadTemplate(kFileId).isNull());
+    readUserTemplatesFrom(ProgramPlace(executableFolder()));
     EXPECT_EQ(loadTemplate(kFileId), pattern(6, 5));
     std::filesystem::remove(file);
     EXPECT_EQ(loadTemplate(kFileId), pattern(6, 5));  // read once per run

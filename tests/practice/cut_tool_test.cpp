@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "platform/bmp.h"
 #include "practice/renderer.h"
 #include "practice/template_cuts.h"
+#include "tests/support/run_in_folder.h"
 
 namespace brisquel::practice {
 namespace {
@@ -25,10 +25,7 @@ fs::path workFolder() {
 }
 
 int runCut(const fs::path& folder, const std::string& arguments) {
-    const std::string command = "cd \"" + folder.string() + "\" && \"" BRISQUEL_CUT_TOOL "\" " +
-                                arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return runInFolder(folder, BRISQUEL_CUT_TOOL, arguments);
 }
 
 TEST(PracticeCutTool, CutsTheTemplateOutOfAScreenshot) {

@@ -45,7 +45,7 @@ Location locateAt(const WindowPicture& picture, int step) {
             for (int attempt = 0; attempt < 6 && !located; ++attempt)
                 located = screen.locateGameArea();
         } else {
-            screen.scanStep = step - 1;
+            screen.setScanStep(step - 1);
         }
         if (step != 7 || located) {
             if (screen.locateGameArea()) {

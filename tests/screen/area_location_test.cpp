@@ -45,14 +45,14 @@ TEST(AreaLocation, EveryScreenFromEveryStartOfTheCycle) {
             fixture.show(practice::showcaseView(c.scene));
             GameState game;
             GameScreen screen(game, fixture.host());
-            screen.scanStep = start;
+            screen.setScanStep(start);
             ASSERT_NE(locateWithin(screen, 6), 0);
             EXPECT_EQ(game.screenType.load(), practice::screenTypeOf(c.scene));
             const platform::Point origin = PracticeDesktop::originInWindow(c.scene);
             EXPECT_EQ(screen.originX, origin.x);
             EXPECT_EQ(screen.originY, origin.y);
             EXPECT_EQ(screen.readScreenStatus(), c.status);
-            EXPECT_EQ(screen.scanStep, 7);
+            EXPECT_EQ(screen.scanStep(), 7);
             EXPECT_EQ(screen.matcher.tolerance, 0);
         }
     }
@@ -65,7 +65,7 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
     GameScreen screen(game, fixture.host());
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
-    EXPECT_EQ(screen.scanStep, 7);
+    EXPECT_EQ(screen.scanStep(), 7);
     EXPECT_TRUE(screen.isReady());
 
     // A screen whose marker lies far from the last hit is not seen around it: the attempt fails,
@@ -76,7 +76,7 @@ TEST(AreaLocation, LocatedGameIsFollowedAroundItsLastHitAndLostWhenTheScreenGoes
     EXPECT_FALSE(screen.isReady());
     EXPECT_TRUE(screen.hasGameWindow());
     screen.locateGameArea();
-    EXPECT_EQ(screen.scanStep, 1);
+    EXPECT_EQ(screen.scanStep(), 1);
 }
 
 TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
@@ -86,12 +86,12 @@ TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
     GameScreen screen(game, fixture.host());
     ASSERT_NE(locateWithin(screen, 6), 0);
     ASSERT_TRUE(screen.locateGameArea());
-    ASSERT_EQ(screen.scanStep, 7);
+    ASSERT_EQ(screen.scanStep(), 7);
     platform::Rect rect = fixture.desktop.window(fixture.window)->rect;
     rect.right += 1;
     fixture.desktop.moveWindow(fixture.window, rect);
     screen.locateGameArea();
-    EXPECT_EQ(screen.scanStep, 1);
+    EXPECT_EQ(screen.scanStep(), 1);
 
     // A move without a size change keeps the area: everything is in window coordinates.
     ASSERT_NE(locateWithin(screen, 6), 0);
@@ -99,7 +99,7 @@ TEST(AreaLocation, WindowOneColumnWiderStartsTheCycleAgain) {
     rect.right += 40;
     fixture.desktop.moveWindow(fixture.window, rect);
     EXPECT_TRUE(screen.locateGameArea());
-    EXPECT_EQ(screen.scanStep, 7);
+    EXPECT_EQ(screen.scanStep(), 7);
 }
 
 // Where the desktop lists no windows the monitor is the window, and the game may lie anywhere
@@ -231,7 +231,7 @@ TEST(AreaLocation, EndBoxLeftThirdBoundary) {
         ASSERT_NE(locateWithin(screen, 6), 0);
         ASSERT_EQ(game.screenType.load(), kEndBoxScreen);
         EXPECT_EQ(screen.originX, third + fromThird);
-        EXPECT_EQ(screen.endBoxLeft, fromThird < 0);
+        EXPECT_EQ(screen.endBoxLeft(), fromThird < 0);
     }
 }
 

@@ -243,8 +243,8 @@ TEST(SideBySideScreens, EachReadsAndSolvesItsOwnGame) {
     GameScreen mainScreen(mainGame, fixture.host());
     GameScreen letterScreen(letterGame, fixture.host());
     // Each takes the other's window for its own program window, which the search skips.
-    mainScreen.ownWindow = secondWindow;
-    letterScreen.ownWindow = fixture.window;
+    mainScreen.setOwnWindow(secondWindow);
+    letterScreen.setOwnWindow(fixture.window);
     Engine mainEngine(mainGame, fixture.clock);
     Engine letterEngine(letterGame, fixture.clock);
 

@@ -8,8 +8,8 @@
 #include "practice/template_cuts.h"
 #include "screen/board_geometry.h"
 #include "screen/game_screen.h"
-#include "tests/support/practice_desktop.h"
 #include "tests/screen/read_located.h"
+#include "tests/support/practice_desktop.h"
 
 namespace brisquel::screen {
 namespace {

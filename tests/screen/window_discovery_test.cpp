@@ -106,7 +106,7 @@ TEST_F(WindowDiscoveryTest, OwnMainWindowIsSkipped) {
     const auto w = arrange({browser("Game"), browser("Brisquel")});
     GameState game;
     GameScreen screen(game, host());
-    screen.ownWindow = w[1];
+    screen.setOwnWindow(w[1]);
     ASSERT_TRUE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, w[0]);
 }
@@ -148,7 +148,7 @@ TEST_F(LockTest, WindowVisibleAtOriginIsLockedAndSurvivesBeingCovered) {
     ASSERT_TRUE(screen.findGameWindow());
     locateAt(screen, 300, 200);
     ASSERT_TRUE(screen.findGameWindow());
-    EXPECT_EQ(screen.lockedWindow, w[0]);
+    EXPECT_EQ(screen.lockedWindow(), w[0]);
 
     desktop.addWindow(browser("Covering window", 1200, 900));
     ASSERT_TRUE(screen.findGameWindow());
@@ -167,12 +167,12 @@ TEST_F(LockTest, CoveredOriginRefusesTheWindow) {
     desktop.addWindow(popup);
     EXPECT_FALSE(screen.findGameWindow());
     EXPECT_EQ(screen.gameWindow, kNoWindow);
-    EXPECT_EQ(screen.lockedWindow, kNoWindow);
+    EXPECT_EQ(screen.lockedWindow(), kNoWindow);
 
     // Once the popup is gone the same window is confirmed.
     desktop.closeWindow(desktop.windowAt({360, 210}));
     ASSERT_TRUE(screen.findGameWindow());
-    EXPECT_EQ(screen.lockedWindow, w[0]);
+    EXPECT_EQ(screen.lockedWindow(), w[0]);
 }
 
 struct LossCase {
@@ -195,11 +195,11 @@ TEST_F(LockTest, LockedWindowThatStopsShowingIsDropped) {
         GameScreen screen(state, {fresh, clock, pump});
         locateAt(screen, 300, 200);
         ASSERT_TRUE(screen.findGameWindow());
-        ASSERT_EQ(screen.lockedWindow, game);
+        ASSERT_EQ(screen.lockedWindow(), game);
 
         c.lose(fresh, game);
         EXPECT_FALSE(screen.findGameWindow());
-        EXPECT_EQ(screen.lockedWindow, kNoWindow);
+        EXPECT_EQ(screen.lockedWindow(), kNoWindow);
         EXPECT_EQ(screen.gameWindow, kNoWindow);
 
         // With the origin cleared, the search starts over with the frontmost candidate.
@@ -273,7 +273,7 @@ TEST_F(WindowDiscoveryTest, LocationRefusesWindowsThatCannotBeCaptured) {
     screen.originX = 300;
     screen.originY = 200;
     ASSERT_TRUE(screen.findGameWindow());
-    ASSERT_EQ(screen.lockedWindow, w);
+    ASSERT_EQ(screen.lockedWindow(), w);
     for (const Rect& r : {Rect{100, 50, 100, 50}, Rect{1000, 800, 100, 50}}) {
         desktop.moveWindow(w, r);
         screen.originX = 300;

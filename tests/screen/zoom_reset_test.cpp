@@ -62,15 +62,15 @@ class ZoomResetTest : public ::testing::TestWithParam<ZoomCase> {
 
 TEST_P(ZoomResetTest, SentOnceToBrowsersInFrontAfterThreeSeconds) {
     attemptAt(0);
-    EXPECT_TRUE(screen.zoomResetPending);
+    EXPECT_TRUE(screen.zoomResetPending());
     attemptAt(2000);
     desktop.setForegroundWindow(gameWindow);
     attemptAt(2999);
-    EXPECT_TRUE(screen.zoomResetPending);
+    EXPECT_TRUE(screen.zoomResetPending());
     EXPECT_TRUE(desktop.keyRecords().empty());
 
     attemptAt(3000);
-    EXPECT_FALSE(screen.zoomResetPending);
+    EXPECT_FALSE(screen.zoomResetPending());
     attemptAt(9000);
 
     using KeyList = std::vector<std::pair<Key, bool>>;
@@ -84,11 +84,11 @@ TEST_P(ZoomResetTest, SentOnceToBrowsersInFrontAfterThreeSeconds) {
 TEST_P(ZoomResetTest, WaitsWhileTheWindowIsNotInFront) {
     attemptAt(0);
     attemptAt(10000);
-    EXPECT_TRUE(screen.zoomResetPending);
+    EXPECT_TRUE(screen.zoomResetPending());
     EXPECT_TRUE(desktop.keyRecords().empty());
     desktop.setForegroundWindow(gameWindow);
     attemptAt(10500);
-    EXPECT_FALSE(screen.zoomResetPending);
+    EXPECT_FALSE(screen.zoomResetPending());
     EXPECT_EQ(desktop.keyRecords().size(), GetParam().resets ? 4u : 0u);
 }
 
@@ -150,7 +150,7 @@ TEST_P(ScaledZoomResetTest, StepsDownToOneToOne) {
     screen.locateGameArea();
     clock.advance(3000);
     screen.locateGameArea();
-    ASSERT_FALSE(screen.zoomResetPending);
+    ASSERT_FALSE(screen.zoomResetPending());
 
     using KeyList = std::vector<std::pair<Key, bool>>;
     KeyList keys;
@@ -162,7 +162,7 @@ TEST_P(ScaledZoomResetTest, StepsDownToOneToOne) {
     }
     expected.emplace_back(Key::Control, false);
     EXPECT_EQ(keys, expected);
-    EXPECT_EQ(screen.noOneToOneZoom, GetParam().zoomOutSteps < 0);
+    EXPECT_EQ(screen.noOneToOneZoom(), GetParam().zoomOutSteps < 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaledZoomResetTest,

@@ -59,7 +59,11 @@ TEST(ProfileFile, FirstWriteCreatesTheFolderAndFile) {
     EXPECT_FALSE(readProfileString(path, "S", "k").has_value());
     ASSERT_TRUE(writeProfileString(path, "S", "k", "v"));
     EXPECT_EQ(readProfileString(path, "s", "K"), "v");
-    EXPECT_EQ(dir.read("new/sub/b.ini"), "[S]\nk=v\n");
+    EXPECT_EQ(dir.read("new/sub/b.ini"), nativeText("[S]\nk=v\n"));
+    // A file with Unix line ends gets this system's when written.
+    dir.write("lf.ini", "[S]\nk=old\nj=1\n");
+    ASSERT_TRUE(writeProfileString(dir.file("lf.ini"), "S", "k", "new"));
+    EXPECT_EQ(dir.read("lf.ini"), nativeText("[S]\nk=new\nj=1\n"));
     dir.write("plain", "");
     EXPECT_FALSE(writeProfileString(dir.file("plain/b.ini"), "S", "k", "v"));
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "settings/program_path.h"
 
@@ -32,7 +34,11 @@ TEST(ProgramPath, PlaceIsTheProgramsOwnFolderUnlessGivenAnother) {
     std::string own = platform::executableFolder();
     own.pop_back();
     EXPECT_EQ(programFolder(), own);
-    EXPECT_EQ(ProgramPlace().folder(), own);
+    EXPECT_EQ(ProgramPlace::ofRunningProgram().folder(), own);
+    EXPECT_EQ(ProgramPlace::ofRunningProgram().userSettingsFolder(),
+              platform::userSettingsFolder().value_or(""));
+    // The program's own file is in the folder.
+    EXPECT_TRUE(std::filesystem::exists(platform::pathFromUtf8(own)));
 
     const ProgramPlace elsewhere(
         "/srv/somewhere/", [](const std::string& folder) { return folder == "/srv/somewhere"; });

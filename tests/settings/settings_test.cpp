@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/paths.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
 #include "temp_folder.h"
+#include "tests/support/scoped_environment.h"
 
 using namespace brisquel;
 
@@ -17,13 +20,11 @@ namespace {
 
 class SettingsFile : public ::testing::Test {
   protected:
-    void SetUp() override { setenv("XDG_CONFIG_HOME", user.path().c_str(), 1); }
-    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
-
     TempFolder program;
     TempFolder user;
+    const std::string userFolder = user.path() + "/brisquel";
     // The program's folder with the process's own access rights.
-    ProgramPlace place{program.path()};
+    ProgramPlace place{program.path(), isFolderWritable, userFolder};
 };
 
 }  // namespace
@@ -109,8 +110,8 @@ TEST_F(SettingsFile, WrittenValuesReadBack) {
     ASSERT_TRUE(config.writeString("SOUND", "SoundFile:", "C:\\Media\\a b.wav"));
     ASSERT_TRUE(config.writeInt("speed", "playspeed:", 8));
     EXPECT_EQ(program.read("Zentorra.ini"),
-              "[SPEED]\nPlaySpeed:=8\n[AUTO-PLAY]\nPlayTime:=-3\n[SOUND]\n"
-              "SoundFile:=C:\\Media\\a b.wav\n");
+              nativeText("[SPEED]\nPlaySpeed:=8\n[AUTO-PLAY]\nPlayTime:=-3\n[SOUND]\n"
+                         "SoundFile:=C:\\Media\\a b.wav\n"));
     EXPECT_EQ(config.getInt("SPEED", "PlaySpeed:", 2), 8);
     EXPECT_EQ(config.getInt("AUTO-PLAY", "PlayTime:", 6), -3);
     EXPECT_EQ(config.getString("SOUND", "SoundFile:", ""), "C:\\Media\\a b.wav");
@@ -119,23 +120,20 @@ TEST_F(SettingsFile, WrittenValuesReadBack) {
 
 TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
     std::string asked;
-    const ProgramPlace readOnly(program.path(), [&asked](const std::string& folder) {
+    const auto refuse = [&asked](const std::string& folder) {
         asked = folder;
         return false;
-    });
-    const std::string userFile = user.path() + "/brisquel/Zentorra.ini";
+    };
+    const ProgramPlace readOnly(program.path(), refuse, userFolder);
+    const std::string userFile = userFolder + "/Zentorra.ini";
     EXPECT_EQ(CConfig(readOnly).path(), userFile);
     EXPECT_EQ(asked, program.path());
     ASSERT_TRUE(CConfig(readOnly).writeInt("SPEED", "PlaySpeed:", 5));
     EXPECT_TRUE(std::filesystem::exists(userFile));
     EXPECT_EQ(loadSettings(readOnly).playSpeed, 5);
 
-    // Without XDG_CONFIG_HOME the folder is ~/.config.
-    unsetenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') {
-        EXPECT_EQ(CConfig(readOnly).path(), std::string(home) + "/.config/brisquel/Zentorra.ini");
-    }
+    // Without a user settings folder the settings stay beside the program.
+    EXPECT_EQ(CConfig(ProgramPlace(program.path(), refuse)).path(), program.file("Zentorra.ini"));
 
     // A file beside the program is used even when the folder is read-only.
     program.write("Zentorra.ini", "[SPEED]\nPlaySpeed:=3\n");
@@ -144,10 +142,48 @@ TEST_F(SettingsFile, UnwritableProgramFolderFallsBackToTheUserConfigFolder) {
 }
 
 TEST_F(SettingsFile, DefaultWritableCheckFollowsTheFolderRights) {
+    EXPECT_TRUE(isFolderWritable(user.path()));
+    EXPECT_FALSE(isFolderWritable(user.file("missing")));
+    // Asking leaves nothing behind.
+    EXPECT_TRUE(std::filesystem::is_empty(user.path()));
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's access list is not set from here";
+#else
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     std::filesystem::permissions(
         program.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_FALSE(isFolderWritable(program.path()));
-    EXPECT_EQ(CConfig(place).path(), user.path() + "/brisquel/Zentorra.ini");
-    EXPECT_TRUE(isFolderWritable(user.path()));
+    EXPECT_EQ(CConfig(place).path(), userFolder + "/Zentorra.ini");
+#endif
+}
+
+TEST(UserSettingsFolder, ComesFromTheEnvironment) {
+    const struct {
+        const char* name;
+        std::optional<std::string> first;   // XDG_CONFIG_HOME, or APPDATA on Windows
+        std::optional<std::string> second;  // HOME (unused on Windows)
+        std::optional<std::string> expected;
+    } cases[] = {
+#ifdef _WIN32
+        {"roaming folder", "C:\\Users\\u\\AppData\\Roaming", std::nullopt,
+         "C:/Users/u/AppData/Roaming/Brisquel"},
+        {"trailing separator", "D:\\Profiles\\", std::nullopt, "D:/Profiles/Brisquel"},
+        {"none", std::nullopt, std::nullopt, std::nullopt},
+#else
+        {"XDG folder", "/x/config", "/home/u", "/x/config/brisquel"},
+        {"relative XDG folder is ignored", "config", "/home/u", "/home/u/.config/brisquel"},
+        {"home only", std::nullopt, "/home/u", "/home/u/.config/brisquel"},
+        {"none", std::nullopt, std::nullopt, std::nullopt},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+#ifdef _WIN32
+        const ScopedEnvironment first("APPDATA", c.first);
+#else
+        const ScopedEnvironment first("XDG_CONFIG_HOME", c.first);
+        const ScopedEnvironment second("HOME", c.second);
+#endif
+        EXPECT_EQ(platform::userSettingsFolder(), c.expected);
+    }
 }

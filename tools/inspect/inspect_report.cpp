@@ -116,8 +116,9 @@ std::string inspectScreenshot(const Bitmap& shot) {
         bool located = false;
         for (int attempt = 1; attempt <= kCycleLength && !located; ++attempt) {
             located = screen.locateGameArea();
-            out << "attempt " << attempt << ": region " << screen.scanStep << ' '
-                << formatRect(screen::searchRegion(screen.scanStep, w, h, screen.lastHit)) << ": ";
+            out << "attempt " << attempt << ": region " << screen.scanStep() << ' '
+                << formatRect(screen::searchRegion(screen.scanStep(), w, h, screen.lastHit()))
+                << ": ";
             if (located) {
                 out << "type " << game.screenType.load() << " at (" << screen.originX << ", "
                     << screen.originY << ")\n";
@@ -135,7 +136,7 @@ std::string inspectScreenshot(const Bitmap& shot) {
         if (type == kLetterBoardScreen) describeLetterBoard(out, game.boards.letterBoard);
         if (type == 6) {
             out << "end box: score " << screen.readScore() << " tokens " << screen.readTokensWon()
-                << " left third " << (screen.endBoxLeft ? "yes" : "no") << '\n';
+                << " left third " << (screen.endBoxLeft() ? "yes" : "no") << '\n';
         }
         if (type != 0) describeSolver(out, game, status, clock);
     }

@@ -6,13 +6,14 @@
 #include <cstdio>
 
 #include "platform/open_desktop.h"
+#include "platform/paths.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: brisquel-shot OUT.png\n");
         return 2;
     }
-    auto desktop = brisquel::platform::openDesktop();
+    auto desktop = brisquel::platform::openDesktop(brisquel::platform::executableFolder());
     if (!desktop) {
         std::fprintf(stderr, "brisquel-shot: cannot reach the desktop\n");
         return 1;

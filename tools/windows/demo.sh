@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The Windows edition's demo under Wine: brisquel.exe plays two whole games of
+# brisquel-practice.exe on the display in DISPLAY, or on an X server of its own when none is set.
+#   tools/windows/demo.sh BUILD_DIR      (a Windows build, tools/windows/build.sh)
+# Brisquel runs from a copy with a settings file beside it; a real click on AutoPlay starts it.
+# Screenshots, the game's events and a summary go to demo-out/windows/. Ends only what it started.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+[[ $# -eq 1 ]] || { echo "usage: tools/windows/demo.sh BUILD_DIR" >&2; exit 2; }
+build=$(realpath "$1")
+for tool in wine wineserver xdotool xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "demo.sh: $tool is not installed" >&2; exit 1; }
+done
+for program in app/win32/brisquel.exe practice/brisquel-practice.exe; do
+    [[ -f $build/$program ]] || { echo "demo.sh: $build/$program is missing" >&2; exit 1; }
+done
+
+# shellcheck source=tests/lib/wait_for.sh
+source "$root/tests/lib/wait_for.sh"
+# shellcheck source=tests/lib/settings_file.sh
+source "$root/tests/lib/settings_file.sh"
+# shellcheck source=tests/lib/x11_windows.sh
+source "$root/tests/lib/x11_windows.sh"
+# shellcheck source=tools/windows/wine.sh
+source "$root/tools/windows/wine.sh"
+
+out=$root/demo-out/windows
+rm -rf "$out"
+mkdir -p "$out/program" "$out/screens"
+xvfb_pid=
+practice_pid=
+brisquel_pid=
+cleanup() {
+    for pid in $brisquel_pid $practice_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    wine_stop
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+if [[ -z ${DISPLAY:-} ]]; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+    xvfb_pid=$!
+    wait_for 20 test -s "$out/display" || { echo "demo.sh: Xvfb did not start" >&2; exit 1; }
+    DISPLAY=":$(cat "$out/display")"
+    export DISPLAY
+fi
+# Each Wine window is a window of the X server, so xdotool finds and clicks them as a user would.
+wine_start "$build/wine-demo-prefix"
+
+cp "$build/app/win32/brisquel.exe" "$out/program/brisquel.exe"
+write_settings "$out/program/Zentorra.ini"
+sed -i 's/$/\r/' "$out/program/Zentorra.ini"
+
+games_over() { grep -c '"event":"game-over"' "$out/practice.log" 2>/dev/null || true; }
+shot() { import -window root "$out/screens/$1.png" 2>/dev/null || true; }
+
+start=$SECONDS
+wine "$build/practice/brisquel-practice.exe" --games 2 --pairs 6 >"$out/practice.log" 2>/dev/null &
+practice_pid=$!
+wait_for 60 xdotool search --onlyvisible --name '^Brisquel Practice$' ||
+    { echo "demo.sh: the practice game did not open" >&2; exit 1; }
+game=$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)
+xdotool windowmove --sync "$game" 0 0 >/dev/null 2>&1 || true
+echo "demo: the practice game is on screen after $((SECONDS - start)) s"
+
+(cd "$out/program" && exec wine ./brisquel.exe >"$out/brisquel.out" 2>/dev/null) &
+brisquel_pid=$!
+wait_for 60 brisquel_window || { echo "demo.sh: Brisquel did not open" >&2; exit 1; }
+win=$(brisquel_window "")
+screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+# Beside the game, so it covers none of it.
+xdotool windowmove --sync "$win" $((screen_w - 240)) 40 >/dev/null 2>&1 || true
+wait_for 10 xdotool search --onlyvisible --name '^Brisquel Practice$'
+shot 00-start
+click_button "$win" autoplay
+echo "demo: AutoPlay pressed after $((SECONDS - start)) s; two games follow"
+
+limit=$((SECONDS + ${DEMO_LIMIT:-600}))
+seen=
+times=()
+last=$SECONDS
+while (($(games_over) < 2)); do
+    ((SECONDS < limit)) || { echo "demo: time is up before two games ended" >&2; break; }
+    kill -0 "$brisquel_pid" 2>/dev/null || { echo "demo: Brisquel ended early" >&2; break; }
+    if ((${#times[@]} < $(games_over))); then
+        times+=($((SECONDS - last)))
+        last=$SECONDS
+    fi
+    screen=$(grep -o '"event":"screen","tick":[0-9]*,"screen":"[a-z-]*"' "$out/practice.log" |
+        tail -1 | sed 's/.*"screen":"//; s/"//')
+    if [[ -n $screen && " $seen " != *" $screen "* ]]; then
+        seen="$seen $screen"
+        shot "$(printf '%02d' "$(wc -w <<<"$seen")")-$screen"
+    fi
+    sleep 0.3
+done
+(($(games_over) < 2)) || times+=($((SECONDS - last)))
+shot final
+
+echo
+echo "== Brisquel demo under Wine"
+python3 - "$out/practice.log" "${times[@]}" <<'PY'
+import json, sys
+games, counts = [], {"match": 0, "mismatch": 0, "miss": 0}
+for line in open(sys.argv[1]):
+    try:
+        e = json.loads(line)
+    except ValueError:
+        continue
+    kind = e.get("event")
+    if kind in counts:
+        counts[kind] += 1
+    if kind == "game-over":
+        games.append((e.get("score", 0), e.get("tokens", 0)))
+times = sys.argv[2:]
+print("games over: %d" % len(games))
+for i, (score, tokens) in enumerate(games):
+    took = " in %s s" % times[i] if i < len(times) else ""
+    print("  game %d: score %d, tokens %d%s" % (i + 1, score, tokens, took))
+print("pairs matched %d, mismatched pairs %d, clicks that missed every card %d"
+      % (counts["match"], counts["mismatch"], counts["miss"]))
+PY
+echo "wall time: $((SECONDS - start)) s; screenshots and the game's events in demo-out/windows/"
+(($(games_over) >= 2))

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs the tests of a Windows build (tools/windows/build.sh) through Wine, on an X server of its
+# own, with a Wine prefix made for this run and removed afterwards.
+#   tools/windows/test.sh BUILD_DIR [ctest arguments, e.g. -L windows]
+# Installs nothing; ends only the X server and the wineserver it started.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+if [[ $# -lt 1 || ! -f $1/CTestTestfile.cmake ]]; then
+    echo "usage: tools/windows/test.sh BUILD_DIR [ctest arguments]" >&2
+    exit 2
+fi
+build=$(realpath "$1")
+shift
+for tool in wine wineserver Xvfb ctest; do
+    command -v "$tool" >/dev/null || { echo "test.sh: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/brisquel-wine-test.XXXXXX")
+xvfb_pid=
+# shellcheck source=tools/windows/wine.sh
+source "$root/tools/windows/wine.sh"
+cleanup() {
+    wine_stop
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The X server picks a free display number and writes it to fd 3 once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[[ -s $work/display ]] || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+start=$(date +%s)
+wine_start "$work/prefix"
+wine_virtual_desktop 1280x1024
+ready=$(date +%s)
+echo "Wine prefix ready in $((ready - start)) s"
+status=0
+ctest --test-dir "$build" --output-on-failure "$@" || status=$?
+echo "Tests under Wine took $(($(date +%s) - ready)) s"
+exit $status
