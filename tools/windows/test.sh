@@ -29,6 +29,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The prefix is made, and told to show its programs on one virtual desktop, before the X server
+# is named: Wine's desktop then starts as that virtual desktop on the first window.
+start=$(date +%s)
+unset DISPLAY
+wine_start "$work/prefix"
+wine_virtual_desktop 1280x1024
+ready=$(date +%s)
+echo "Wine prefix ready in $((ready - start)) s"
+
 # The X server picks a free display number and writes it to fd 3 once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -40,11 +49,6 @@ done
 [[ -s $work/display ]] || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-start=$(date +%s)
-wine_start "$work/prefix"
-wine_virtual_desktop 1280x1024
-ready=$(date +%s)
-echo "Wine prefix ready in $((ready - start)) s"
 status=0
 ctest --test-dir "$build" --output-on-failure "$@" || status=$?
 echo "Tests under Wine took $(($(date +%s) - ready)) s"
