@@ -100,7 +100,6 @@ class MainWindow : public CSkinDialog, private AssistantView {
     platform::Host host_;
     ProgramPlace place_;
     std::unique_ptr<platform::TimerHost> ownTimers_;
-    platform::TimerHost& timers_;
     DesktopLinkOpener desktopLinks_;
     LinkOpener* links_ = nullptr;
     platform::TimerHost* timers_ = nullptr;
