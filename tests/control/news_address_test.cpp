@@ -1,7 +1,6 @@
 #include "control/news_address.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 #include "control/site_addresses.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
+#include "tests/settings/temp_folder.h"
 
 namespace brisquel {
 namespace {
@@ -57,10 +57,8 @@ TEST(NewsAddress, TakesSecureAddressesAndPlainOnesOnThisMachineOnly) {
 }
 
 TEST(NewsAddress, ComesFromTheSettingsFileWhenAccepted) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "brisquel-news-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const ProgramPlace place(pattern, [](const std::string&) { return true; });
+    const TempFolder folder;
+    const ProgramPlace place(folder.path(), [](const std::string&) { return true; });
     EXPECT_EQ(tickerAddress(place), defaultTickerUrl());
     for (const char* configured : {"http://127.0.0.1:8080/news.txt", "http://10.0.0.1/news.txt"}) {
         SCOPED_TRACE(configured);
@@ -70,7 +68,6 @@ TEST(NewsAddress, ComesFromTheSettingsFileWhenAccepted) {
     }
     EXPECT_TRUE(defaultTickerUrl().starts_with("https://"));
     EXPECT_TRUE(defaultTickerUrl().ends_with("/tickertext/ticker.txt"));
-    std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

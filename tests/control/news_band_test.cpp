@@ -9,6 +9,7 @@
 
 #include "news_view.h"
 #include "platform/sim/sim_clock.h"
+#include "tests/support/local_time.h"
 
 namespace brisquel {
 namespace {
@@ -59,8 +60,7 @@ TEST_F(NewsBandSteps, NothingDueKeepsTheBandHiddenUntilItEnds) {
 TEST_F(NewsBandSteps, ExpiredItemLeavesAtTheNextSelection) {
     // Ends one minute after the clock's start.
     const std::time_t end = 1'700'000'060;
-    std::tm local{};
-    localtime_r(&end, &local);
+    const std::tm local = localTimeOf(end);
     char endLine[40];
     std::strftime(endLine, sizeof endLine, "%m/%d/%Y %H:%M", &local);
     auto band = makeBand("1/1/2000 1:00\n1/1/2099 1:00\n100\nALL\nstays\n1/1/2000 1:00\n" +

@@ -1,7 +1,6 @@
 #include "control/options_model.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
+#include "tests/settings/temp_folder.h"
 
 namespace brisquel {
 namespace {
@@ -18,19 +18,11 @@ namespace {
 // A fresh program folder for each test, writable whoever runs it.
 class OptionsModelTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brisquel-options-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     ProgramPlace place() const {
-        return ProgramPlace(folder_.string(), [](const std::string&) { return true; });
+        return ProgramPlace(folder_.path(), [](const std::string&) { return true; });
     }
 
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 // Every choice of `values` as the settings file would write it.
@@ -160,13 +152,13 @@ TEST_F(OptionsModelTest, SaveWritesEveryChoiceOrNamesTheFileItCouldNotWrite) {
     model.setSoundFile("chime.wav");
     ASSERT_TRUE(model.save());
     EXPECT_EQ(fieldsOf(loadSettings(place())), fieldsOf(model.values()));
-    EXPECT_EQ(model.settingsPath(), (folder_ / CConfig::kFileName).string());
+    EXPECT_EQ(model.settingsPath(), folder_.file(CConfig::kFileName));
 
     // A folder where the settings file should be: nothing can replace it.
-    std::filesystem::remove(folder_ / CConfig::kFileName);
-    std::filesystem::create_directory(folder_ / CConfig::kFileName);
+    std::filesystem::remove(platform::pathFromUtf8(folder_.file(CConfig::kFileName)));
+    std::filesystem::create_directory(platform::pathFromUtf8(folder_.file(CConfig::kFileName)));
     EXPECT_FALSE(model.save());
-    EXPECT_EQ(model.settingsPath(), (folder_ / CConfig::kFileName).string());
+    EXPECT_EQ(model.settingsPath(), folder_.file(CConfig::kFileName));
 }
 
 TEST_F(OptionsModelTest, SoundToPlayIsTakenFromTheProgramsFolder) {
@@ -175,7 +167,7 @@ TEST_F(OptionsModelTest, SoundToPlayIsTakenFromTheProgramsFolder) {
     OptionsModel model(given, place());
     EXPECT_EQ(model.soundToPlay(), "");
     model.setSoundFile("sounds\\start.wav");
-    EXPECT_EQ(model.soundToPlay(), folder_.string() + "/sounds/start.wav");
+    EXPECT_EQ(model.soundToPlay(), folder_.path() + "/sounds/start.wav");
     model.setSoundFile("/usr/share/sounds/a.wav");
     EXPECT_EQ(model.soundToPlay(), "/usr/share/sounds/a.wav");
 }
