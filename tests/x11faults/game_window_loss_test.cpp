@@ -190,7 +190,7 @@ TEST_F(GameWindowLoss, BetweenACaptureAndAClick) {
     desktop->before = [&](FaultDesktop::Call call) {
         if (call == FaultDesktop::Call::Move && ++moves == 2 && !desktop->lost) loseGame();
     };
-    dialog->toggleAutoPlay();
+    dialog->assistant().toggleAutoPlay();
     ASSERT_TRUE(waitUntil([&] { return desktop->lost; }, 10'000));
     EXPECT_TRUE(waitUntil([&] { return status() == "Game Not Found"; }, 5'000)) << status();
     desktop->before = nullptr;
@@ -203,7 +203,7 @@ TEST_F(GameWindowLoss, BetweenACaptureAndAClick) {
 TEST_F(GameWindowLoss, DuringAutoPlay) {
     startGame();
     ASSERT_TRUE(waitUntil([&] { return found(); }, 20'000)) << status();
-    dialog->toggleAutoPlay();
+    dialog->assistant().toggleAutoPlay();
     ASSERT_TRUE(waitUntil([&] { return desktop->presses >= 6; }, 30'000)) << status();
     desktop->before = [&](FaultDesktop::Call call) {
         if (call == FaultDesktop::Call::Capture && !desktop->lost) loseGame();
