@@ -212,7 +212,8 @@ TEST(AssistantPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
     EXPECT_EQ(run.slot(TextSlot::kElapsedTime), "");
     run.runFor(15'000);
     // The text is the whole seconds since the start at the clock's last one-second tick.
-    EXPECT_THAT(run.slot(TextSlot::kElapsedTime), ::testing::MatchesRegex("00:01:0[45]"));
+    EXPECT_THAT(run.slot(TextSlot::kElapsedTime),
+                ::testing::AnyOf(::testing::Eq("00:01:04"), ::testing::Eq("00:01:05")));
 }
 
 // On a 150 % desktop Firefox has no zoom step that shows the game pixel for pixel: after the

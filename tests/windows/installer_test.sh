@@ -46,6 +46,8 @@ wait_until() {
 
 full_version=$(sed -n 's/^project(Brisquel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 version=$(cut -d. -f1,2 <<<"$full_version")
+# The installer counts a missing patch number as 0, as Windows' version numbers need three parts.
+[[ $full_version =~ ^[0-9]+\.[0-9]+$ ]] && full_version=$full_version.0
 
 "$root/tools/windows/package.sh" "$build" "$work/out" >/dev/null
 setup=$work/out/brisquel-setup-$version.exe

@@ -21,6 +21,8 @@ full_version=$(sed -n 's/^project(Brisquel VERSION \([0-9.]*\).*/\1/p' "$root/CM
 [[ $full_version =~ ^([0-9]+)\.([0-9]+) ]] ||
     { echo "package.sh: no project version in CMakeLists.txt" >&2; exit 1; }
 version=${BASH_REMATCH[1]}.${BASH_REMATCH[2]}
+# Windows' version numbers have three parts at least: a missing patch number counts as 0.
+[[ $full_version =~ ^[0-9]+\.[0-9]+$ ]] && full_version=$full_version.0
 
 # The files the installer and the zip carry, with Windows line ends on the texts.
 files=$(mktemp -d)
