@@ -78,13 +78,7 @@ screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove --sync "$win" $((screen_w - 240)) 40 >/dev/null 2>&1 || true
 wait_for 10 xdotool search --onlyvisible --name '^Brisquel Practice$'
 shot 00-start
-# AutoPlay starts only once Brisquel has found the game, which a fresh Wine window may not have
-# done yet: pressed again until the game answers with a move, a few times at most.
-lines=$(wc -l <"$out/practice.log")
-for _ in 1 2 3 4 5 6; do
-    click_button "$win" autoplay
-    wait_for 5 test "$(wc -l <"$out/practice.log")" -gt "$lines" && break
-done
+click_button "$win" autoplay
 echo "demo: AutoPlay pressed after $((SECONDS - start)) s; two games follow"
 
 limit=$((SECONDS + ${DEMO_LIMIT:-600}))
