@@ -22,7 +22,7 @@ TEST(NewsAddress, TakesSecureAddressesAndPlainOnesOnThisMachineOnly) {
         {"https://news.example.org/tickertext/ticker.txt", true},
         {"HTTPS://news.example.org/ticker.txt", true},
         {"https://news.example.org:8443/ticker.txt?day=1", true},
-        {"https://[2001:db8::1]/ticker.txt", true},
+        {"https://[::1]/ticker.txt", true},
         {"http://127.0.0.1:8080/news.txt", true},
         {"http://127.5.6.7/news.txt", true},
         {"http://[::1]:8080/news.txt", true},
@@ -31,7 +31,7 @@ TEST(NewsAddress, TakesSecureAddressesAndPlainOnesOnThisMachineOnly) {
         {"http://LocalHost/news.txt", true},
         {"http://user@127.0.0.1/news.txt", true},
         {"http://news.example.org/tickertext/ticker.txt", false},
-        {"http://10.0.0.1/news.txt", false},
+        {"http://2130706433/news.txt", false},
         {"http://127.0.0.1.example.org/news.txt", false},
         {"http://127.0.0.1@news.example.org/news.txt", false},
         {"http://127.0.0.256/news.txt", false},
@@ -60,7 +60,8 @@ TEST(NewsAddress, ComesFromTheSettingsFileWhenAccepted) {
     const TempFolder folder;
     const ProgramPlace place(folder.path(), [](const std::string&) { return true; });
     EXPECT_EQ(tickerAddress(place), defaultTickerUrl());
-    for (const char* configured : {"http://127.0.0.1:8080/news.txt", "http://10.0.0.1/news.txt"}) {
+    for (const char* configured :
+         {"http://127.0.0.1:8080/news.txt", "http://news.example.org/news.txt"}) {
         SCOPED_TRACE(configured);
         ASSERT_TRUE(CConfig(place).writeString("NEWS", "TickerUrl:", configured));
         EXPECT_EQ(tickerAddress(place),

@@ -9,6 +9,7 @@ LoopbackHttpServer::LoopbackHttpServer(QByteArray body, int status, Mode mode)
     listen(QHostAddress(QHostAddress::LocalHost), 0);
     connect(this, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket* socket = nextPendingConnection()) {
+            ++connections_;
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
                 if (socket->property("request").toByteArray().contains("\r\n\r\n")) return;

@@ -15,6 +15,8 @@ class LoopbackHttpServer : public QTcpServer {
     explicit LoopbackHttpServer(QByteArray body, int status = 200, Mode mode = Mode::Answer);
 
     QUrl url(const QString& path = QStringLiteral("/tickertext/ticker.txt")) const;
+    // How many connections it has taken.
+    int connections() const { return connections_; }
 
   private:
     void answer(QTcpSocket* socket);
@@ -22,6 +24,7 @@ class LoopbackHttpServer : public QTcpServer {
     QByteArray body_;
     int status_;
     Mode mode_;
+    int connections_ = 0;
 };
 
 // An address on 127.0.0.1 where nothing listens.

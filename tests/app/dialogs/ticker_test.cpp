@@ -135,16 +135,21 @@ TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
     EXPECT_EQ(ticker.lastError(), "Failed to download ticker file");
 }
 
-TEST(StatusBarTicker, PlainAddressElsewhereIsNeverFetched) {
+// An address the rule refuses is never fetched, not even one that would reach this machine:
+// the rule takes 127.0.0.1 only in its dotted spelling, not as the number 2130706433.
+TEST(StatusBarTicker, AddressTheRuleRefusesIsNeverFetched) {
+    LoopbackHttpServer server(tickerFile("never shown", 1));
     MainWindow main;
     platform::SimClock clock;
     QtEventPump pump;
     StatusBarTicker ticker(clock, clock, pump);
-    ticker.init(&main.window, kPlace, "http://192.0.2.1/tickertext/ticker.txt", kKeys, 0xFFFFFF,
-                0x0000FF);
+    const std::string refused =
+        "http://2130706433:" + std::to_string(server.serverPort()) + "/tickertext/ticker.txt";
+    ticker.init(&main.window, kPlace, refused, kKeys, 0xFFFFFF, 0x0000FF);
     ticker.start();
     EXPECT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 10'000));
     EXPECT_EQ(ticker.lastError(), "Failed to download ticker file");
+    EXPECT_EQ(server.connections(), 0);
 }
 
 TEST(StatusBarTicker, SilentServerNeverHoldsUpTheWindow) {
