@@ -12,6 +12,7 @@
 #include "app/qt_timer_host.h"
 #include "app/support/support_library.h"
 #include "control/news_address.h"
+#include "control/news_ticker.h"
 #include "platform/sound/sound.h"
 #include "settings/program_path.h"
 #include "ui/dialogs/icon_pixmap.h"
@@ -132,21 +133,14 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::startTicker() {
-    // Holding Control while the program starts leaves the news band out for the whole run.
-    auto& desktop = host_.desktop;
-    auto controlDown = [&desktop] {
-        const bool pressed = desktop.controlPressedSinceLastQuery();
-        return desktop.isControlDown() || pressed;
-    };
-    if (controlDown()) return;
+    if (newsRefusedByUser(host_.desktop)) return;
     ticker_ = std::make_unique<StatusBarTicker>(host_.clock, *timers_, tickerPump_);
     // The news band lies over the footer, below the menu bar.
     const int menuHeight = menuBar_->sizeHint().height();
     const platform::Rect band = layout::kNewsBand;
     ticker_->init(this, {band.left, band.top + menuHeight, band.right, band.bottom + menuHeight},
-                  tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
-                  0x0000FF);
-    if (!controlDown()) ticker_->start();
+                  tickerAddress(place_), kNewsKeys, kNewsTextColour, kNewsBandColour);
+    if (!newsRefusedByUser(host_.desktop)) ticker_->start();
 }
 
 void MainWindow::setAlwaysOnTop(bool onTop) {

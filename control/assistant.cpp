@@ -16,9 +16,6 @@ constexpr std::uint32_t kHideToTrayDelayMs = 100;
 // The elapsed time shows only once auto-play has run for a minute.
 constexpr std::uint32_t kClockEnableMs = 60'000;
 constexpr std::uint32_t kHintWaitMs = 20;
-// The window the desktop's other bug-report tool opens; the watch tick pauses while it shows.
-constexpr const char* kBugReportClass = "libBRDlg";
-constexpr const char* kBugReportTitle = "Send Bug Report";
 
 }  // namespace
 
@@ -148,7 +145,7 @@ bool Assistant::bugReportOpen() {
     auto& desktop = host_.desktop;
     for (platform::WindowHandle w : desktop.topLevelWindows()) {
         const auto info = desktop.windowInfo(w);
-        if (info && info->className == kBugReportClass && info->title == kBugReportTitle)
+        if (info && info->className == kBugReportWindowClass && info->title == kBugReportTitle)
             return true;
     }
     return false;

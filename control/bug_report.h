@@ -7,6 +7,11 @@
 
 namespace brisquel {
 
+// The bug-report window every window of the program opens: its window class and title, by which
+// the watch tick also knows it is open.
+inline constexpr const char* kBugReportWindowClass = "libBRDlg";
+inline constexpr const char* kBugReportTitle = "Send Bug Report";
+
 // What a bug report tells.
 struct BugReportFacts {
     std::string context;

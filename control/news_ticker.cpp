@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "platform/desktop.h"
+
 namespace brisquel {
+
+bool newsRefusedByUser(platform::Desktop& desktop) {
+    const bool pressed = desktop.controlPressedSinceLastQuery();
+    return desktop.isControlDown() || pressed;
+}
 
 NewsTicker::NewsTicker(platform::Clock& clock, platform::TimerHost& timers,
                        platform::EventPump& pump, NewsDownloader& downloader)

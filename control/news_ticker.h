@@ -19,6 +19,19 @@
 
 namespace brisquel {
 
+namespace platform {
+class Desktop;
+}
+
+// The news this program shows: its items' keys, and the band's text and background colours.
+inline const std::vector<std::string> kNewsKeys = {"ALL", "KESTRALUNE", "PUZZLE", "POGO"};
+inline constexpr platform::ColorRef kNewsTextColour = 0xFFFFFF;
+inline constexpr platform::ColorRef kNewsBandColour = 0x0000FF;
+
+// Holding Control while the program starts leaves the news band out for the whole run: true
+// while Control is held on `desktop`, or was pressed since it was last asked.
+bool newsRefusedByUser(platform::Desktop& desktop);
+
 // The news ticker: downloads the maker's news file on a thread of its own, keeps the items due
 // now and meant for this program, and puts a news band at its place on the main window.
 // Failures are silent: the ticker only keeps the reason. Made, started, stopped and ended on the

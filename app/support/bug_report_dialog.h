@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <string>
 
+#include "control/bug_report.h"
+
 class QPlainTextEdit;
 
 namespace brisquel {
@@ -11,8 +13,8 @@ namespace brisquel {
 // box, with Copy, Save and Close. It deletes itself when closed.
 class BugReportDialog : public QDialog {
   public:
-    static constexpr const char* kWindowClass = "libBRDlg";
-    static constexpr const char* kTitle = "Send Bug Report";
+    static constexpr const char* kWindowClass = kBugReportWindowClass;
+    static constexpr const char* kTitle = kBugReportTitle;
 
     explicit BugReportDialog(const std::string& report);
 

@@ -10,10 +10,10 @@
 #include "app/win32/command_line.h"
 #include "app/win32/main_window.h"
 #include "app/win32/shell_link_opener.h"
-#include "app/win32/window_pump.h"
 #include "platform/host.h"
 #include "platform/open_desktop.h"
 #include "platform/win32/wide.h"
+#include "platform/win32/win32_event_pump.h"
 #include "platform/win32/win32_timer_host.h"
 #include "screen/matching_templates.h"
 
@@ -62,7 +62,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const std::unique_ptr<platform::Desktop> desktop = platform::openDesktop(place.folder());
     platform::EmptyDesktop noDesktop;
     platform::SystemClock clock;
-    win32::WindowPump pump;
+    platform::win32::Win32EventPump pump;
     const platform::Host host{desktop ? *desktop : noDesktop, clock, pump};
     platform::win32::Win32TimerHost timers;
     win32::ShellLinkOpener links;

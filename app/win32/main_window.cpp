@@ -11,11 +11,9 @@
 #include "app/win32/resource_ids.h"
 #include "control/bug_report.h"
 #include "control/news_address.h"
-#include "control/site_addresses.h"
 #include "platform/win32/wide.h"
 #include "resources/program_caption.h"
 #include "screen/matching.h"
-#include "settings/config.h"
 
 namespace brisquel::win32 {
 
@@ -185,22 +183,15 @@ void MainWindow::layoutControls() {
 }
 
 void MainWindow::startTicker() {
-    // Holding Control while the program starts leaves the news band out for the whole run.
-    auto& desktop = host_.desktop;
-    auto controlDown = [&desktop] {
-        const bool pressed = desktop.controlPressedSinceLastQuery();
-        return desktop.isControlDown() || pressed;
-    };
-    if (controlDown()) return;
+    if (newsRefusedByUser(host_.desktop)) return;
     ticker_ = std::make_unique<NewsTicker>(host_.clock, timers_, host_.pump, newsDownloader_);
     ticker_->init(
         [this](const NewsBand& band) -> std::unique_ptr<NewsBandView> {
             if (window_ == nullptr) return nullptr;
             return std::make_unique<NewsBandWindow>(window_, band);
         },
-        layout::kNewsBand, tickerAddress(place_), {"ALL", "KESTRALUNE", "PUZZLE", "POGO"}, 0xFFFFFF,
-        0x0000FF);
-    if (!controlDown()) ticker_->start();
+        layout::kNewsBand, tickerAddress(place_), kNewsKeys, kNewsTextColour, kNewsBandColour);
+    if (!newsRefusedByUser(host_.desktop)) ticker_->start();
 }
 
 void MainWindow::paint() {
@@ -395,27 +386,16 @@ bool MainWindow::bugReportOpen() {
 void MainWindow::gameNotFound() {}
 
 void MainWindow::runCommand(Command command) {
+    if (assistant_.runCommand(command)) return;
     switch (command) {
         case Command::kProgramOptions:
             onOptions();
-            break;
-        case Command::kRequestAFeature:
-            links_.open(makerPage("/request-a-feature.php"));
-            break;
-        case Command::kPogo:
-            links_.open(gamePage());
             break;
         case Command::kAbout: {
             AboutBox about(links_, icon_);
             about.run(instance_, window_);
             break;
         }
-        case Command::kWebsite:
-            links_.open(makerPage("/forum/"));
-            break;
-        case Command::kInstructions:
-            links_.open(userGuideAddress(place_.folder()));
-            break;
         case Command::kBugReport:
             onBugReport();
             break;
@@ -424,6 +404,8 @@ void MainWindow::runCommand(Command command) {
             break;
         case Command::kExit:
             close();
+            break;
+        default:
             break;
     }
 }
@@ -434,16 +416,8 @@ void MainWindow::onOptions() {
 }
 
 void MainWindow::onBugReport() {
-    screen::GameScreen& screen = assistant_.gameScreen();
-    std::string title;
-    if (const auto info = host_.desktop.windowInfo(screen.gameWindow)) title = info->title;
-    const BugReportFacts facts{"hlpmenu",
-                               systemName(),
-                               screen.gameWindow,
-                               title,
-                               assistant_.text(TextSlot::kStatusLine),
-                               assistant_.settings(),
-                               CConfig(place_).path()};
+    BugReportFacts facts = assistant_.bugReportFacts("hlpmenu");
+    facts.system = systemName();
     bugReport_.open(instance_, window_, composeBugReport(facts));
 }
 

@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/bmp.h"
 #include "platform/files.h"
-#include "practice/perfect_player.h"
+#include "platform/help_and_version.h"
 #include "practice/practice_game.h"
+#include "practice/shot_tour.h"
 #include "practice/win32/practice_window.h"
 
 namespace {
@@ -58,20 +60,15 @@ std::optional<std::uint32_t> wholeNumber(const char* text, std::uint32_t limit) 
 // The command line, or the exit status when the program ends at once: 0 after --help or
 // --version, 2 for a wrong command line (with a usage message on standard error).
 std::optional<Command> parse(int argc, char** argv, int& status) {
+    if (const auto answered =
+            brisquel::platform::answerHelpOrVersion(argc, argv, kProgram, kUsage)) {
+        status = *answered;
+        return std::nullopt;
+    }
     Command command;
     status = 2;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "-h" || option == "--help") {
-            std::printf("%s", kUsage);
-            status = 0;
-            return std::nullopt;
-        }
-        if (option == "--version") {
-            std::printf("%s %s\n", kProgram, BRISQUEL_VERSION);
-            status = 0;
-            return std::nullopt;
-        }
         const bool known = option == "--seed" || option == "--pairs" || option == "--flip-ms" ||
                            option == "--memorize-ms" || option == "--games" || option == "--shot";
         if (!known) {
@@ -105,53 +102,22 @@ std::optional<Command> parse(int argc, char** argv, int& status) {
     return command;
 }
 
-// Plays one game with a player who knows the cards (after one deliberate mismatch) and saves
-// the frame after every step that changed something.
+// Writes a BMP of every frame of one game's tour into `folder`.
 int writeShots(const Options& options, const std::string& folder) {
-    using namespace brisquel::practice;
     std::error_code ec;
     std::filesystem::create_directories(brisquel::platform::pathFromUtf8(folder), ec);
     if (ec) {
         std::fprintf(stderr, "cannot make %s\n", folder.c_str());
         return 1;
     }
-    PracticeGame game(options);
-    brisquel::platform::Bitmap frame;
-    int saved = 0;
-    const auto save = [&] {
-        game.render(frame);
-        char number[8];
-        std::snprintf(number, sizeof number, "%03d", saved++);
-        return brisquel::platform::writeBmp24(
-            folder + "/" + number + "-" + std::string(sceneName(game.scene())) + ".bmp", frame);
-    };
-    if (!save()) return 1;
-    std::uint32_t now = 0;
-    bool mismatchShown = false;
-    for (int step = 0; step < 100000 && game.gamesFinished() == 0; ++step) {
-        now += 50;
-        game.tick(now);
-        std::optional<Point> move = perfectMove(game.view());
-        if (game.scene() == Scene::MainBoard && !mismatchShown && move) {
-            // Turn two cards that differ, to show the marks of a mismatch.
-            const auto& cells = game.view().board.cells;
-            int first = -1;
-            for (int i = 0; i < kMainCells; ++i) {
-                if (cells[static_cast<std::size_t>(i)].highlighted) first = i;
-            }
-            for (int i = 0; i < kMainCells && first >= 0; ++i) {
-                const MainCell& c = cells[static_cast<std::size_t>(i)];
-                if (!c.empty() && !c.faceUp &&
-                    !facesMatch(c.face, cells[static_cast<std::size_t>(first)].face)) {
-                    move = mainCardPoint(i);
-                    mismatchShown = true;
-                    break;
-                }
-            }
-        }
-        if (move) game.click(*move, now);
-        if (!game.takeEvents().empty() && !save()) return 1;
-    }
+    const int saved = brisquel::practice::playShotTour(
+        options, [&](const brisquel::platform::Bitmap& frame, int number, std::string_view scene) {
+            char prefix[8];
+            std::snprintf(prefix, sizeof prefix, "%03d", number);
+            return brisquel::platform::writeBmp24(
+                folder + "/" + prefix + "-" + std::string(scene) + ".bmp", frame);
+        });
+    if (saved < 0) return 1;
     std::printf("%d pictures written to %s\n", saved, folder.c_str());
     return 0;
 }

@@ -8,9 +8,10 @@
 #include <QDir>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "platform/help_and_version.h"
-#include "practice/perfect_player.h"
+#include "practice/shot_tour.h"
 #include "practice/web/game_server.h"
 #include "practice/window/practice_window.h"
 
@@ -97,54 +98,22 @@ std::optional<Command> parse(int argc, char** argv, int& status) {
     return command;
 }
 
-// Plays one game with a player who knows the cards (after one deliberate mismatch) and saves
-// the frame after every step that changed something.
+// Writes a PNG of every frame of one game's tour into `folder`.
 int writeShots(const Options& options, const QString& folder) {
-    using namespace brisquel::practice;
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
         return 1;
     }
-    PracticeGame game(options);
-    brisquel::platform::Bitmap frame;
-    int saved = 0;
-    const auto save = [&] {
-        game.render(frame);
-        const QString name =
-            QString("%1/%2-%3.png")
-                .arg(folder)
-                .arg(saved++, 3, 10, QChar('0'))
-                .arg(QString::fromUtf8(sceneName(game.scene()).data(),
-                                       static_cast<int>(sceneName(game.scene()).size())));
-        return toImage(frame).save(name);
-    };
-    if (!save()) return 1;
-    std::uint32_t now = 0;
-    bool mismatchShown = false;
-    for (int step = 0; step < 100000 && game.gamesFinished() == 0; ++step) {
-        now += 50;
-        game.tick(now);
-        std::optional<Point> move = perfectMove(game.view());
-        if (game.scene() == Scene::MainBoard && !mismatchShown && move) {
-            // Turn two cards that differ, to show the marks of a mismatch.
-            const auto& cells = game.view().board.cells;
-            int first = -1;
-            for (int i = 0; i < kMainCells; ++i) {
-                if (cells[static_cast<std::size_t>(i)].highlighted) first = i;
-            }
-            for (int i = 0; i < kMainCells && first >= 0; ++i) {
-                const MainCell& c = cells[static_cast<std::size_t>(i)];
-                if (!c.empty() && !c.faceUp &&
-                    !facesMatch(c.face, cells[static_cast<std::size_t>(first)].face)) {
-                    move = mainCardPoint(i);
-                    mismatchShown = true;
-                    break;
-                }
-            }
-        }
-        if (move) game.click(*move, now);
-        if (!game.takeEvents().empty() && !save()) return 1;
-    }
+    const int saved = brisquel::practice::playShotTour(
+        options, [&](const brisquel::platform::Bitmap& frame, int number, std::string_view scene) {
+            const QString name =
+                QString("%1/%2-%3.png")
+                    .arg(folder)
+                    .arg(number, 3, 10, QChar('0'))
+                    .arg(QString::fromUtf8(scene.data(), static_cast<int>(scene.size())));
+            return brisquel::practice::toImage(frame).save(name);
+        });
+    if (saved < 0) return 1;
     std::printf("%d pictures written to %s\n", saved, qPrintable(folder));
     return 0;
 }

@@ -16,15 +16,6 @@ using practice::Scene;
 
 namespace {
 
-practice::Options quickGame(std::uint32_t seed) {
-    practice::Options o;
-    o.seed = seed;
-    o.pairs = 6;
-    o.flipMs = 400;
-    o.memorizeMs = 1000;
-    return o;
-}
-
 struct ButtonHintCase {
     Scene scene;
     platform::Point marker;
@@ -37,7 +28,7 @@ TEST(AssistantCommands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) 
     };
     for (const ButtonHintCase& c : cases) {
         SCOPED_TRACE(std::string(practice::sceneName(c.scene)));
-        AssistantRun run(quickGame(21), fastIni());
+        AssistantRun run(shortGame(21, 6), fastIni());
         ASSERT_TRUE(run.waitUntilMonitoring());
         ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
         ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
@@ -53,7 +44,7 @@ TEST(AssistantCommands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) 
 }
 
 TEST(AssistantCommands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEnds) {
-    AssistantRun run(quickGame(22), fastIni());
+    AssistantRun run(shortGame(22, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
@@ -84,7 +75,7 @@ TEST(AssistantCommands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEn
 }
 
 TEST(AssistantCommands, PlayHintPressedTwiceQuicklyMakesOneMove) {
-    AssistantRun run(quickGame(23), fastIni());
+    AssistantRun run(shortGame(23, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
     ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
@@ -105,7 +96,7 @@ TEST(AssistantCommands, PlayHintPressedTwiceQuicklyMakesOneMove) {
 // While the window's bug report is open nothing is read and the status line stays; the watch
 // goes on once it closes.
 TEST(AssistantCommands, OpenBugReportPausesTheWatchTick) {
-    AssistantRun run(quickGame(27), fastIni());
+    AssistantRun run(shortGame(27, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.view.bugReport = true;
     const auto screenType = run.practice.game.screenType();
@@ -124,7 +115,7 @@ TEST(AssistantCommands, OpenBugReportPausesTheWatchTick) {
 // The options saved in the settings file take effect: the solver searches afresh with the
 // chosen solver, and the window follows "Always on top".
 TEST(AssistantCommands, SavedOptionsTakeEffect) {
-    AssistantRun run(quickGame(28), fastIni());
+    AssistantRun run(shortGame(28, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     EXPECT_FALSE(run.view.onTop);
     run.assistant->engine().state().rethinkRequested = false;
@@ -143,7 +134,7 @@ TEST(AssistantCommands, MinimisedWindowGoesToTheTrayOnlyWhenAsked) {
         SCOPED_TRACE(toTray);
         std::string ini = fastIni();
         ini.replace(ini.find("MinimizeToTray:=0"), 17, "MinimizeToTray:=" + std::to_string(toTray));
-        AssistantRun run(quickGame(29), ini);
+        AssistantRun run(shortGame(29, 6), ini);
         run.assistant->windowMinimized();
         run.runFor(99);
         EXPECT_EQ(run.view.trayHides, 0);
@@ -155,7 +146,7 @@ TEST(AssistantCommands, MinimisedWindowGoesToTheTrayOnlyWhenAsked) {
 // The menu commands that open pages go through the opener the assistant was given; the ones
 // that open the window's own windows are left to the window.
 TEST(AssistantCommands, PageCommandsGoThroughTheOpener) {
-    AssistantRun run(quickGame(30), fastIni());
+    AssistantRun run(shortGame(30, 6), fastIni());
     for (const Command command :
          {Command::kPogo, Command::kRequestAFeature, Command::kWebsite, Command::kInstructions})
         EXPECT_TRUE(run.assistant->runCommand(command));
@@ -178,7 +169,7 @@ TEST(AssistantCommands, MenusNameTheirCommands) {
 }
 
 TEST(AssistantCommands, BugReportTellsTheGameWindowTheStatusAndTheSettings) {
-    AssistantRun run(quickGame(31), fastIni());
+    AssistantRun run(shortGame(31, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     const BugReportFacts facts = run.assistant->bugReportFacts("hlpmenu");
     EXPECT_EQ(facts.context, "hlpmenu");

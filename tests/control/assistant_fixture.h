@@ -36,9 +36,4 @@ class AssistantRun : public AssistantDesktop {
     }
 };
 
-// Settings for fast, short runs: speed 1, no sound, not topmost.
-inline std::string fastIni(int alwaysPlayAgain = 1, int playTime = 6) {
-    return playSettings(1, alwaysPlayAgain, playTime);
-}
-
 }  // namespace brisquel::testing

@@ -11,21 +11,12 @@ using namespace brisquel::testing;
 
 namespace {
 
-practice::Options shortGames(std::uint32_t seed) {
-    practice::Options o;
-    o.seed = seed;
-    o.pairs = 3;
-    o.flipMs = 400;
-    o.memorizeMs = 1000;
-    return o;
-}
-
 constexpr std::uint32_t kMinute = 60'000;
 
 }  // namespace
 
 TEST(AssistantPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
-    AssistantRun run(shortGames(11), fastIni());
+    AssistantRun run(shortGame(11, 3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     ASSERT_TRUE(run.autoPlayRunning());
@@ -54,7 +45,7 @@ TEST(AssistantPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
 }
 
 TEST(AssistantPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
-    AssistantRun run(shortGames(5), fastIni(0));
+    AssistantRun run(shortGame(5, 3), fastIni(0));
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 60 * kMinute));
@@ -66,7 +57,7 @@ TEST(AssistantPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
 }
 
 TEST(AssistantPlay, PlayHintMakesExactlyOneMove) {
-    AssistantRun run(shortGames(3), fastIni());
+    AssistantRun run(shortGame(3, 3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     const auto clicksBefore = run.practice.desktop.mouseRecords().size();
     run.assistant->playHint();
@@ -81,7 +72,7 @@ TEST(AssistantPlay, PlayHintMakesExactlyOneMove) {
 }
 
 TEST(AssistantPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
-    AssistantRun run(shortGames(3), fastIni());
+    AssistantRun run(shortGame(3, 3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     // Another window covers the game: a move cannot be read or clicked.
     run.assistant->playHint();
@@ -101,7 +92,7 @@ TEST(AssistantPlay, PlayHintStopsAfterThreeSecondsWithoutAMove) {
 }
 
 TEST(AssistantPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayButton) {
-    AssistantRun run(shortGames(2), fastIni(), true);
+    AssistantRun run(shortGame(2, 3), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     run.runFor(2000);
@@ -122,7 +113,7 @@ TEST(AssistantPlay, HeldButtonStopsAutoPlayAfterThreeSecondsUnlessOnTheAutoPlayB
 }
 
 TEST(AssistantPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirstTick) {
-    AssistantRun run(shortGames(2), fastIni(), true);
+    AssistantRun run(shortGame(2, 3), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
     // A second run starts as the first did; the pointer, lifted 25 pixels at the start, is then
     // held a few pixels from the screen's corner.
@@ -143,7 +134,7 @@ TEST(AssistantPlay, HeldButtonNearTheScreenCornerGetsItsThreeSecondsFromTheFirst
 }
 
 TEST(AssistantPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
-    AssistantRun run(shortGames(3), fastIni(), true);
+    AssistantRun run(shortGame(3, 3), fastIni(), true);
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     run.runFor(2000);
@@ -164,7 +155,7 @@ TEST(AssistantPlay, HeldButtonOnAWindowCoveringTheAutoPlayButtonStopsAutoPlay) {
 }
 
 TEST(AssistantPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
-    AssistantRun run(shortGames(4), fastIni());
+    AssistantRun run(shortGame(4, 3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     run.runFor(1500);
@@ -188,7 +179,7 @@ TEST(AssistantPlay, ForegroundKeeperBringsTheGameBackAfterItsGrace) {
 }
 
 TEST(AssistantPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
-    practice::Options o = shortGames(9);
+    practice::Options o = shortGame(9, 3);
     // The slowest speed keeps an hour of play to a few seconds of testing.
     std::string ini = fastIni(1, 0);
     ini.replace(ini.find("PlaySpeed:=1"), 12, "PlaySpeed:=10");
@@ -205,7 +196,7 @@ TEST(AssistantPlay, PlayTimeEndsPlayAtTheNextEndBoxAfterAnHour) {
 }
 
 TEST(AssistantPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
-    AssistantRun run(shortGames(6), fastIni());
+    AssistantRun run(shortGame(6, 3), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     run.runFor(50'000);
@@ -219,7 +210,7 @@ TEST(AssistantPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
 // On a 150 % desktop Firefox has no zoom step that shows the game pixel for pixel: after the
 // zoom reset the status line tells the user what to change instead of searching on.
 TEST(AssistantPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
-    AssistantRun run(shortGames(8), fastIni());
+    AssistantRun run(shortGame(8, 3), fastIni());
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.practice.desktop.setDisplayScale(1.5);
     platform::SimWindow page;
@@ -235,7 +226,7 @@ TEST(AssistantPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
 }
 
 TEST(AssistantPlay, StatusLineFollowsTheGame) {
-    practice::Options o = shortGames(8);
+    practice::Options o = shortGame(8, 3);
     AssistantRun run(o, fastIni());
     // No game window: the practice window is hidden.
     run.practice.desktop.minimiseWindow(run.practice.window, true);
@@ -275,7 +266,7 @@ TEST(AssistantPlay, PlayFromMemoryInTheSettingsFileReachesTheSolver) {
         SCOPED_TRACE(smartPlay);
         std::string ini = fastIni();
         ini.replace(ini.find("[SOUND]"), 0, "SmartPlay:=" + std::to_string(smartPlay) + "\n");
-        AssistantRun run(shortGames(17), ini);
+        AssistantRun run(shortGame(17, 3), ini);
         ASSERT_TRUE(run.waitUntilMonitoring());
         run.assistant->toggleAutoPlay();
         std::vector<int> turned;

@@ -8,7 +8,7 @@
 #include "control/site_addresses.h"
 #include "settings/config.h"
 #include "settings/program_path.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace brisquel {
 namespace {

@@ -10,7 +10,7 @@
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
-#include "tests/settings/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace brisquel {
 namespace {

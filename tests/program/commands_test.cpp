@@ -15,8 +15,8 @@
 #include "control/site_addresses.h"
 #include "engine/engine.h"
 #include "practice/perfect_player.h"
-#include "tests/support/loopback_http_server.h"
 #include "tests/program/main_window_fixture.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/qt_wait.h"
 #include "ui/dialogs/about_dialog.h"
 #include "ui/dialogs/program_options.h"
@@ -28,15 +28,6 @@ using namespace brisquel::testing;
 using practice::Scene;
 
 namespace {
-
-practice::Options quickGame(std::uint32_t seed) {
-    practice::Options o;
-    o.seed = seed;
-    o.pairs = 6;
-    o.flipMs = 400;
-    o.memorizeMs = 1000;
-    return o;
-}
 
 // The menu bar's item with this text, from any of its menus.
 QAction* menuItem(const MainWindow& dialog, const QString& text) {
@@ -82,11 +73,10 @@ bool showsPicture(QWidget& widget, int pictureId) {
     return shown == expected.copy(QRect(QPoint(0, 0), shown.size()));
 }
 
-
 }  // namespace
 
 TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
-    MainWindowRun run(quickGame(24), fastIni());
+    MainWindowRun run(shortGame(24, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     MainWindow& d = *run.dialog;
     const int fullHeight = d.height();
@@ -130,7 +120,7 @@ TEST(Commands, CollapsedWindowKeepsShowHintDisabledUntilExpanded) {
 }
 
 TEST(Commands, TrayMenuRestoresAndExitEndsTheWindow) {
-    MainWindowRun run(quickGame(25), fastIni());
+    MainWindowRun run(shortGame(25, 6), fastIni());
     MainWindow& d = *run.dialog;
     d.show();
     ASSERT_TRUE(run.waitUntilMonitoring());
@@ -153,7 +143,7 @@ TEST(Commands, TrayMenuRestoresAndExitEndsTheWindow) {
 TEST(Commands, MinimiseToTrayWithoutANotificationAreaLeavesAnOrdinaryMinimisedWindow) {
     std::string ini = fastIni();
     ini.replace(ini.find("MinimizeToTray:=0"), 17, "MinimizeToTray:=1");
-    MainWindowRun run(quickGame(26), ini);
+    MainWindowRun run(shortGame(26, 6), ini);
     MainWindow& d = *run.dialog;
     d.show();
     d.showMinimized();
@@ -166,7 +156,7 @@ TEST(Commands, MinimiseToTrayWithoutANotificationAreaLeavesAnOrdinaryMinimisedWi
 }
 
 TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
-    MainWindowRun run(quickGame(27), fastIni());
+    MainWindowRun run(shortGame(27, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     menuItem(*run.dialog, QStringLiteral("&Submit a bug report"))->trigger();
     ASSERT_TRUE(run.dialog->bugReporter().isOpen());
@@ -196,7 +186,7 @@ TEST(Commands, BugReportPausesTheWatchTickUntilItCloses) {
 }
 
 TEST(Commands, OptionsOkReloadsTheSettingsAndCancelChangesNothing) {
-    MainWindowRun run(quickGame(28), fastIni());
+    MainWindowRun run(shortGame(28, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     MainWindow& d = *run.dialog;
     d.assistant().engine().state().rethinkRequested = false;
@@ -231,7 +221,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
         SCOPED_TRACE(onTopBefore ? "switched off" : "switched on");
         std::string ini = fastIni();
         if (onTopBefore) ini.replace(ini.find("AlwaysOnTop:=0"), 14, "AlwaysOnTop:=1");
-        MainWindowRun run(quickGame(30), ini);
+        MainWindowRun run(shortGame(30, 6), ini);
         MainWindow& d = *run.dialog;
         ASSERT_EQ(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTopBefore);
         bool closedByTheUser = false;
@@ -258,7 +248,7 @@ TEST(Commands, ChangingAlwaysOnTopInOptionsKeepsTheRunningWindow) {
 }
 
 TEST(Commands, WindowHiddenWithoutBeingEndedComesBackAndRunsOn) {
-    MainWindowRun run(quickGame(31), fastIni());
+    MainWindowRun run(shortGame(31, 6), fastIni());
     MainWindow& d = *run.dialog;
     bool closedByTheUser = false;
     QTimer::singleShot(0, [&] {
@@ -279,7 +269,7 @@ TEST(Commands, NewsThatArrivesWhileCollapsedShowsOnceExpanded) {
     std::string ini = fastIni();
     const std::string unused = "http://127.0.0.1:9/none";
     ini.replace(ini.find(unused), unused.size(), server.url().toString().toStdString());
-    MainWindowRun run(quickGame(29), ini);
+    MainWindowRun run(shortGame(29, 6), ini);
     MainWindow& d = *run.dialog;
     // Collapsed before the download can end: the band is made on this thread's event loop.
     d.onCollapse();
@@ -306,7 +296,7 @@ struct LinkCase {
 };
 
 TEST(Commands, MenuLinksGoThroughTheOpener) {
-    MainWindowRun run(quickGame(29), fastIni());
+    MainWindowRun run(shortGame(29, 6), fastIni());
     const LinkCase cases[] = {
         {"Pogo", [] { return gamePage(); }},
         {"Request a feature", [] { return makerPage("/request-a-feature.php"); }},
@@ -325,7 +315,7 @@ TEST(Commands, MenuLinksGoThroughTheOpener) {
 }
 
 TEST(Commands, AboutBoxLinksGoThroughTheOpener) {
-    MainWindowRun run(quickGame(30), fastIni());
+    MainWindowRun run(shortGame(30, 6), fastIni());
     answerModal([](QDialog& dialog) {
         auto* about = dynamic_cast<CAboutDlg*>(&dialog);
         ASSERT_NE(about, nullptr);

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,8 +13,10 @@
 #include "practice/perfect_player.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
+#include "tests/support/assistant_desktop.h"
 #include "tests/support/practice_desktop.h"
 #include "tests/support/recording_opener.h"
+#include "tests/support/temp_folder.h"
 
 namespace brisquel::testing {
 
@@ -27,12 +27,8 @@ using test::RecordingOpener;
 class MainWindowRun {
   public:
     explicit MainWindowRun(const practice::Options& options, const std::string& ini)
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("brisquel-program-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter()++))),
-          practice(options) {
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "Zentorra.ini") << ini;
+        : practice(options) {
+        folder_.write("Zentorra.ini", ini);
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
         practice.desktop.movePointer({1500, 900});
@@ -44,11 +40,7 @@ class MainWindowRun {
         dialog->onInitDialog();
         dialog->show();
     }
-    ~MainWindowRun() {
-        dialog.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~MainWindowRun() { dialog.reset(); }
 
     // Moves virtual time on until `done` holds or `limitMs` pass.
     bool runUntil(const std::function<bool()>& done, std::uint32_t limitMs) {
@@ -86,29 +78,16 @@ class MainWindowRun {
         return n;
     }
 
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-
     // The window's own folder, where its settings file lies.
-    ProgramPlace place() const { return ProgramPlace(folder_.string() + "/"); }
+    ProgramPlace place() const { return ProgramPlace(folder_.path() + "/"); }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 
   public:
     PracticeDesktop practice;
     RecordingOpener opener;
     std::unique_ptr<MainWindow> dialog;
 };
-
-// Settings for fast, short runs: speed 1, no sound, not topmost.
-inline std::string fastIni(int alwaysPlayAgain = 1, int playTime = 6) {
-    return "[SPEED]\nPlaySpeed:=1\n[GENERAL]\nAlwaysHint:=0\nMinimizeToTray:=0\nAlwaysOnTop:=0\n"
-           "[AUTO-PLAY]\nAlwaysPlayAgain:=" +
-           std::to_string(alwaysPlayAgain) + "\nPlayTime:=" + std::to_string(playTime) +
-           "\n[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
-}
 
 }  // namespace brisquel::testing

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "settings/profile_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace brisquel;
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "settings/profile_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace brisquel;
 

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "settings/profile_file.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 using namespace brisquel;
 

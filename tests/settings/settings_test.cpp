@@ -11,7 +11,7 @@
 #include "settings/config.h"
 #include "settings/program_path.h"
 #include "settings/settings.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/scoped_environment.h"
 
 using namespace brisquel;

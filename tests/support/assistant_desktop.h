@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +13,7 @@
 #include "tests/support/practice_desktop.h"
 #include "tests/support/recording_opener.h"
 #include "tests/support/recording_view.h"
+#include "tests/support/temp_folder.h"
 
 namespace brisquel::testing {
 
@@ -30,12 +29,8 @@ class AssistantDesktop {
     // by their own handles; otherwise the window is nowhere on it, as an offscreen one.
     AssistantDesktop(const practice::Options& options, const std::string& ini,
                      bool withWindow = false)
-        : folder_(std::filesystem::temp_directory_path() /
-                  ("brisquel-assistant-" + std::to_string(counter()++) + "-" +
-                   std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
-          practice(options) {
-        std::filesystem::create_directories(folder_);
-        std::ofstream(folder_ / "Zentorra.ini") << ini;
+        : practice(options) {
+        folder_.write("Zentorra.ini", ini);
         // The game window is in front, as a user would leave it before pressing AutoPlay.
         practice.desktop.setForegroundWindow(practice.window);
         practice.desktop.movePointer({1500, 900});
@@ -50,11 +45,7 @@ class AssistantDesktop {
             std::make_unique<Assistant>(practice.host(), place(), practice.clock, view, opener);
         assistant->start();
     }
-    ~AssistantDesktop() {
-        assistant.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
+    ~AssistantDesktop() { assistant.reset(); }
     AssistantDesktop(const AssistantDesktop&) = delete;
     AssistantDesktop& operator=(const AssistantDesktop&) = delete;
 
@@ -89,7 +80,7 @@ class AssistantDesktop {
     }
 
     // The assistant's own folder, where its settings file lies.
-    ProgramPlace place() const { return ProgramPlace(folder_.string() + "/"); }
+    ProgramPlace place() const { return ProgramPlace(folder_.path() + "/"); }
 
   private:
     void placeMainWindow() {
@@ -107,12 +98,7 @@ class AssistantDesktop {
         practice.desktop.setForegroundWindow(practice.window);
     }
 
-    static int& counter() {
-        static int n = 0;
-        return n;
-    }
-
-    std::filesystem::path folder_;
+    TempFolder folder_;
     std::function<void()> whileSearch_;
 
   public:
@@ -122,6 +108,16 @@ class AssistantDesktop {
     std::unique_ptr<Assistant> assistant;
 };
 
+// A short practice game: `pairs` pairs, a mismatch shown 400 ms, the letters 1 s.
+inline practice::Options shortGame(std::uint32_t seed, int pairs) {
+    practice::Options o;
+    o.seed = seed;
+    o.pairs = pairs;
+    o.flipMs = 400;
+    o.memorizeMs = 1000;
+    return o;
+}
+
 // A settings file for auto-play: the given speed, play again, no hints, no sound, not topmost,
 // the news from nowhere.
 inline std::string playSettings(int playSpeed, int alwaysPlayAgain = 1, int playTime = 6) {
@@ -130,6 +126,11 @@ inline std::string playSettings(int playSpeed, int alwaysPlayAgain = 1, int play
            "[AUTO-PLAY]\nAlwaysPlayAgain:=" +
            std::to_string(alwaysPlayAgain) + "\nPlayTime:=" + std::to_string(playTime) +
            "\n[SOUND]\nPlaySoundOnStart2:=0\n[NEWS]\nTickerUrl:=http://127.0.0.1:9/none\n";
+}
+
+// Settings for fast, short runs: speed 1, no sound, not topmost.
+inline std::string fastIni(int alwaysPlayAgain = 1, int playTime = 6) {
+    return playSettings(1, alwaysPlayAgain, playTime);
 }
 
 }  // namespace brisquel::testing

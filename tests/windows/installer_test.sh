@@ -15,15 +15,11 @@ for tool in wine wineserver winepath Xvfb makensis zip; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brisquel-installer-test.XXXXXX")
-xvfb_pid=
 # shellcheck source=tools/windows/wine.sh
 source "$root/tools/windows/wine.sh"
 cleanup() {
     wine_stop
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    wine_x_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -56,11 +52,7 @@ unzip -Z1 "$work/out/brisquel-$version-windows.zip" | sort >"$work/zip.list"
 printf '%s\n' brisquel-practice.exe brisquel.exe license.txt user-guide.txt |
     diff -u - "$work/zip.list" || fail "the portable zip holds other files"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 20 test -s "$work/display" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+wine_x_start "$work" 1024x768
 wine_start "$work/prefix"
 
 wine "$setup" /S </dev/null >/dev/null 2>&1 || fail "the installer ended with status $?"

@@ -27,7 +27,6 @@ source "$root/tools/windows/wine.sh"
 out=$root/demo-out/windows
 rm -rf "$out"
 mkdir -p "$out/program" "$out/screens"
-xvfb_pid=
 practice_pid=
 brisquel_pid=
 cleanup() {
@@ -36,19 +35,12 @@ cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     wine_stop
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    wine_x_stop
 }
 trap cleanup EXIT
 
 if [[ -z ${DISPLAY:-} ]]; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
-    xvfb_pid=$!
-    wait_for 20 test -s "$out/display" || { echo "demo.sh: Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(cat "$out/display")"
-    export DISPLAY
+    wine_x_start "$out"
 fi
 # Each Wine window is a window of the X server, so xdotool finds and clicks them as a user would.
 wine_start "$build/wine-demo-prefix"

@@ -20,7 +20,6 @@ source "$root/tests/lib/x11_windows.sh"
 source "$root/tools/windows/wine.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brisquel-figures.XXXXXX")
-xvfb_pid=
 practice_pid=
 brisquel_pid=
 cleanup() {
@@ -29,20 +28,13 @@ cleanup() {
         wait "$pid" 2>/dev/null || true
     done
     wine_stop
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    wine_x_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 if [[ -z ${DISPLAY:-} ]]; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    wait_for 20 test -s "$work/display" || { echo "figures.sh: Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
+    wine_x_start "$work"
 fi
 wine_start "$build/wine-figures-prefix"
 

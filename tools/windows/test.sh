@@ -16,15 +16,11 @@ for tool in wine wineserver Xvfb ctest; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brisquel-wine-test.XXXXXX")
-xvfb_pid=
 # shellcheck source=tools/windows/wine.sh
 source "$root/tools/windows/wine.sh"
 cleanup() {
     wine_stop
-    if [[ -n $xvfb_pid ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    wine_x_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,16 +34,7 @@ wine_virtual_desktop 1280x1024
 ready=$(date +%s)
 echo "Wine prefix ready in $((ready - start)) s"
 
-# The X server picks a free display number and writes it to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[[ -s $work/display ]] || { echo "test.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+wine_x_start "$work"
 
 status=0
 ctest --test-dir "$build" --output-on-failure "$@" || status=$?

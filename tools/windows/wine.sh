@@ -37,3 +37,32 @@ wine_stop() {
         wineserver_started=
     fi
 }
+
+# wine_x_start FOLDER [SIZE]: an X server of this shell's own for Wine's windows, on a free
+# display (Xvfb names it in FOLDER/display once it takes clients); exports DISPLAY.
+wine_x_start() {
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/display" \
+        2>"$1/xvfb.log" &
+    wine_x_pid=$!
+    for _ in $(seq 400); do
+        [[ -s $1/display ]] && break
+        kill -0 "$wine_x_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [[ ! -s $1/display ]]; then
+        echo "Xvfb did not start:" >&2
+        cat "$1/xvfb.log" >&2
+        return 1
+    fi
+    DISPLAY=":$(cat "$1/display")"
+    export DISPLAY
+}
+
+# wine_x_stop: ends the X server of wine_x_start, if any.
+wine_x_stop() {
+    if [[ -n ${wine_x_pid:-} ]]; then
+        kill "$wine_x_pid" 2>/dev/null || true
+        wait "$wine_x_pid" 2>/dev/null || true
+        wine_x_pid=
+    fi
+}

@@ -17,7 +17,7 @@ class TempFolder {
         const std::filesystem::path base = std::filesystem::temp_directory_path();
         for (;;) {
             const std::filesystem::path candidate =
-                base / ("brisquel-settings-" + std::to_string(random()));
+                base / ("brisquel-test-" + std::to_string(random()));
             if (std::filesystem::create_directory(candidate)) {
                 const std::u8string text = candidate.generic_u8string();
                 path_.assign(text.begin(), text.end());
