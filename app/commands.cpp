@@ -11,19 +11,19 @@ namespace brisquel {
 void MainWindow::run(Command command) {
     if (assistant_.runCommand(command)) return;
     switch (command) {
-        case Command::kProgramOptions:
+        case Command::ProgramOptions:
             onOptions();
             break;
-        case Command::kAbout:
+        case Command::About:
             onAbout();
             break;
-        case Command::kBugReport:
+        case Command::BugReport:
             onBugReport();
             break;
-        case Command::kRestore:
+        case Command::Restore:
             onRestore();
             break;
-        case Command::kExit:
+        case Command::Exit:
             close();
             break;
         default:

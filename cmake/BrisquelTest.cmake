@@ -81,6 +81,22 @@ function(brisquel_add_test)
     endif()
 endfunction()
 
+# brisquel_add_test_subset(NAME name PROGRAM test-program FILTER gtest-filter LABELS tsan ...)
+# Some cases of a test program registered once more under their own name and labels, when the
+# program's test is registered in this build. The program is named as a required file so the
+# build scripts can tell which program a subset needs before it is built.
+function(brisquel_add_test_subset)
+    cmake_parse_arguments(T "" "NAME;PROGRAM;FILTER" "LABELS" ${ARGN})
+    if(NOT TEST ${T_PROGRAM})
+        return()
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${T_PROGRAM} --gtest_filter=${T_FILTER})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        ENVIRONMENT "BRISQUEL_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts"
+        REQUIRED_FILES $<TARGET_FILE:${T_PROGRAM}>)
+endfunction()
+
 # brisquel_add_script_test(NAME name SCRIPT file.sh LABELS x11 ... [TIMEOUT seconds] ARGS ...)
 # A test that bash runs from a script of the current source folder with the given arguments.
 function(brisquel_add_script_test)

@@ -50,7 +50,7 @@ void Assistant::start() {
         playSoundFile(resolveProgramPath(place_.folder(), settings_.soundFile));
     clockEnabled_ = false;
     stepReady_ = true;
-    show(TextSlot::kGames, "Games: 0");
+    show(TextSlot::Games, "Games: 0");
     gameScreen_.setOwnWindow(view_.ownWindow());
     arm(kWatchTimer, kWatchPeriodMs);
     arm(kClockEnableTimer, kClockEnableMs);
@@ -94,16 +94,16 @@ void Assistant::windowMinimized() {
 
 bool Assistant::runCommand(Command command) {
     switch (command) {
-        case Command::kRequestAFeature:
+        case Command::RequestAFeature:
             requestAFeature(links_);
             return true;
-        case Command::kPogo:
+        case Command::Pogo:
             links_.open(gamePage());
             return true;
-        case Command::kWebsite:
+        case Command::Website:
             forum(links_);
             return true;
-        case Command::kInstructions:
+        case Command::Instructions:
             helpFile(links_, place_.folder());
             return true;
         default:
@@ -116,7 +116,7 @@ BugReportFacts Assistant::bugReportFacts(const std::string& context) const {
     facts.context = context;
     facts.gameWindow = gameScreen_.gameWindow;
     if (const auto info = host_.desktop.windowInfo(facts.gameWindow)) facts.gameTitle = info->title;
-    facts.lastStatus = text(TextSlot::kStatusLine);
+    facts.lastStatus = text(TextSlot::StatusLine);
     facts.settings = settings_;
     facts.settingsFile = CConfig(place_).path();
     return facts;

@@ -11,28 +11,28 @@ const MenuItem kMenuSeparator{};
 const std::vector<Menu>& mainMenus() {
     static const std::vector<Menu> menus = {
         {"Options",
-         {{"Program options", Command::kProgramOptions},
+         {{"Program options", Command::ProgramOptions},
           kMenuSeparator,
-          {"Request a feature", Command::kRequestAFeature}}},
-        {"Rooms", {{"Pogo", Command::kPogo}}},
+          {"Request a feature", Command::RequestAFeature}}},
+        {"Rooms", {{"Pogo", Command::Pogo}}},
         {"Help",
-         {{"About Brisquel", Command::kAbout},
+         {{"About Brisquel", Command::About},
           kMenuSeparator,
-          {"Website", Command::kWebsite},
-          {"Instructions", Command::kInstructions},
+          {"Website", Command::Website},
+          {"Instructions", Command::Instructions},
           kMenuSeparator,
-          {"&Submit a bug report", Command::kBugReport}}},
+          {"&Submit a bug report", Command::BugReport}}},
     };
     return menus;
 }
 
 const std::vector<MenuItem>& trayMenuItems() {
     static const std::vector<MenuItem> items = {
-        {"Restore", Command::kRestore},
+        {"Restore", Command::Restore},
         kMenuSeparator,
-        {"Options", Command::kProgramOptions},
+        {"Options", Command::ProgramOptions},
         kMenuSeparator,
-        {"Exit", Command::kExit},
+        {"Exit", Command::Exit},
     };
     return items;
 }

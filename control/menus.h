@@ -8,21 +8,21 @@ namespace brisquel {
 // What a menu item does. The window carries out the ones that open its own windows (options,
 // About, restore, exit); the assistant carries out the rest.
 enum class Command {
-    kProgramOptions,
-    kRequestAFeature,
-    kPogo,
-    kAbout,
-    kWebsite,
-    kInstructions,
-    kBugReport,
-    kRestore,
-    kExit,
+    ProgramOptions,
+    RequestAFeature,
+    Pogo,
+    About,
+    Website,
+    Instructions,
+    BugReport,
+    Restore,
+    Exit,
 };
 
 // A menu item; an empty label is a separator.
 struct MenuItem {
     std::string label;
-    Command command = Command::kExit;
+    Command command = Command::Exit;
 
     bool isSeparator() const { return label.empty(); }
 };

@@ -73,7 +73,7 @@ void Assistant::showElapsedTime() {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
                   static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    show(TextSlot::kElapsedTime, text);
+    show(TextSlot::ElapsedTime, text);
 }
 
 void Assistant::watchTick() {
@@ -82,14 +82,14 @@ void Assistant::watchTick() {
         if (gameScreen_.isReady() || gameScreen_.locateGameArea()) {
             monitorStep();
         } else if (!gameScreen_.hasGameWindow()) {
-            show(TextSlot::kStatusLine, "Game Not Found");
+            show(TextSlot::StatusLine, "Game Not Found");
             view_.gameNotFound();
         } else if (gameScreen_.noOneToOneZoom()) {
             // No browser zoom shows the game pixel for pixel at this desktop scale.
-            show(TextSlot::kStatusLine, "Set scale 100% or 200%");
+            show(TextSlot::StatusLine, "Set scale 100% or 200%");
         } else {
-            show(TextSlot::kStatusLine, gameScreen_.zoomResetPending() ? kSearchingBeforeZoomReset
-                                                                       : kSearchingAfterZoomReset);
+            show(TextSlot::StatusLine, gameScreen_.zoomResetPending() ? kSearchingBeforeZoomReset
+                                                                      : kSearchingAfterZoomReset);
         }
     }
     arm(kWatchTimer, kWatchPeriodMs);
@@ -105,11 +105,11 @@ void Assistant::monitorStep() {
     }
     const std::string stall(gameScreen_.stallReason());
     if (engine_.thinking())
-        show(TextSlot::kStatusLine, "Thinking...");
+        show(TextSlot::StatusLine, "Thinking...");
     else if (play_.flags.autoPlayRunning)
-        show(TextSlot::kStatusLine, stall.empty() ? "Playing..." : stall);
+        show(TextSlot::StatusLine, stall.empty() ? "Playing..." : stall);
     else
-        show(TextSlot::kStatusLine, "Monitoring game...");
+        show(TextSlot::StatusLine, "Monitoring game...");
 }
 
 void Assistant::toggleAutoPlay() {

@@ -16,9 +16,9 @@ void Assistant::updateStats(const std::string& status) {
         const int score = std::max(gameScreen_.readScore(), 0);
         if (score > play_.highScore) play_.highScore = score;
         play_.tokensTotal += won;
-        show(TextSlot::kGames, "Games: " + std::to_string(play_.gamesPlayed));
-        show(TextSlot::kHighScore, "HiScore: " + std::to_string(play_.highScore));
-        show(TextSlot::kTokens, "Tokens: " + std::to_string(play_.tokensTotal));
+        show(TextSlot::Games, "Games: " + std::to_string(play_.gamesPlayed));
+        show(TextSlot::HighScore, "HiScore: " + std::to_string(play_.highScore));
+        show(TextSlot::Tokens, "Tokens: " + std::to_string(play_.tokensTotal));
     } else if (gameScreen_.isGameForeground()) {
         play_.gameEndArmed = true;
     }

@@ -8,11 +8,11 @@ namespace brisquel {
 
 // The five short texts drawn over the main window's skin.
 enum class TextSlot : int {
-    kStatusLine = 0,
-    kElapsedTime = 1,
-    kGames = 2,
-    kHighScore = 3,
-    kTokens = 4,
+    StatusLine = 0,
+    ElapsedTime = 1,
+    Games = 2,
+    HighScore = 3,
+    Tokens = 4,
 };
 inline constexpr int kTextSlotCount = 5;
 

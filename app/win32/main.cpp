@@ -34,8 +34,8 @@ void printStatistics(brisquel::Assistant& assistant) {
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output == nullptr || output == INVALID_HANDLE_VALUE) return;
     std::string line;
-    for (auto slot : {brisquel::TextSlot::kGames, brisquel::TextSlot::kHighScore,
-                      brisquel::TextSlot::kTokens}) {
+    for (auto slot :
+         {brisquel::TextSlot::Games, brisquel::TextSlot::HighScore, brisquel::TextSlot::Tokens}) {
         const std::string& text = assistant.text(slot);
         if (text.empty()) continue;
         if (!line.empty()) line += ", ";

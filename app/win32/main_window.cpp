@@ -388,21 +388,21 @@ void MainWindow::gameNotFound() {}
 void MainWindow::runCommand(Command command) {
     if (assistant_.runCommand(command)) return;
     switch (command) {
-        case Command::kProgramOptions:
+        case Command::ProgramOptions:
             onOptions();
             break;
-        case Command::kAbout: {
+        case Command::About: {
             AboutBox about(links_, icon_);
             about.run(instance_, window_);
             break;
         }
-        case Command::kBugReport:
+        case Command::BugReport:
             onBugReport();
             break;
-        case Command::kRestore:
+        case Command::Restore:
             onRestore();
             break;
-        case Command::kExit:
+        case Command::Exit:
             close();
             break;
         default:

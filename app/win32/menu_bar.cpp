@@ -14,15 +14,15 @@ struct CommandIds {
 };
 
 constexpr CommandIds kIds[] = {
-    {Command::kProgramOptions, ID_PROGRAM_OPTIONS, ID_TRAY_OPTIONS},
-    {Command::kRequestAFeature, ID_REQUEST_A_FEATURE, ID_REQUEST_A_FEATURE},
-    {Command::kPogo, ID_POGO, ID_POGO},
-    {Command::kAbout, ID_ABOUT, ID_ABOUT},
-    {Command::kWebsite, ID_WEBSITE, ID_WEBSITE},
-    {Command::kInstructions, ID_INSTRUCTIONS, ID_INSTRUCTIONS},
-    {Command::kBugReport, ID_BUG_REPORT, ID_BUG_REPORT},
-    {Command::kRestore, ID_RESTORE, ID_RESTORE},
-    {Command::kExit, ID_APP_EXIT, ID_APP_EXIT},
+    {Command::ProgramOptions, ID_PROGRAM_OPTIONS, ID_TRAY_OPTIONS},
+    {Command::RequestAFeature, ID_REQUEST_A_FEATURE, ID_REQUEST_A_FEATURE},
+    {Command::Pogo, ID_POGO, ID_POGO},
+    {Command::About, ID_ABOUT, ID_ABOUT},
+    {Command::Website, ID_WEBSITE, ID_WEBSITE},
+    {Command::Instructions, ID_INSTRUCTIONS, ID_INSTRUCTIONS},
+    {Command::BugReport, ID_BUG_REPORT, ID_BUG_REPORT},
+    {Command::Restore, ID_RESTORE, ID_RESTORE},
+    {Command::Exit, ID_APP_EXIT, ID_APP_EXIT},
 };
 
 void fill(HMENU menu, const std::vector<MenuItem>& items, bool inTray) {

@@ -31,7 +31,7 @@ TEST(AssistantCommands, ShowHintMarksTheButtonOfAButtonScreenWithoutPressingIt) 
         AssistantRun run(shortGame(21, 6), fastIni());
         ASSERT_TRUE(run.waitUntilMonitoring());
         ASSERT_NO_FATAL_FAILURE(run.userPlayTo(c.scene));
-        ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+        ASSERT_EQ(run.slot(TextSlot::StatusLine), "Monitoring game...");
         const auto clicks = run.practice.desktop.mouseRecords().size();
         const int changes = run.view.panelChanges;
         run.assistant->showHint();
@@ -47,7 +47,7 @@ TEST(AssistantCommands, ShowHintMarksTheSolversCardOnTheMainBoardOnceTheSearchEn
     AssistantRun run(shortGame(22, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
-    ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    ASSERT_EQ(run.slot(TextSlot::StatusLine), "Monitoring game...");
     run.assistant->engine().state().chosenCard.store(kNoCard);
     const auto clicks = run.practice.desktop.mouseRecords().size();
     run.assistant->showHint();
@@ -78,7 +78,7 @@ TEST(AssistantCommands, PlayHintPressedTwiceQuicklyMakesOneMove) {
     AssistantRun run(shortGame(23, 6), fastIni());
     ASSERT_TRUE(run.waitUntilMonitoring());
     ASSERT_NO_FATAL_FAILURE(run.userPlayTo(Scene::MainBoard));
-    ASSERT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    ASSERT_EQ(run.slot(TextSlot::StatusLine), "Monitoring game...");
     const std::size_t from = run.practice.game.events().size();
     run.assistant->playHint();
     EXPECT_TRUE(run.view.autoPlayShown);
@@ -102,13 +102,13 @@ TEST(AssistantCommands, OpenBugReportPausesTheWatchTick) {
     const auto screenType = run.practice.game.screenType();
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(3000);
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Monitoring game...");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "Monitoring game...");
     EXPECT_EQ(run.assistant->gameScreen().gameWindow, run.practice.window);
     EXPECT_EQ(run.practice.game.screenType(), screenType);
     EXPECT_EQ(run.view.notFound, 0);
     run.view.bugReport = false;
     EXPECT_TRUE(
-        run.runUntil([&] { return run.slot(TextSlot::kStatusLine) == "Game Not Found"; }, 1500));
+        run.runUntil([&] { return run.slot(TextSlot::StatusLine) == "Game Not Found"; }, 1500));
     EXPECT_GT(run.view.notFound, 0);
 }
 
@@ -148,12 +148,12 @@ TEST(AssistantCommands, MinimisedWindowGoesToTheTrayOnlyWhenAsked) {
 TEST(AssistantCommands, PageCommandsGoThroughTheOpener) {
     AssistantRun run(shortGame(30, 6), fastIni());
     for (const Command command :
-         {Command::kPogo, Command::kRequestAFeature, Command::kWebsite, Command::kInstructions})
+         {Command::Pogo, Command::RequestAFeature, Command::Website, Command::Instructions})
         EXPECT_TRUE(run.assistant->runCommand(command));
     ASSERT_EQ(run.opener.opened.size(), 4u);
     EXPECT_EQ(run.opener.opened[0], gamePage());
-    for (const Command command : {Command::kProgramOptions, Command::kAbout, Command::kBugReport,
-                                  Command::kRestore, Command::kExit})
+    for (const Command command : {Command::ProgramOptions, Command::About, Command::BugReport,
+                                  Command::Restore, Command::Exit})
         EXPECT_FALSE(run.assistant->runCommand(command));
     EXPECT_EQ(run.opener.opened.size(), 4u);
 }
@@ -165,7 +165,7 @@ TEST(AssistantCommands, MenusNameTheirCommands) {
     for (const Menu& menu : mainMenus()) titles.push_back(menu.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Options", "Rooms", "Help"}));
     EXPECT_EQ(trayMenuItems().front().label, "Restore");
-    EXPECT_EQ(trayMenuItems().back().command, Command::kExit);
+    EXPECT_EQ(trayMenuItems().back().command, Command::Exit);
 }
 
 TEST(AssistantCommands, BugReportTellsTheGameWindowTheStatusAndTheSettings) {

@@ -22,8 +22,7 @@ TEST(AssistantPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
     ASSERT_TRUE(run.autoPlayRunning());
     ASSERT_TRUE(run.runUntil([&] { return run.gamesOver() >= 2; }, 60 * kMinute));
     // The second end box must be read once more after it appears, then play goes on.
-    ASSERT_TRUE(
-        run.runUntil([&] { return run.slot(TextSlot::kGames) == "Games: 2"; }, 2 * kMinute));
+    ASSERT_TRUE(run.runUntil([&] { return run.slot(TextSlot::Games) == "Games: 2"; }, 2 * kMinute));
     int tokens = 0;
     int best = 0;
     for (const auto& e : run.practice.game.events()) {
@@ -31,8 +30,8 @@ TEST(AssistantPlay, AutoPlayPlaysWholeGamesAndCountsThem) {
         tokens += e.tokens;
         best = std::max(best, e.score);
     }
-    EXPECT_EQ(run.slot(TextSlot::kHighScore), "HiScore: " + std::to_string(best));
-    EXPECT_EQ(run.slot(TextSlot::kTokens), "Tokens: " + std::to_string(tokens));
+    EXPECT_EQ(run.slot(TextSlot::HighScore), "HiScore: " + std::to_string(best));
+    EXPECT_EQ(run.slot(TextSlot::Tokens), "Tokens: " + std::to_string(tokens));
     std::string misses;
     for (const auto& e : run.practice.game.events())
         if (e.kind == practice::EventKind::Miss) misses += practice::toJson(e) + "\n";
@@ -51,7 +50,7 @@ TEST(AssistantPlay, WithoutPlayAgainAutoPlayStopsAtTheEndBox) {
     ASSERT_TRUE(run.runUntil([&] { return !run.autoPlayRunning(); }, 60 * kMinute));
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
     EXPECT_EQ(run.gamesOver(), 1);
-    EXPECT_EQ(run.slot(TextSlot::kGames), "Games: 1");
+    EXPECT_EQ(run.slot(TextSlot::Games), "Games: 1");
     run.runFor(10'000);
     EXPECT_EQ(run.practice.game.scene(), practice::Scene::EndBox);
 }
@@ -200,10 +199,10 @@ TEST(AssistantPlay, ElapsedTimeShowsOnlyAfterTheFirstMinute) {
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
     run.runFor(50'000);
-    EXPECT_EQ(run.slot(TextSlot::kElapsedTime), "");
+    EXPECT_EQ(run.slot(TextSlot::ElapsedTime), "");
     run.runFor(15'000);
     // The text is the whole seconds since the start at the clock's last one-second tick.
-    EXPECT_THAT(run.slot(TextSlot::kElapsedTime),
+    EXPECT_THAT(run.slot(TextSlot::ElapsedTime),
                 ::testing::AnyOf(::testing::Eq("00:01:04"), ::testing::Eq("00:01:05")));
 }
 
@@ -220,9 +219,9 @@ TEST(AssistantPlay, StatusLineAsksForAnotherScaleWhereNoZoomFits) {
     page.draw = [](platform::Bitmap& c) { c.fill(0xFFFFFF); };
     run.practice.desktop.setForegroundWindow(run.practice.desktop.addWindow(page));
     run.runFor(1000);
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "searching for game area");
     run.runFor(3000);
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Set scale 100% or 200%");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "Set scale 100% or 200%");
 }
 
 TEST(AssistantPlay, StatusLineFollowsTheGame) {
@@ -231,7 +230,7 @@ TEST(AssistantPlay, StatusLineFollowsTheGame) {
     // No game window: the practice window is hidden.
     run.practice.desktop.minimiseWindow(run.practice.window, true);
     run.runFor(1000);
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Game Not Found");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "Game Not Found");
     // A window without the game in front.
     platform::SimWindow blank;
     blank.title = "Blank page";
@@ -241,21 +240,20 @@ TEST(AssistantPlay, StatusLineFollowsTheGame) {
     const auto page = run.practice.desktop.addWindow(blank);
     run.runFor(1000);
     // A newly found window first waits three seconds for a possible zoom reset.
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "searching for game area");
     run.runFor(3000);
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Searching for game area");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "Searching for game area");
     run.practice.desktop.closeWindow(page);
     run.practice.desktop.minimiseWindow(run.practice.window, false);
     run.practice.desktop.setForegroundWindow(run.practice.window);
     ASSERT_TRUE(run.waitUntilMonitoring());
     run.assistant->toggleAutoPlay();
-    ASSERT_TRUE(
-        run.runUntil([&] { return run.slot(TextSlot::kStatusLine) == "Playing..."; }, 5000));
+    ASSERT_TRUE(run.runUntil([&] { return run.slot(TextSlot::StatusLine) == "Playing..."; }, 5000));
     // While a search runs the line says so, whatever else goes on.
     ASSERT_TRUE(run.runUntil([&] { return !run.assistant->engine().thinking(); }, 5000));
     run.assistant->engine().state().thinking.store(true);
     run.assistant->monitorStep();
-    EXPECT_EQ(run.slot(TextSlot::kStatusLine), "Thinking...");
+    EXPECT_EQ(run.slot(TextSlot::StatusLine), "Thinking...");
     run.assistant->engine().state().thinking.store(false);
 }
 

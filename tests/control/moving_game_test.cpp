@@ -69,7 +69,7 @@ bool stalledSilently(AssistantRun& run) {
         if (r.flags & platform::kMouseLeftDown) lastPress = r.tick;
     }
     return run.practice.clock.tickCount() - lastPress > kStalledMs &&
-           run.assistant->text(TextSlot::kStatusLine) == "Playing...";
+           run.assistant->text(TextSlot::StatusLine) == "Playing...";
 }
 
 // The game moves while the assistant auto-plays a whole game at the default speed: every game

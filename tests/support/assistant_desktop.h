@@ -57,7 +57,7 @@ class AssistantDesktop {
     // The browser's zoom reset takes three seconds before the game is first located.
     bool waitUntilMonitoring() {
         return runUntil(
-            [this] { return assistant->text(TextSlot::kStatusLine) == "Monitoring game..."; },
+            [this] { return assistant->text(TextSlot::StatusLine) == "Monitoring game..."; },
             10'000);
     }
     bool autoPlayRunning() const { return assistant->autoPlayRunning(); }

@@ -247,7 +247,7 @@ TEST_F(Win32Window, ShowsTheSkinWithTheStatusLineOverIt) {
     // panel the skin shows pixel for pixel.
     const platform::Bitmap skin = screen::loadTemplate(156);
     const auto slots = layout::textSlots(layout::kClientWidth, layout::kClientHeight);
-    const platform::Rect statusLine = slots[static_cast<std::size_t>(TextSlot::kStatusLine)];
+    const platform::Rect statusLine = slots[static_cast<std::size_t>(TextSlot::StatusLine)];
     const platform::Bitmap expected = skinWithText(skin, "Game Not Found", statusLine);
     ASSERT_NE(differingPixels(skin, expected, statusLine), 0);
     platform::Bitmap shot;

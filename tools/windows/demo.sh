@@ -70,7 +70,39 @@ screen_w=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 xdotool windowmove --sync "$win" $((screen_w - 240)) 40 >/dev/null 2>&1 || true
 wait_for 10 xdotool search --onlyvisible --name '^Brisquel Practice$'
 shot 00-start
-click_button "$win" autoplay
+# AutoPlay takes effect only once Brisquel has found the game; its button then shows Stop. The
+# button's look, under the pointer, is compared before and after each press, and it is pressed
+# again until the press is taken.
+autoplay_centre() {
+    local x y w h
+    read -r x y w h <<<"$(client_geometry "$win")"
+    button_centre autoplay "$x" "$y" "$h" "$(brisquel_scale "$w")"
+}
+autoplay_look() {
+    local x y
+    read -r x y <<<"$(autoplay_centre)"
+    import -window root -crop "60x16+$((x - 30))+$((y - 8))" rgb:- 2>/dev/null | md5sum
+}
+look_steady() {
+    local first
+    first=$(autoplay_look)
+    sleep 0.2
+    [[ $(autoplay_look) == "$first" ]]
+}
+look_changed() { [[ $(autoplay_look) != "$before" ]]; }
+read -r x y <<<"$(autoplay_centre)"
+xdotool mousemove "$x" "$y"
+taken=
+for _ in $(seq 20); do
+    wait_for 5 look_steady || true
+    before=$(autoplay_look)
+    xdotool click 1
+    if wait_for 3 look_changed; then
+        taken=1
+        break
+    fi
+done
+[[ -n $taken ]] || { echo "demo.sh: Brisquel never took the AutoPlay press" >&2; exit 1; }
 echo "demo: AutoPlay pressed after $((SECONDS - start)) s; two games follow"
 
 limit=$((SECONDS + ${DEMO_LIMIT:-600}))
