@@ -1,12 +1,21 @@
 #include "platform/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace brisquel::platform {
 
 Bitmap::Bitmap(std::int32_t width, std::int32_t height) {
-    if (width <= 0 || height <= 0) return;
-    if (static_cast<std::int64_t>(width) * height > kMaxPixels) return;
+    reset(width, height);
+}
+
+void Bitmap::reset(std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0 || static_cast<std::int64_t>(width) * height > kMaxPixels) {
+        width_ = 0;
+        height_ = 0;
+        pixels_.clear();
+        return;
+    }
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
@@ -53,9 +62,16 @@ void Bitmap::blit(const Bitmap& src, std::int32_t x, std::int32_t y) {
     const std::int64_t y1 =
         std::min<std::int64_t>(static_cast<std::int64_t>(y) + src.height_, height_);
     if (x0 >= x1 || y0 >= y1) return;
+    const auto rowBytes = static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t);
     for (std::int64_t yy = y0; yy < y1; ++yy) {
         const std::uint32_t* s = src.row(static_cast<std::int32_t>(yy - y)) + (x0 - x);
-        std::copy(s, s + (x1 - x0), row(static_cast<std::int32_t>(yy)) + x0);
+        std::uint32_t* d = row(static_cast<std::int32_t>(yy)) + x0;
+        // Rows of two pictures never overlap; one picture's own rows may.
+        if (&src == this) {
+            std::memmove(d, s, rowBytes);
+        } else {
+            std::memcpy(d, s, rowBytes);
+        }
     }
 }
 

@@ -32,6 +32,9 @@ class Bitmap {
     Bitmap() = default;
     // Makes a black picture; sizes that are not positive or too large give a null bitmap.
     Bitmap(std::int32_t width, std::int32_t height);
+    // Makes this a black picture of the given size as the constructor does, keeping its storage
+    // when that is large enough: a picture taken again and again then allocates only once.
+    void reset(std::int32_t width, std::int32_t height);
 
     static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 28;
 

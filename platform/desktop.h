@@ -96,6 +96,11 @@ class Desktop {
     // --- capture ---
     // The inclusive screen rectangle as it shows now; parts off the screen are black.
     virtual Bitmap captureScreen(const Rect& inclusive) = 0;
+    // The same into a picture the caller keeps and hands back at every capture; a backend that
+    // can reuse its storage avoids allocating a window-sized picture on every tick.
+    virtual void captureScreenInto(const Rect& inclusive, Bitmap& into) {
+        into = captureScreen(inclusive);
+    }
 
     // --- input ---
     // One mouse record: with kMouseAbsolute, dx and dy are in 0..kNormalisedMax across the

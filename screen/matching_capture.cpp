@@ -3,12 +3,14 @@
 namespace brisquel::screen {
 
 void captureWindow(platform::Desktop& desktop, WindowHandle window, Bitmap& capture) {
-    capture = Bitmap{};
     const auto info = desktop.windowInfo(window);
-    if (!info) return;
+    if (!info) {
+        capture = Bitmap{};
+        return;
+    }
     // The window rectangle ends one past its last pixel, but it is cut as an inclusive one: the
     // capture is one column and one row larger than the window.
-    capture = desktop.captureScreen(info->rect);
+    desktop.captureScreenInto(info->rect, capture);
 }
 
 Bitmap WindowMatcher::cutRegion(WindowHandle window, const Rect& rect) const {

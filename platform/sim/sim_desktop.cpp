@@ -1,6 +1,7 @@
 #include "platform/sim/sim_desktop.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace brisquel::platform {
@@ -31,7 +32,9 @@ int buttonIndex(PhysicalButton b) {
 }  // namespace
 
 std::function<void(Bitmap&)> SimWindow::picture(Bitmap image) {
-    return [image = std::move(image)](Bitmap& canvas) { canvas.blit(image, 0, 0); };
+    // Shared, so copies of the window do not copy the picture.
+    auto shared = std::make_shared<const Bitmap>(std::move(image));
+    return [shared = std::move(shared)](Bitmap& canvas) { canvas.blit(*shared, 0, 0); };
 }
 
 SimDesktop::SimDesktop(Size screen) : screen_(screen) {}
@@ -99,6 +102,7 @@ void SimDesktop::closeWindow(WindowHandle w) {
     for (const ChildWindow& child : descendants(w)) doomed.push_back(child.handle);
     for (WindowHandle h : doomed) {
         windows_.erase(h);
+        canvases_.erase(h);
         stacking_.erase(std::remove(stacking_.begin(), stacking_.end(), h), stacking_.end());
     }
     dropForegroundIfHidden();
@@ -220,12 +224,21 @@ bool SimDesktop::setForegroundWindow(WindowHandle w) {
 }
 
 Bitmap SimDesktop::captureScreen(const Rect& r) {
+    Bitmap out;
+    captureScreenInto(r, out);
+    return out;
+}
+
+void SimDesktop::captureScreenInto(const Rect& r, Bitmap& out) {
     const std::int64_t width = std::int64_t{r.right} - r.left + 1;
     const std::int64_t height = std::int64_t{r.bottom} - r.top + 1;
-    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
-    Bitmap out(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) {
+        out = Bitmap{};
+        return;
+    }
+    out.reset(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     Rect shown;
-    if (!intersect(r, {0, 0, screen_.width - 1, screen_.height - 1}, shown)) return out;
+    if (!intersect(r, {0, 0, screen_.width - 1, screen_.height - 1}, shown)) return;
     const auto toOut = [&r](const Rect& s) {
         return Rect{s.left - r.left, s.top - r.top, s.right - r.left, s.bottom - r.top};
     };
@@ -237,8 +250,12 @@ Bitmap SimDesktop::captureScreen(const Rect& r) {
         const Rect frame = inclusiveOf(win.rect);
         Rect part;
         if (!intersect(frame, shown, part)) continue;
-        Bitmap canvas(static_cast<std::int32_t>(std::int64_t{frame.right} - frame.left + 1),
-                      static_cast<std::int32_t>(std::int64_t{frame.bottom} - frame.top + 1));
+        const auto canvasWidth =
+            static_cast<std::int32_t>(std::int64_t{frame.right} - frame.left + 1);
+        const auto canvasHeight =
+            static_cast<std::int32_t>(std::int64_t{frame.bottom} - frame.top + 1);
+        Bitmap& canvas = canvases_[*it];
+        canvas.reset(canvasWidth, canvasHeight);
         if (canvas.isNull()) {
             out.fillRect(toOut(part), 0);  // too large to draw
             continue;
@@ -253,7 +270,6 @@ Bitmap SimDesktop::captureScreen(const Rect& r) {
     out.fillRect({0, onScreen.bottom + 1, lastX, lastY}, 0);
     out.fillRect({0, 0, onScreen.left - 1, lastY}, 0);
     out.fillRect({onScreen.right + 1, 0, lastX, lastY}, 0);
-    return out;
 }
 
 void SimDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {

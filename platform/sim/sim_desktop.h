@@ -137,6 +137,7 @@ class SimDesktop final : public Desktop {
     // Raises the window, shows it again if minimised and makes it the foreground window.
     bool setForegroundWindow(WindowHandle w) override;
     Bitmap captureScreen(const Rect& inclusive) override;
+    void captureScreenInto(const Rect& inclusive, Bitmap& into) override;
     void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) override;
     void sendKey(Key key, bool down) override;
     Point cursorPos() override { return pointer_; }
@@ -165,6 +166,9 @@ class SimDesktop final : public Desktop {
     bool seesWayland_ = false;
     std::string fallbackNotice_;
     std::map<WindowHandle, SimWindow> windows_;
+    // Each shown window's drawing surface, kept between captures so a capture does not
+    // allocate (and fault in) a window-sized picture for every window it draws.
+    std::map<WindowHandle, Bitmap> canvases_;
     std::vector<WindowHandle> stacking_;  // top-level windows, front to back
     WindowHandle nextHandle_ = 0x100;
     WindowHandle foreground_ = kNoWindow;

@@ -83,10 +83,19 @@ double Win32Desktop::displayScale(WindowHandle w) {
 }
 
 Bitmap Win32Desktop::captureScreen(const Rect& inclusive) {
+    Bitmap out;
+    captureScreenInto(inclusive, out);
+    return out;
+}
+
+void Win32Desktop::captureScreenInto(const Rect& inclusive, Bitmap& out) {
     const std::int64_t width = std::int64_t{inclusive.right} - inclusive.left + 1;
     const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
-    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
-    Bitmap out(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) {
+        out = Bitmap{};
+        return;
+    }
+    out.reset(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     // Only what lies on the virtual screen can be read; the rest stays black.
     const std::int64_t screenLeft = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const std::int64_t screenTop = GetSystemMetrics(SM_YVIRTUALSCREEN);
@@ -96,14 +105,15 @@ Bitmap Win32Desktop::captureScreen(const Rect& inclusive) {
         inclusive.right, screenLeft + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
     const std::int64_t bottom = std::min<std::int64_t>(
         inclusive.bottom, screenTop + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
-    if (left > right || top > bottom) return out;
+    if (left > right || top > bottom) return;
     const int w = static_cast<int>(right - left + 1);
     const int h = static_cast<int>(bottom - top + 1);
     Capture& c = *capture_;
-    if (!c.screen || !c.memory || !c.reserve(w, h)) return {};
-    if (!BitBlt(c.memory, 0, 0, w, h, c.screen, static_cast<int>(left), static_cast<int>(top),
+    if (!c.screen || !c.memory || !c.reserve(w, h) ||
+        !BitBlt(c.memory, 0, 0, w, h, c.screen, static_cast<int>(left), static_cast<int>(top),
                 SRCCOPY | CAPTUREBLT)) {
-        return {};
+        out = Bitmap{};
+        return;
     }
     GdiFlush();
     const auto offsetX = static_cast<std::size_t>(left - inclusive.left);
@@ -113,7 +123,6 @@ Bitmap Win32Desktop::captureScreen(const Rect& inclusive) {
         std::uint32_t* to = out.row(offsetY + y) + offsetX;
         for (int x = 0; x < w; ++x) to[x] = from[x] & 0x00FFFFFFu;
     }
-    return out;
 }
 
 }  // namespace brisquel::platform

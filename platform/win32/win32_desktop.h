@@ -28,6 +28,7 @@ class Win32Desktop final : public Desktop {
     bool setForegroundWindow(WindowHandle w) override;
 
     Bitmap captureScreen(const Rect& inclusive) override;
+    void captureScreenInto(const Rect& inclusive, Bitmap& into) override;
 
     // Every mouse record is sent with the absolute position (MOUSEEVENTF_ABSOLUTE |
     // MOUSEEVENTF_VIRTUALDESK), button records too: one without a position of its own carries

@@ -47,3 +47,15 @@ TEST(Bitmap, FillRectClipsToThePictureAndIgnoresRectanglesOutsideIt) {
     b.fillRect({0, 5, 3, 9}, 0x123456);
     EXPECT_EQ(b, before);
 }
+
+TEST(Bitmap, ResetBlackensAtTheNewSizeInTheSameStorage) {
+    Bitmap b(4, 3);
+    b.fill(rgb(9, 9, 9));
+    const std::uint32_t* storage = b.data();
+    b.reset(3, 2);
+    EXPECT_EQ(b.size(), (Size{3, 2}));
+    EXPECT_EQ(b.data(), storage);
+    EXPECT_EQ(b, Bitmap(3, 2));
+    b.reset(0, 2);
+    EXPECT_TRUE(b.isNull());
+}

@@ -139,6 +139,29 @@ TEST(SimDesktop, CaptureComposesShownWindowsBackToFront) {
     EXPECT_TRUE(desk.isWindow(edge));
 }
 
+// Captures into a kept picture reuse the window surfaces and the picture: nothing drawn by an
+// earlier capture may show through a later one.
+TEST(SimDesktop, CaptureIntoAKeptPictureShowsOnlyWhatIsDrawnNow) {
+    SimDesktop desk({40, 30});
+    desk.setBackground(kBackground);
+    int captures = 0;
+    SimWindow win = plain("once", {0, 0, 10, 10});
+    win.draw = [&captures](Bitmap& canvas) {
+        if (captures++ == 0) canvas.fill(kRed);  // later captures draw nothing
+    };
+    desk.addWindow(win);
+
+    Bitmap kept;
+    desk.captureScreenInto({0, 0, 39, 29}, kept);
+    EXPECT_EQ(kept.colorAt(3, 3), kRed);
+    desk.captureScreenInto({0, 0, 19, 19}, kept);
+    ASSERT_EQ(kept.size(), (Size{20, 20}));
+    EXPECT_EQ(kept.colorAt(3, 3), 0u);  // the window's surface is black again
+    EXPECT_EQ(kept.colorAt(15, 15), kBackground);
+    desk.captureScreenInto({5, 5, 4, 5}, kept);
+    EXPECT_TRUE(kept.isNull());
+}
+
 TEST(SimDesktop, AbsoluteNumbersMapBackToTheIntendedPixel) {
     // The program scales pixel p to trunc(65535.0 / (extent - 1) * p); every pixel of a
     // 1920 x 1080 screen must come back exactly.
