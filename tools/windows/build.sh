@@ -17,11 +17,14 @@ source "$root/tools/windows/wine.sh"
 trap wine_stop EXIT
 wine_start "$build/wine-prefix"
 
+# The options are the windows preset's (CMakePresets.json); ccache keeps compiled objects
+# between builds and between checkouts of the same tree.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
 start=$(date +%s)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DBRISQUEL_WERROR=ON \
-    "${launcher[@]}" >/dev/null
+(cd "$root" && cmake --preset windows -B "$build" "${launcher[@]}" >/dev/null)
 nice -n 10 cmake --build "$build" -j"$jobs"
 echo "The Windows build is in $build ($(($(date +%s) - start)) s)"

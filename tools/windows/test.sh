@@ -25,16 +25,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The prefix is made, and told to show its programs on one virtual desktop, before the X server
-# is named: Wine's desktop then starts as that virtual desktop on the first window.
+# The prefix is made and told to show its programs on one virtual desktop; Wine is then ended
+# and started again on the X server. A desktop that Wine made before the X server was named
+# would have no display to draw on, and every window of the tests would stay unseen.
 start=$(date +%s)
 unset DISPLAY
 wine_start "$work/prefix"
 wine_virtual_desktop 1280x1024
+wine_stop
+wine_x_start "$work"
+wine_start "$work/prefix"
 ready=$(date +%s)
 echo "Wine prefix ready in $((ready - start)) s"
-
-wine_x_start "$work"
 
 status=0
 ctest --test-dir "$build" --output-on-failure "$@" || status=$?
