@@ -42,8 +42,9 @@ endfunction()
 # brisquel_add_test(NAME name LABELS unit ... SOURCES a.cpp ... LIBS lib ... [NEEDS_DISPLAY]
 #                   [QT_MAIN])
 # One test executable per unit, registered with CTest under its labels. With NEEDS_DISPLAY the
-# program runs only on an X display and is skipped without one; with QT_MAIN it runs in a Qt
-# application on the offscreen platform.
+# program runs only on an X display and is skipped without one; it then has the test run's X
+# display to itself while the tests with displays of their own run beside it. With QT_MAIN it
+# runs in a Qt application on the offscreen platform.
 function(brisquel_add_test)
     cmake_parse_arguments(T "NEEDS_DISPLAY;QT_MAIN" "NAME" "LABELS;SOURCES;LIBS" ${ARGN})
     set(registered TRUE)
@@ -77,7 +78,8 @@ function(brisquel_add_test)
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         ENVIRONMENT "BRISQUEL_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/test-artifacts")
     if(T_NEEDS_DISPLAY)
-        set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE ${BRISQUEL_SKIP_STATUS})
+        set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE ${BRISQUEL_SKIP_STATUS}
+            RESOURCE_LOCK x_display)
     endif()
 endfunction()
 
@@ -97,14 +99,19 @@ function(brisquel_add_test_subset)
         REQUIRED_FILES $<TARGET_FILE:${T_PROGRAM}>)
 endfunction()
 
-# brisquel_add_script_test(NAME name SCRIPT file.sh LABELS x11 ... [TIMEOUT seconds] ARGS ...)
+# brisquel_add_script_test(NAME name SCRIPT file.sh LABELS x11 ... [TIMEOUT seconds]
+#                          [SHARED_DISPLAY] ARGS ...)
 # A test that bash runs from a script of the current source folder with the given arguments.
+# SHARED_DISPLAY: it plays on the test run's X display, which it then has to itself.
 function(brisquel_add_script_test)
-    cmake_parse_arguments(T "" "NAME;SCRIPT;TIMEOUT" "LABELS;ARGS" ${ARGN})
+    cmake_parse_arguments(T "SHARED_DISPLAY" "NAME;SCRIPT;TIMEOUT" "LABELS;ARGS" ${ARGN})
     add_test(NAME ${T_NAME} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${T_SCRIPT} ${T_ARGS})
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}"
         SKIP_RETURN_CODE ${BRISQUEL_SKIP_STATUS})
     if(T_TIMEOUT)
         set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    endif()
+    if(T_SHARED_DISPLAY)
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK x_display)
     endif()
 endfunction()
