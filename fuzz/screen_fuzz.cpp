@@ -108,10 +108,17 @@ class PictureDesktop final : public brisquel::platform::Desktop {
     WindowHandle foregroundWindow() override { return kWindow; }
     bool setForegroundWindow(WindowHandle) override { return true; }
     Bitmap captureScreen(const Rect& inclusive) override {
-        if (inclusive.left == rect_.left && inclusive.top == rect_.top &&
-            inclusive.right == rect_.right && inclusive.bottom == rect_.bottom)
-            return shot_;
-        return {};
+        Bitmap out;
+        captureScreenInto(inclusive, out);
+        return out;
+    }
+    // Copied into the reader's kept capture, whose storage is reused from input to input.
+    void captureScreenInto(const Rect& inclusive, Bitmap& into) override {
+        if (inclusive == rect_) {
+            into = shot_;
+        } else {
+            into = Bitmap{};
+        }
     }
     void sendMouseInput(std::int32_t, std::int32_t, std::uint32_t) override {}
     void sendKey(brisquel::platform::Key, bool) override {}
