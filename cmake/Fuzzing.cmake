@@ -7,6 +7,7 @@ if(BRISQUEL_FUZZ)
         message(FATAL_ERROR "BRISQUEL_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
     endif()
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage_ignore.txt
         -fno-omit-frame-pointer -g)
     add_link_options(-fsanitize=address,undefined)
 endif()

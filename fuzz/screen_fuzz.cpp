@@ -85,7 +85,12 @@ class PictureDesktop final : public brisquel::platform::Desktop {
         const std::int32_t h = std::max(picture.height(), kLeastHeight);
         rect_ = {kAt.x, kAt.y, kAt.x + w, kAt.y + h};
         // The window rectangle ends one past its last pixel; its capture takes that pixel too.
-        shot_ = Bitmap(w + 1, h + 1);
+        // A picture of the size shown last covers the same part of the shot, whose black margin
+        // then stands as it is: only the picture is copied.
+        if (shot_.size() != brisquel::platform::Size{w + 1, h + 1} || picture.size() != shown_) {
+            shot_.reset(w + 1, h + 1);
+            shown_ = picture.size();
+        }
         shot_.blit(picture, 0, 0);
     }
 
@@ -133,6 +138,7 @@ class PictureDesktop final : public brisquel::platform::Desktop {
   private:
     Rect rect_{kAt.x, kAt.y, kAt.x + 1, kAt.y + 1};
     Bitmap shot_;
+    brisquel::platform::Size shown_;
 };
 
 struct Desk {
