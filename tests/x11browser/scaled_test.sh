@@ -57,14 +57,11 @@ source "$(dirname "$0")/../lib/settings_file.sh"
 source "$(dirname "$0")/../lib/x11_windows.sh"
 
 xrdb_set() { xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$dpi\$"; }
-n=90
-while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+source "$(dirname "$0")/../lib/x_server.sh"
 # -noreset: the X server would otherwise reset, dropping the resources, whenever its last client
 # leaves.
-Xvfb ":$n" -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server_pids+=($!)
-export DISPLAY=":$n"
-wait_for 10 xdpyinfo || fail "Xvfb did not start"
+start_xvfb -screen 0 "${screen_w}x${screen_h}x24" -noreset || fail "Xvfb did not start"
+server_pids+=("$XVFB_PID")
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
 wait_for 5 xrdb_set || fail "the X resources were not set"
 openbox >/dev/null 2>&1 &

@@ -16,18 +16,15 @@ fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../lib/wait_for.sh"
 source "$(dirname "$0")/../lib/settings_file.sh"
 source "$(dirname "$0")/../lib/x11_windows.sh"
+source "$(dirname "$0")/../lib/x_server.sh"
 alive() { kill -0 "$1" 2>/dev/null; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Starts an X server on a free display and sets DISPLAY; XVFB is its process.
 start_server() {
-    local n=150
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB=$!
+    start_xvfb -screen 0 1280x1024x24 || fail "no X server started"
+    XVFB=$XVFB_PID
     pids+=("$XVFB")
-    export DISPLAY=":$n"
-    wait_for 10 xdpyinfo || fail "no X server on $DISPLAY"
 }
 
 # Ends the X server and checks how Brisquel ends: folder $1, Brisquel's process $2.
