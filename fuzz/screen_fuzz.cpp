@@ -248,8 +248,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(first.status == scene.status);
         FUZZ_CHECK(first.originX == origin.x && first.originY == origin.y);
     }
-    // A located screen reads the same again.
-    if (first.type != 0) FUZZ_CHECK(read(reader) == first);
+    // A located screen comes to rest: read again, it reads the same. The search around the last
+    // hit takes the first fit in its order, so a picture painted until the screen's mark fits at
+    // several places close together may first walk the origin to the first of them; it must
+    // settle within a few readings, never swing between places.
+    if (first.type != 0) {
+        Reading last = first;
+        bool settled = false;
+        for (int attempt = 0; attempt < 4 && !settled; ++attempt) {
+            const Reading next = read(reader);
+            settled = next == last;
+            last = next;
+        }
+        FUZZ_CHECK(settled);
+    }
     settle(reader, scene);
     return 0;
 }
