@@ -1,6 +1,6 @@
 // brisquel-win32-figures [CARDS]: beside the practice game's window on its title screen, through
 // the Win32 backend, times the capture of the game's area (the client area of the window) into
-// a kept picture, as the play loop captures it on every tick: five runs of 100 captures, the
+// a kept picture, as the play loop captures it on every tick: five runs of 200 captures, the
 // median of the runs' mean wall time and of this program's processor time per capture. Then it
 // turns CARDS cards and times each click to the first reading that shows it face up. Under Wine
 // these are Wine's figures, not those of Windows. Prints "name value unit" lines.
@@ -22,7 +22,7 @@ using namespace brisquel;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
-constexpr int kCapturesPerRun = 100;
+constexpr int kCapturesPerRun = 200;
 
 // The practice game's window, waited for at most 20 s.
 platform::WindowHandle findGame(platform::Desktop& desktop) {
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     std::printf("capture_area %ldx%ld\n", client.right, client.bottom);
     std::printf("capture_median %.3f ms\n", median(wallMs));
     std::printf("capture_processor_median %.3f ms\n", median(processorMs));
-    std::printf("capture_runs %d of %d captures\n", kRuns, kCapturesPerRun);
+    std::printf("capture_runs %d runs of %d captures\n", kRuns, kCapturesPerRun);
     std::fflush(stdout);
     return bench::turnCardsAndReport(desktop, cards, "win32-figures");
 }
