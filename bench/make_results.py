@@ -222,10 +222,11 @@ with open(results_md, "w") as f:
             "machine that ran it, so a busy machine shows larger figures).\n\n" % date.today())
     f.write(body + "\n\n")
     f.write("## The Windows edition under Wine\n\n")
-    f.write("Measured by `tools/windows/figures.sh`: brisquel.exe, brisquel-practice.exe and\n"
-            "brisquel-win32-figures.exe on an X server of their own (Xvfb, 1280 x 1024, no window\n"
-            "manager), on the machine that ran the figures above, under %s. These are Wine's\n"
-            "figures on this machine, not those of Windows.\n\n" % wine.get("wine_version", "Wine"))
+    f.write("Measured by `tools/windows/figures.sh` under %s: brisquel.exe,\n"
+            "brisquel-practice.exe and brisquel-win32-figures.exe on an X server of their own\n"
+            "(Xvfb, 1280 x 1024, no window manager), on the machine that ran the figures above.\n"
+            "These are Wine's figures on this machine, not those of Windows.\n\n"
+            % wine.get("wine_version", "Wine"))
     f.write(wine_body + "\n")
 
 print(body)
