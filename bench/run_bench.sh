@@ -1,7 +1,8 @@
-# The figures: every benchmark, the idle measurement and the solver simulation. Sourced by
-# ./brisquel, which gives it `top`, `start_x`, `stop_x` and `check_package`; run from the top of
-# the tree after the bench preset's build. The table goes to bench/results.md, the raw outputs
-# to bench/out/.
+# The figures: every benchmark, the idle measurement, the simulations of the solvers and of the
+# pause after a mismatch, and the Windows edition under Wine. Sourced by ./brisquel, which gives
+# it `top`, `start_x`, `stop_x`, `check_package` and `build_windows`; run from the top of the tree
+# after the bench preset's build. The table goes to bench/results.md, the raw outputs to
+# bench/out/.
 # shellcheck shell=bash disable=SC2154
 
 # The benchmarks that need an X display, on the user's display or on an X server of their own,
@@ -35,6 +36,29 @@ run_x11_bench() { # out [benchmark options...]
     return $status
 }
 
+# The Windows edition's figures under Wine (Wine's, not those of Windows), on an X server of
+# their own; skipped, with a line that says so, where mingw-w64 or Wine is missing.
+run_wine_figures() { # out
+    local out=$1 tool
+    rm -f "$out/wine.txt"
+    for tool in x86_64-w64-mingw32-g++-posix wine wineserver Xvfb xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "== the Windows edition under Wine is not measured: $tool is not installed" \
+                "(./brisquel deps windows installs what it needs)"
+            return 0
+        fi
+    done
+    echo "== the Windows edition under Wine: build (mingw-w64)"
+    if ! build_windows; then
+        echo "the Windows edition was not built; its figures under Wine were not measured"
+        return 0
+    fi
+    echo "== the Windows edition under Wine: capture, a card turned to its reading, idle (30 s)," \
+        "memory, AutoPlay"
+    env -u DISPLAY bash tools/windows/figures.sh build-windows 30 20 | tee "$out/wine.txt" ||
+        echo "the Windows edition was not measured under Wine"
+}
+
 run_bench() { # [benchmark options...]
     local out="$top/bench/out"
     mkdir -p "$out"
@@ -60,6 +84,9 @@ run_bench() { # [benchmark options...]
         echo "the KWin backend was not measured"
     echo "== both solvers over the same 200 seeded practice games"
     ./build/bench/moves/brisquel-solver-moves 200 | tee "$out/moves.txt"
+    echo "== auto-play's pause after a mismatched pair, 50 seeded practice games"
+    ./build/bench/mismatch_pause/brisquel-mismatch-pause 50 | tee "$out/mismatch_pause.txt"
+    run_wine_figures "$out"
     echo "== the Debian package"
     check_package
     echo "== figures (bench/results.md)"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Figures of the Windows edition as it runs under Wine (Wine's figures, not those of Windows):
-# brisquel.exe's memory and processor use while it sits idle beside the practice game, and the
-# time from a click on AutoPlay to the first card it turns, printed as a table.
-#   tools/windows/figures.sh BUILD_DIR [IDLE_SECONDS]      (IDLE_SECONDS defaults to 10)
+# the capture of the practice game's area and a card turned to the reading that shows it, by the
+# Win32 backend (bench/win32); brisquel.exe's memory and processor use while it sits idle beside
+# the practice game; the time from a click on AutoPlay to the first card it turns. Prints
+# "name value unit" lines.
+#   tools/windows/figures.sh BUILD_DIR [IDLE_SECONDS] [CARDS]  (defaults: 10 s, 20 cards)
 # Runs on the display in DISPLAY, or on an X server of its own when none is set.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-[[ $# -ge 1 ]] || { echo "usage: tools/windows/figures.sh BUILD_DIR [IDLE_SECONDS]" >&2; exit 2; }
+[[ $# -ge 1 ]] || { echo "usage: tools/windows/figures.sh BUILD_DIR [IDLE_SECONDS] [CARDS]" >&2; exit 2; }
 build=$(realpath "$1")
 idle_seconds=${2:-10}
+cards=${3:-20}
 
 # shellcheck source=tests/lib/wait_for.sh
 source "$root/tests/lib/wait_for.sh"
@@ -38,15 +41,32 @@ if [[ -z ${DISPLAY:-} ]]; then
 fi
 wine_start "$build/wine-figures-prefix"
 
+game_window() { xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1; }
+stop_practice() {
+    kill "$practice_pid" 2>/dev/null || true
+    wait "$practice_pid" 2>/dev/null || true
+    practice_pid=
+}
+
+# The Win32 backend's figures, beside a practice game of their own on its title screen.
+wine "$build/practice/brisquel-practice.exe" --seed 3 --pairs 27 --flip-ms 1000 \
+    >"$work/turns.log" 2>/dev/null &
+practice_pid=$!
+wait_for 60 game_window
+xdotool windowmove --sync "$(game_window)" 0 0 >/dev/null 2>&1 || true
+wine "$build/bench/win32/brisquel-win32-figures.exe" "$cards" >"$work/win32.txt" ||
+    echo "figures.sh: the Win32 backend's capture and turned cards were not measured" >&2
+stop_practice
+wait_for 20 bash -c '! xdotool search --onlyvisible --name "^Brisquel Practice$"' || true
+
 mkdir -p "$work/program"
 cp "$build/app/win32/brisquel.exe" "$work/program/brisquel.exe"
 write_settings "$work/program/Zentorra.ini"
 
 wine "$build/practice/brisquel-practice.exe" --pairs 6 >"$work/practice.log" 2>/dev/null &
 practice_pid=$!
-wait_for 60 xdotool search --onlyvisible --name '^Brisquel Practice$'
-xdotool windowmove --sync "$(xdotool search --onlyvisible --name '^Brisquel Practice$' | head -1)" \
-    0 0 >/dev/null 2>&1 || true
+wait_for 60 game_window
+xdotool windowmove --sync "$(game_window)" 0 0 >/dev/null 2>&1 || true
 (cd "$work/program" && exec wine ./brisquel.exe >/dev/null 2>&1) &
 brisquel_pid=$!
 wait_for 60 brisquel_window
@@ -78,9 +98,10 @@ fi
 wait_for 60 bash -c "(( \$(grep -c '\"event\":\"turn\"' '$work/practice.log') >= turns_before + 20 ))" || true
 playing_rss=$(rss_kib)
 
-echo "Brisquel under Wine $(wine --version) (figures of Wine on this machine, not of Windows)"
-printf '%-56s %s\n' "Figure" "Value"
-printf '%-56s %s\n' "processor use, idle beside the game (${idle_seconds} s)" "$idle_cpu %"
-printf '%-56s %s\n' "resident memory, idle (Wine's own libraries included)" "$((idle_rss / 1024)) MiB"
-printf '%-56s %s\n' "resident memory after 20 cards turned" "$((playing_rss / 1024)) MiB"
-printf '%-56s %s\n' "AutoPlay click to the first card turned (0.1 s polls)" "${first_turn_ms:-none} ms"
+echo "# Brisquel under $(wine --version) on this machine: Wine's figures, not those of Windows"
+echo "wine_version $(wine --version)"
+cat "$work/win32.txt"
+echo "idle_cpu $idle_cpu % of one core over $idle_seconds s"
+echo "resident_memory_idle $((idle_rss / 1024)) MiB"
+echo "resident_memory_playing $((playing_rss / 1024)) MiB"
+echo "autoplay_to_first_turn ${first_turn_ms:-none} ms"
