@@ -25,3 +25,18 @@ click_button() { # window button
     read -r x y <<<"$(button_centre "$2" "$x" "$y" "$h" "$(brisquel_scale "$w")")"
     xdotool mousemove "$x" "$y" click 1
 }
+
+# Holds the primary button down at (x, y) for the given seconds, as a user's hand would. The
+# test's input and Brisquel's clicks both go through XTest, which keeps one state for the
+# button: a click of auto-play under way at the moment of the press would end the hold with its
+# release. So the press is made again during the first half second; once Brisquel has seen the
+# button down it presses nothing more.
+hold_primary_button() { # x y seconds
+    xdotool mousemove "$1" "$2" mousedown 1
+    for _ in 1 2 3 4 5; do
+        sleep 0.1
+        xdotool mousedown 1
+    done
+    sleep "$(awk -v s="$3" 'BEGIN { print (s > 0.5 ? s - 0.5 : 0) }')"
+    xdotool mouseup 1
+}

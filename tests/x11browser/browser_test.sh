@@ -149,9 +149,7 @@ play_in() {
     # The primary button held on the page for longer than Brisquel's 3 s guard: auto-play
     # stops. The hold is the input under test; afterwards no card may turn for 3 s.
     read -r px py pw ph <<<"$(client_geometry "$page")"
-    xdotool mousemove $((px + 60)) $((py + ph - 30)) mousedown 1
-    sleep 3.8
-    xdotool mouseup 1
+    hold_primary_button $((px + 60)) $((py + ph - 30)) 3.8
     xdotool mousemove $((screen_w - 20)) $((screen_h - 20))
     local before
     before=$(turns)

@@ -73,9 +73,7 @@ kill "${pids[-1]}" 2>/dev/null
 
 # The primary button held on the game for 4 s: auto-play stops.
 read -r X Y WIDTH HEIGHT <<<"$(client_geometry "$game")"
-xdotool mousemove $((X + 20)) $((Y + HEIGHT - 20)) mousedown 1
-sleep 4.5
-xdotool mouseup 1
+hold_primary_button $((X + 20)) $((Y + HEIGHT - 20)) 4.5
 xdotool mousemove $((width - 20)) 1000
 sleep 2
 before=$(turns)
