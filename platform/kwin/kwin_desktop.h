@@ -53,6 +53,8 @@ class KWinDesktop final : public Desktop {
     // captured), from its cast, so windows in front of it do not hide it; what lies outside
     // that window reads black.
     Bitmap captureScreen(const Rect& inclusive) override;
+    // The same into the caller's kept picture, whose storage it reuses.
+    void captureScreenInto(const Rect& inclusive, Bitmap& into) override;
 
     void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) override;
     void sendKey(Key key, bool down) override;
