@@ -64,8 +64,9 @@ class KWinDesktop final : public Desktop {
     bool isControlDown() override;
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
-    // Windows, captures and input all speak KWin's logical pixels, one to one on an unscaled
-    // output; scaled outputs are not told apart.
+    // 1: windows, captures and input all speak KWin's logical pixels. KWin makes a window's
+    // cast at the window's logical size on a scaled output too (shrinking the client's larger
+    // picture to it), so a page at 100 % fills the cast a pixel for a pixel at any scale.
     double displayScale(WindowHandle w) override;
     bool seesWaylandWindows() override { return true; }
 
