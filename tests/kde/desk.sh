@@ -7,7 +7,7 @@
 
 start_desk() {
     coproc DESK { "${session[@]}" "$desk_tool" 2>>"$tmp/desk.err"; }
-    pids+=($DESK_PID)
+    pids+=("$DESK_PID")
 }
 
 desk() {

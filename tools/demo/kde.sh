@@ -52,10 +52,10 @@ write_settings "$tmp/program/Zentorra.ini" AlwaysHint=1
 "${session[@]}" QT_QPA_PLATFORM=wayland "$tmp/program/brisquel" >"$out/brisquel.out" \
     2>/dev/null &
 brisquel_pid=$!
-pids+=($brisquel_pid)
+pids+=("$brisquel_pid")
 wait_for 20 desk find brisquel || { echo "demo: Brisquel did not open" >&2; exit 1; }
 wait_for 10 placed brisquel 1040 40 || { echo "demo: Brisquel's window was not placed" >&2; exit 1; }
-read -r bx by bw bh <<<"$said"
+read -r bx by _ bh <<<"$said"
 # The game to the front by a click in the page below it, as a user brings it there.
 desk click 60 900
 pointer_away
