@@ -47,8 +47,9 @@ Rect inclusive(const Rect& r) {
     return {r.left, r.top, r.right - 1, r.bottom - 1};
 }
 
-// One capture of the browser's whole window, about the size of a game window, with the age of
-// the frame it copied.
+// One capture of the browser's whole window, about the size of a game window, into a kept
+// picture as the program captures the game window on every tick, with the age of the frame it
+// copied.
 void captureWindowKWin(benchmark::State& state) {
     WindowHandle browser = kNoWindow;
     const auto desktop = desktopWithBrowser(browser);
@@ -64,8 +65,9 @@ void captureWindowKWin(benchmark::State& state) {
         return;
     }
     double ageMs = 0;
+    Bitmap shot;
     for (auto _ : state) {
-        auto shot = desktop->captureScreen(rect);
+        desktop->captureScreenInto(rect, shot);
         benchmark::DoNotOptimize(shot.data());
         if (const auto time = stream->frameTime()) ageMs += msSince(*time);
     }

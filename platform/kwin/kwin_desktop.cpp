@@ -204,10 +204,19 @@ bool KWinDesktop::setForegroundWindow(WindowHandle w) {
 }
 
 Bitmap KWinDesktop::captureScreen(const Rect& inclusive) {
+    Bitmap picture;
+    captureScreenInto(inclusive, picture);
+    return picture;
+}
+
+void KWinDesktop::captureScreenInto(const Rect& inclusive, Bitmap& picture) {
     const std::int64_t width = std::int64_t{inclusive.right} - inclusive.left + 1;
     const std::int64_t height = std::int64_t{inclusive.bottom} - inclusive.top + 1;
-    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) return {};
-    Bitmap picture(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
+    if (width <= 0 || height <= 0 || width * height > Bitmap::kMaxPixels) {
+        picture = Bitmap{};
+        return;
+    }
+    picture.reset(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
     const Rect wanted{inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1};
     // The window that the rectangle matches best: the share of both that they have in common.
     const KWinWindow* best = nullptr;
@@ -222,16 +231,15 @@ Bitmap KWinDesktop::captureScreen(const Rect& inclusive) {
             bestShare = share;
         }
     }
-    if (!best) return picture;
+    if (!best) return;
     const Rect frame = best->frame;
     Cast* cast = castFor(*best);
-    if (!cast) return picture;
+    if (!cast) return;
     const Rect client = clientArea(frame, cast->stream->frameSize());
     const Rect local{wanted.left - client.left, wanted.top - client.top,
                      std::min(wanted.right, client.right) - client.left,
                      std::min(wanted.bottom, client.bottom) - client.top};
-    if (!cast->stream->copyRegion(local, picture, 0, 0)) picture.fill(0);
-    return picture;
+    cast->stream->copyRegion(local, picture, 0, 0);
 }
 
 void KWinDesktop::sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) {

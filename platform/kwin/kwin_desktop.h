@@ -53,6 +53,8 @@ class KWinDesktop final : public Desktop {
     // captured), from its cast, so windows in front of it do not hide it; what lies outside
     // that window reads black.
     Bitmap captureScreen(const Rect& inclusive) override;
+    // The same into the caller's kept picture, whose storage it reuses.
+    void captureScreenInto(const Rect& inclusive, Bitmap& into) override;
 
     void sendMouseInput(std::int32_t dx, std::int32_t dy, std::uint32_t flags) override;
     void sendKey(Key key, bool down) override;
@@ -62,8 +64,9 @@ class KWinDesktop final : public Desktop {
     bool isControlDown() override;
     bool controlPressedSinceLastQuery() override;
     Size screenSize() override;
-    // Windows, captures and input all speak KWin's logical pixels, one to one on an unscaled
-    // output; scaled outputs are not told apart.
+    // 1: windows, captures and input all speak KWin's logical pixels. KWin makes a window's
+    // cast at the window's logical size on a scaled output too (shrinking the client's larger
+    // picture to it), so a page at 100 % fills the cast a pixel for a pixel at any scale.
     double displayScale(WindowHandle w) override;
     bool seesWaylandWindows() override { return true; }
 

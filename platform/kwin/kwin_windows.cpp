@@ -68,7 +68,11 @@ std::unique_ptr<KWinWindows> KWinWindows::start() {
     windows->bus_ = std::move(connection);
     windows->wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (windows->wake_ < 0) return nullptr;
-    windows->scriptName_ = "brisquel-windows-" + std::to_string(getpid());
+    // A name of its own for each list in the process: loading a script under a name in use
+    // replaces the script of that name, which would leave the other list without updates.
+    static std::atomic<unsigned> lists{0};
+    windows->scriptName_ =
+        "brisquel-windows-" + std::to_string(getpid()) + "-" + std::to_string(++lists);
     windows->thread_ = std::thread([self = windows.get()] { self->serve(); });
     return windows;
 }

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/frame_pixels.h"
+
 namespace brisquel::platform {
 
 struct FrameStream::Impl {
@@ -166,21 +168,9 @@ bool FrameStream::copyRegion(const Rect& region, Bitmap& into, std::int32_t x,
     const Impl& d = *impl_;
     std::lock_guard lock(d.mutex);
     if (!d.time) return false;
-    const Rect part{std::max(region.left, 0), std::max(region.top, 0),
-                    std::min(region.right, d.size.width), std::min(region.bottom, d.size.height)};
-    for (std::int32_t sy = part.top; sy < part.bottom; ++sy) {
-        const std::int32_t ty = y + sy - region.top;
-        if (ty < 0 || ty >= into.height()) continue;
-        const std::uint32_t* source = d.pixels.data() + static_cast<std::size_t>(sy) * d.size.width;
-        std::uint32_t* target = into.row(ty);
-        for (std::int32_t sx = part.left; sx < part.right; ++sx) {
-            const std::int32_t tx = x + sx - region.left;
-            if (tx < 0 || tx >= into.width()) continue;
-            const std::uint32_t p = source[sx];
-            target[tx] = d.redInLowByte ? ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)
-                                        : p & 0xFFFFFF;
-        }
-    }
+    const FramePixels frame{d.pixels.data(), d.size, std::ptrdiff_t{4} * d.size.width,
+                            d.redInLowByte};
+    copyFramePixels(frame, region, into, x, y);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/frame_pixels.h"
 #include "platform/wayland/screencopy_shape.h"
 #include "platform/wayland/wayland_connection.h"
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
@@ -320,24 +321,14 @@ bool WlrClient::copyRegion(std::string_view output, const Rect& region, Bitmap& 
     if (!d.frame.ok || !knownFormat(d.buffer.format)) return false;
 
     const auto rows = static_cast<std::int32_t>(d.buffer.height);
-    const auto columns = static_cast<std::int32_t>(d.buffer.width);
-    const bool swap = redInLowByte(d.buffer.format);
-    for (std::int32_t r = 0; r < rows; ++r) {
-        const std::int32_t ty = y + r;
-        if (ty < 0 || ty >= into.height()) continue;
-        const std::int32_t sourceRow =
-            d.frame.yInvert ? static_cast<std::int32_t>(d.buffer.height) - 1 - r : r;
-        const auto* source = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const char*>(d.buffer.pixels) + std::size_t{d.buffer.stride} * sourceRow);
-        std::uint32_t* target = into.row(ty);
-        for (std::int32_t c = 0; c < columns; ++c) {
-            const std::int32_t tx = x + c;
-            if (tx < 0 || tx >= into.width()) continue;
-            const std::uint32_t p = source[c];
-            target[tx] =
-                swap ? ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF) : p & 0xFFFFFF;
-        }
-    }
+    const auto stride = static_cast<std::ptrdiff_t>(d.buffer.stride);
+    const auto* pixels = static_cast<const char*>(d.buffer.pixels);
+    // A picture stored bottom row first is read from its last row up.
+    const FramePixels picture{d.frame.yInvert ? pixels + stride * (rows - 1) : pixels,
+                              {static_cast<std::int32_t>(d.buffer.width), rows},
+                              d.frame.yInvert ? -stride : stride,
+                              redInLowByte(d.buffer.format)};
+    copyFramePixels(picture, {0, 0, picture.size.width, rows}, into, x, y);
     return true;
 }
 

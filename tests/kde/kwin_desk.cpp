@@ -11,18 +11,22 @@
 //   find CLASS         prints x y width height of the frame of the first shown window of the
 //                      class (front to back); fails when there is none
 //   active             prints the class of the active window; fails when none is active
+//   shot FILE          writes the screen as it shows the windows to the BMP file
 #include <linux/input-event-codes.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/bmp.h"
 #include "platform/kwin/kwin_client.h"
+#include "platform/kwin/kwin_desktop.h"
 #include "platform/kwin/kwin_windows.h"
 
 using namespace brisquel::platform;
@@ -45,10 +49,26 @@ std::string box(const Rect& r) {
            std::to_string(r.right - r.left) + " " + std::to_string(r.bottom - r.top);
 }
 
+// The screen as the user sees it, from casts of the shown windows painted back to front on
+// black (a window's decoration reads black), written as a BMP file.
+bool shot(KWinDesktop& desktop, const std::string& path) {
+    const Size screen = desktop.screenSize();
+    Bitmap picture(screen.width, screen.height);
+    const std::vector<WindowHandle> windows = desktop.topLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        const auto info = desktop.windowInfo(*it);
+        if (!info || !info->visible) continue;
+        const Rect& r = info->rect;
+        picture.blit(desktop.captureScreen({r.left, r.top, r.right - 1, r.bottom - 1}), r.left,
+                     r.top);
+    }
+    return writeBmp24(path, picture);
+}
+
 // Runs one command line; false when a command failed or is unknown. What a command prints
 // goes to `said`.
 bool run(const std::vector<std::string>& words, KWinClient& input, const KWinWindows& windows,
-         std::string& said) {
+         std::unique_ptr<KWinDesktop>& eyes, std::string& said) {
     const auto count = static_cast<int>(words.size());
     for (int i = 0; i < count; ++i) {
         const std::string& command = words[i];
@@ -99,6 +119,18 @@ bool run(const std::vector<std::string>& words, KWinClient& input, const KWinWin
                 break;
             }
             if (!found) return false;
+        } else if (command == "shot" && i + 1 < count) {
+            // The casts come through a desktop of their own, made at the first picture.
+            if (!eyes) eyes = KWinDesktop::create();
+            if (!eyes || !eyes->waitForWindows(std::chrono::seconds(10))) {
+                std::fprintf(stderr, "kwin_desk: no window casts for a picture\n");
+                eyes.reset();
+                return false;
+            }
+            if (!shot(*eyes, words[++i])) {
+                std::fprintf(stderr, "kwin_desk: %s was not written\n", words[i].c_str());
+                return false;
+            }
         } else {
             std::fprintf(stderr, "kwin_desk: unknown command %s\n", command.c_str());
             return false;
@@ -124,13 +156,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kwin_desk: KWin's fake input or window list is not there\n");
         return 1;
     }
+    std::unique_ptr<KWinDesktop> eyes;
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream in(line);
         std::vector<std::string> words;
         for (std::string word; in >> word;) words.push_back(word);
         std::string said;
-        const bool ok = run(words, *input, *windows, said);
+        const bool ok = run(words, *input, *windows, eyes, said);
         std::cout << (ok ? "ok" : "failed") << (said.empty() ? "" : " ") << said << std::endl;
     }
     return 0;

@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/bitmap.h"
 #include "platform/kwin/kwin_desktop.h"
+#include "platform/kwin/kwin_windows.h"
 
 namespace brisquel::platform {
 namespace {
@@ -121,6 +123,32 @@ TEST_F(KWinDesktopTest, FindsTheBrowserByClassCapturesItsPageUnderAnotherWindowA
     desktop->sendKey(Key::Control, false);
     EXPECT_TRUE(waitFor([&] { return titleHas("control zero"); }, 5000))
         << "Ctrl+0 did not reach the page";
+}
+
+// A second window list in the same program (a helper's beside the desktop's) loads a script of
+// its own: both lists keep following KWin, neither takes the other's place.
+TEST_F(KWinDesktopTest, TwoWindowListsInOneProgramBothFollowTheActiveWindow) {
+    const WindowHandle cover = byClass(env("BRISQUEL_TEST_COVER_CLASS"));
+    const WindowHandle browser = byClass(env("BRISQUEL_TEST_CLASS"));
+    ASSERT_NE(cover, kNoWindow);
+    ASSERT_NE(browser, kNoWindow);
+    const auto other = KWinWindows::start();
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->waitForList(0, std::chrono::seconds(10)));
+    const auto otherShowsActive = [&](const std::string& className) {
+        const KWinWindowList list = other->list();
+        for (const KWinWindow& w : list.windows)
+            if (w.active) return w.className == className;
+        return false;
+    };
+    for (const auto& [w, className] : {std::pair{cover, env("BRISQUEL_TEST_COVER_CLASS")},
+                                       std::pair{browser, env("BRISQUEL_TEST_CLASS")}}) {
+        ASSERT_TRUE(desktop->setForegroundWindow(w));
+        EXPECT_TRUE(waitFor([&] { return desktop->foregroundWindow() == w; }, 5000))
+            << "the desktop's list did not show " << className << " active";
+        EXPECT_TRUE(waitFor([&] { return otherShowsActive(className); }, 5000))
+            << "the second list did not show " << className << " active";
+    }
 }
 
 }  // namespace

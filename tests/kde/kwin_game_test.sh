@@ -38,6 +38,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL ($client): $*"
+    [ -n "${DESK_PID:-}" ] && desk shot "$out/failure.bmp"
     tail -5 "$log"
     exit 1
 }
@@ -45,26 +46,9 @@ fail() {
 
 start_kwin || fail "kwin did not start"
 
-# The user's mouse, keyboard and eyes on KWin's window list: one kwin_desk for the whole test, a
-# command line each; what the commands print goes to $said. (Called in this shell only: a
-# coprocess's descriptors do not reach subshells.)
-coproc DESK { "${session[@]}" "$desk" 2>>"$tmp/desk.err"; }
-pids+=($DESK_PID)
-desk() {
-    echo "$*" >&"${DESK[1]}" || return 1
-    local reply
-    read -r reply <&"${DESK[0]}" || return 1
-    said=${reply#ok}
-    said=${said# }
-    [ "${reply%% *}" = ok ]
-}
-# The window of the class where the user put it (x y, and the size when given); sets wx wy ww wh.
-placed() { # class x y [width height]
-    place_window "$@" && desk find "$1" && read -r wx wy ww wh <<<"$said" &&
-        [ "$wx $wy" = "$2 $3" ] && { [ $# -lt 5 ] || [ "$ww $wh" = "$4 $5" ]; }
-}
-# Away from every window, so the hover stays out of play.
-pointer_away() { desk move 1279 1023; }
+desk_tool=$desk
+source "$(dirname "$0")/desk.sh"
+start_desk
 
 # --- the game: it writes one JSON line per game event to $log. The browser's window spans
 # 1040 x 960 pixels at the top left (the game area is searched in quarters of the window) ---

@@ -67,27 +67,6 @@ done
 desk shot "$out/screens/final.bmp"
 echo
 echo "== Brisquel demo summary (GNOME, Firefox ESR on Wayland, through the desktop portal)"
-python3 - "$out/practice.log" <<'PY'
-import json, sys
-games, turns, pairs = [], 0, 0
-for line in open(sys.argv[1]):
-    try:
-        e = json.loads(line)
-    except ValueError:
-        continue
-    if e.get("event") == "turn" and e.get("screen") == "main-board":
-        turns += 1
-    if e.get("event") == "match" and e.get("screen") == "main-board":
-        pairs += 1
-    if e.get("event") == "game-over":
-        games.append((e.get("score", 0), e.get("tokens", 0)))
-print("practice game: %d games finished" % len(games))
-for i, (score, tokens) in enumerate(games, 1):
-    print("  game %d: score %d, tokens %d" % (i, score, tokens))
-if pairs:
-    print("main boards: %d moves for %d pairs, %.2f moves per pair" % (turns // 2, pairs, turns / 2 / pairs))
-misses = sum(1 for l in open(sys.argv[1]) if '"event":"miss"' in l)
-print("clicks that hit nothing of the game: %d" % misses)
-PY
+python3 "$top/tools/demo/summary.py" "$out/practice.log"
 echo "wall time: $((SECONDS - started)) s of play; screens in demo-out/screens/"
 [ "$(games_over)" -ge 2 ]
