@@ -1,10 +1,19 @@
 #!/usr/bin/env bash
 # Opens a page on loopback in Chromium or Firefox ESR with a fresh profile in a temporary folder,
 # no first-run pages and no background networking, at a fixed place and size on $DISPLAY.
-# Usage: open-browser.sh chromium|firefox URL PROFILE-FOLDER
+# Usage: open-browser.sh chromium|firefox URL PROFILE-FOLDER [bars]
+# With "bars" the browser keeps the notification bar a fresh profile shows on its own, which
+# pushes the page down while it is in use: Firefox's data-reporting bar, a minute after start.
 # It runs the browser in the foreground (exec), so the caller's PID is the browser's.
 set -euo pipefail
-browser=$1 url=$2 profile=$3
+browser=$1 url=$2 profile=$3 bars=${4:-}
+case "$bars" in
+"" | bars) ;;
+*)
+    echo "open-browser: the fourth argument is bars or nothing, not $bars" >&2
+    exit 2
+    ;;
+esac
 case "$url" in
 http://127.0.0.1:*) ;;
 *)
@@ -79,6 +88,24 @@ user_pref("datareporting.policy.firstRunURL", "");
 user_pref("browser.translations.enable", false);
 user_pref("sidebar.revamp", false);
 user_pref("browser.tabs.firefox-view", false);
+JS
+    # The data-reporting policy notifies the user while data submission is on and it has not
+    # done so yet: on a profile's first run a minute after the window was restored (ten seconds
+    # on later runs), with a bar above the page, as there is no first-run page to open in a tab
+    # instead. These lines override the ones above (the last one for a pref counts). Nothing is
+    # uploaded: the uploads stay off and the server is on loopback; any other request goes to a
+    # proxy on loopback where nothing answers, pages on 127.0.0.1 excepted.
+    [ "$bars" = bars ] && cat >>"$profile/user.js" <<'JS'
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", true);
+user_pref("datareporting.policy.dataSubmissionEnabled", true);
+user_pref("datareporting.usage.uploadEnabled", false);
+user_pref("toolkit.telemetry.server", "http://127.0.0.1:9/");
+user_pref("network.proxy.type", 1);
+user_pref("network.proxy.http", "127.0.0.1");
+user_pref("network.proxy.http_port", 9);
+user_pref("network.proxy.ssl", "127.0.0.1");
+user_pref("network.proxy.ssl_port", 9);
+user_pref("network.proxy.socks_remote_dns", true);
 JS
     exec firefox-esr --no-remote --new-instance --profile "$profile" \
         --width "$width" --height "$height" "$url"
