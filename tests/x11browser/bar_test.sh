@@ -64,10 +64,10 @@ start_place() {
     at=$(first_press) || return 1
     places | awk -v at="$at" '$1 < at' | tail -1 | grep .
 }
-# The line where the view stood a bar's height lower than at the start, after the first press.
-pushed_line() {
-    places | awk -v at="$(first_press)" -v y0="$start_y" -v h="$bar_height" \
-        '$1 > at && $3 >= y0 + h { print $1; exit }' | grep .
+# The first place after the first press a bar's height lower than at that press.
+pushed_place() {
+    places | awk -v at="$(first_press)" -v y0="$from_y" -v h="$bar_height" \
+        '$1 > at && $3 >= y0 + h { print; exit }' | grep .
 }
 # After the given line: games over, and the main board shown after the last of them.
 games_over_after() { awk -v from="$1" 'NR > from && /"event":"game-over"/' "$log" | wc -l; }
@@ -115,24 +115,25 @@ play_in() {
     read -r px py _ ph <<<"$(client_geometry "$page")"
     xdotool mousemove $((px + 60)) $((py + ph - 30)) click 1
     start_autoplay || fail "AutoPlay did not start"
-    start_place >/dev/null || fail "the page reported no place when auto-play pressed its first button"
-    read -r _ start_x start_y <<<"$(start_place)"
-    echo "ok ($browser): auto-play started with the page's view at $start_x,$start_y"
+    start_place >/dev/null || fail "the page reported no place when auto-play pressed a button"
+    local from_x from_y
+    read -r _ from_x from_y <<<"$(start_place)"
+    echo "ok ($browser): auto-play started with the page's view at $from_x,$from_y"
 
     # The bar comes 45 seconds (Chromium) or a minute (Firefox) after the browser started.
-    wait_for 120 pushed_line || fail "no bar pushed the page down while the game was played"
-    local line
-    line=$(pushed_line)
+    wait_for 120 pushed_place || fail "no bar pushed the page down while the game was played"
+    local line to_x to_y
+    read -r line to_x to_y <<<"$(pushed_place)"
     "$shot" "$out/$browser-bar.png"
-    echo "ok ($browser): a bar pushed the page's view down to $(sed -n "${line}p" "$log" |
-        sed 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1,\2/') after $(awk -v to="$line" \
-        'NR < to && /"event":"turn"/' "$log" | wc -l) cards turned"
+    echo "ok ($browser): a bar pushed the page's view down to $to_x,$to_y after" \
+        "$(head -n "$line" "$log" | grep -c '"event":"turn"') cards turned"
 
     wait_for 150 started_after_games "$line" 2 ||
         fail "$(games_over_after "$line") games ended after the bar, and no third one started"
     local miss
     miss=$(stray_click) && fail "a click hit nothing: $miss"
-    echo "ok ($browser): the game under way and a whole one more played, the next one started, no stray click"
+    echo "ok ($browser): the game under way and a whole one more played, the next one" \
+        "started, no stray click"
     echo "time ($browser): $((SECONDS - started)) s"
     cleanup
 }

@@ -28,14 +28,15 @@ width=1040 height=960
 
 case "$browser" in
 chromium)
-    # No host name is looked up: the page is on an address, and the sign-in and update names
-    # that Chromium looks up even without background networking stay on this machine.
+    # No host name is looked up (the page is on an address): Chromium looks up its sign-in and
+    # update servers even without background networking.
     flags=(--no-first-run --no-default-browser-check --disable-background-networking
         --disable-component-update --disable-sync --disable-quic --disable-default-apps
         --disable-translate --disable-features=Translate,MediaRouter
         --password-store=basic --use-mock-keychain --disable-session-crashed-bubble
         --noerrdialogs --window-position=0,0 "--window-size=$width,$height"
-        "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1" "--user-data-dir=$profile" --new-window)
+        "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"
+        "--user-data-dir=$profile" --new-window)
     # With bars, the one extension loaded is the one next to this script that makes Chromium
     # show its debugging bar 45 seconds after start; otherwise there are no extensions.
     if [ "$bars" = bars ]; then
