@@ -1,6 +1,6 @@
 // A message from the served game's page. Whatever bytes arrive, an accepted message is one the
 // page could have sent: written back in the page's own form it is exactly the text received,
-// and its point lies inside the game area.
+// and a pointer's point lies inside the game area.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +30,8 @@ std::string written(const PageMessage& m) {
             return "zoom " + std::to_string(m.number);
         case PageMessageKind::Ack:
             return "ack " + std::to_string(m.number);
+        case PageMessageKind::Place:
+            return "place " + point;
     }
     return {};
 }

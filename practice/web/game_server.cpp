@@ -179,6 +179,16 @@ void GameServer::apply(const PageMessage& message) {
                           ",\"percent\":" + std::to_string(message.number) + "}");
             }
             return;
+        // Where the page's view stands on the screen: a bar the browser shows above the page
+        // moves it, and with it the game.
+        case PageMessageKind::Place:
+            if (pagePlace_ != message.at) {
+                pagePlace_ = message.at;
+                printLine("{\"event\":\"page-place\",\"tick\":" + std::to_string(now()) +
+                          ",\"x\":" + std::to_string(message.at.x) +
+                          ",\"y\":" + std::to_string(message.at.y) + "}");
+            }
+            return;
         case PageMessageKind::Ack:
             if (pendingFrame_ && message.number >= pendingFrame_->frame &&
                 message.number <= frameNumber_) {

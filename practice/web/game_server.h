@@ -19,8 +19,8 @@ namespace brisquel::practice {
 // Serves the practice game as a web page on 127.0.0.1: "/" is the page, "/game.js" its script,
 // "/game" the WebSocket that carries frames to every open page and pointer events back. Every
 // page sees the same game. The game's events are printed as JSON lines on standard output, as
-// the window program prints them, together with the page's zoom reports, the delay from a new
-// screen or a turned card to its frame being drawn in a page, and the address served. Only the
+// the window program prints them, together with the page's zoom and place reports, the delay from a
+// new screen or a turned card to its frame being drawn in a page, and the address served. Only the
 // server's own pages get in (see RequestGate); a page that does not take its frames is closed
 // before they pile up.
 class GameServer : public QObject {
@@ -64,6 +64,7 @@ class GameServer : public QObject {
     };
     std::optional<PendingFrame> pendingFrame_;
     std::optional<std::uint32_t> zoomPercent_;
+    std::optional<platform::Point> pagePlace_;
 };
 
 }  // namespace brisquel::practice

@@ -57,17 +57,21 @@ std::optional<PageMessage> parsePageMessage(std::string_view text) {
         message.number = *value;
         return message;
     }
-    if (verb == "down" || verb == "up" || verb == "move") {
+    if (verb == "down" || verb == "up" || verb == "move" || verb == "place") {
         if (count != 3) return std::nullopt;
         const auto x = number((*parts)[1]);
         const auto y = number((*parts)[2]);
-        if (!x || !y || *x >= static_cast<std::uint32_t>(kAreaWidth) ||
-            *y >= static_cast<std::uint32_t>(kAreaHeight)) {
+        if (!x || !y) return std::nullopt;
+        // A place is on the screen, anywhere; the pointer's point is in the game area.
+        const bool place = verb == "place";
+        if (!place && (*x >= static_cast<std::uint32_t>(kAreaWidth) ||
+                       *y >= static_cast<std::uint32_t>(kAreaHeight))) {
             return std::nullopt;
         }
-        message.kind = verb == "down" ? PageMessageKind::Down
-                       : verb == "up" ? PageMessageKind::Up
-                                      : PageMessageKind::Move;
+        message.kind = place            ? PageMessageKind::Place
+                       : verb == "down" ? PageMessageKind::Down
+                       : verb == "up"   ? PageMessageKind::Up
+                                        : PageMessageKind::Move;
         message.at = {static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)};
         return message;
     }

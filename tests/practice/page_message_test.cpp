@@ -31,6 +31,9 @@ TEST(PageMessageTest, ParsesEveryKindOfMessage) {
         {"ack 0", {Kind::Ack, {}, 0}},
         {"ack 999999999", {Kind::Ack, {}, 999999999}},
         {"down 007 010", {Kind::Down, {7, 10}, 0}},
+        // A place on the screen may lie beyond the game area's size.
+        {"place 0 0", {Kind::Place, {0, 0}, 0}},
+        {"place 2560 1093", {Kind::Place, {2560, 1093}, 0}},
     };
     for (const GoodCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -72,6 +75,11 @@ TEST(PageMessageTest, RefusesMalformedMessages) {
         "ack 1000000000",
         "ack 4294967296",
         "ack 99999999999999999999",
+        "place",
+        "place 12",
+        "place 1 2 3",
+        "place -1 2",
+        "place 1 1000000000",
         "move 1\t2",
         "down 1 2\n",
         "{\"down\":[1,2]}",

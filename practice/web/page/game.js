@@ -1,6 +1,6 @@
 // Draws the frames the server sends, pixel for pixel, and sends the pointer back in canvas
 // pixels. Messages to the server are short texts: "down X Y", "up X Y", "move X Y", "leave",
-// "zoom PERCENT", "ack FRAME".
+// "zoom PERCENT", "place X Y", "ack FRAME".
 "use strict";
 (function () {
   const canvas = document.getElementById("game");
@@ -76,6 +76,22 @@
     });
   };
 
+  // The top-left corner of the page's view on the screen in screen pixels, as a pointer event
+  // tells it (its point on the screen less its point in the view), sent when it changed: a bar
+  // that the browser shows above the page moves it down.
+  let placeSent = "";
+  function reportPlace(event) {
+    const ratio = window.devicePixelRatio;
+    const x = Math.round((event.screenX - event.clientX) * ratio);
+    const y = Math.round((event.screenY - event.clientY) * ratio);
+    if (x < 0 || y < 0) return;
+    const place = x + " " + y;
+    if (place !== placeSent) {
+      placeSent = place;
+      send("place " + place);
+    }
+  }
+
   // The pointer in canvas pixels; the canvas may be scaled by the page zoom.
   function canvasPoint(event) {
     const r = canvas.getBoundingClientRect();
@@ -87,12 +103,16 @@
   canvas.addEventListener("pointerdown", function (event) {
     if (event.button !== 0) return;
     event.preventDefault();
+    reportPlace(event);
     send("down " + canvasPoint(event));
   });
   canvas.addEventListener("pointerup", function (event) {
     if (event.button === 0) send("up " + canvasPoint(event));
   });
-  canvas.addEventListener("pointermove", function (event) { send("move " + canvasPoint(event)); });
+  canvas.addEventListener("pointermove", function (event) {
+    reportPlace(event);
+    send("move " + canvasPoint(event));
+  });
   canvas.addEventListener("pointerleave", function () { send("leave"); });
   canvas.addEventListener("contextmenu", function (event) { event.preventDefault(); });
   window.addEventListener("resize", function () { reportZoom(false); });
