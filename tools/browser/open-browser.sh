@@ -44,9 +44,11 @@ chromium)
     else
         flags+=(--disable-extensions)
     fi
-    # As root Chromium runs only without its sandbox; --test-type hides the warning bar that
-    # would otherwise shift the page.
-    [ "$(id -u)" = 0 ] && flags+=(--no-sandbox --test-type)
+    # --test-type hides the warning bar that Chromium shows for flags it does not support
+    # (--host-resolver-rules above, and --no-sandbox, without which it runs not as root), which
+    # would push the page down from the start for every user.
+    flags+=(--test-type)
+    [ "$(id -u)" = 0 ] && flags+=(--no-sandbox)
     exec chromium "${flags[@]}" "$url"
     ;;
 firefox)
