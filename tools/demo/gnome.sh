@@ -19,6 +19,7 @@ source "$top/tests/gnome/desk.sh"
 source "$top/tests/lib/settings_file.sh"
 log="$out/practice.log"
 source "$top/tests/lib/practice_log.sh"
+source "$top/tools/demo/two_games.sh"
 games_over() { count '"event":"game-over"'; }
 
 start_mutter || { echo "demo: the GNOME session did not start" >&2; exit 1; }
@@ -53,20 +54,4 @@ desk shot "$out/screens/00-start.bmp"
 
 start_autoplay || echo "demo: the game did not answer AutoPlay" >&2
 echo "demo: AutoPlay pressed; Brisquel plays two games"
-started=$SECONDS
-shots=0
-while [ "$(games_over)" -lt 2 ]; do
-    [ $((SECONDS - started)) -ge "${DEMO_LIMIT:-900}" ] && { echo "demo: time is up before two games ended" >&2; break; }
-    kill -0 "$brisquel_pid" 2>/dev/null || { echo "demo: Brisquel ended early" >&2; break; }
-    if [ $((SECONDS - started)) -ge $((shots * 20)) ]; then
-        shots=$((shots + 1))
-        desk shot "$out/screens/$(printf '%02d' $shots).bmp"
-    fi
-    sleep 1
-done
-desk shot "$out/screens/final.bmp"
-echo
-echo "== Brisquel demo summary (GNOME, Firefox ESR on Wayland, through the desktop portal)"
-python3 "$top/tools/demo/summary.py" "$out/practice.log"
-echo "wall time: $((SECONDS - started)) s of play; screens in demo-out/screens/"
-[ "$(games_over)" -ge 2 ]
+play_two_games "$out/practice.log" "GNOME, Firefox ESR on Wayland, through the desktop portal"

@@ -28,6 +28,7 @@ source "$top/tests/lib/settings_file.sh"
 source "$top/tests/lib/brisquel_window.sh"
 log="$out/practice.log"
 source "$top/tests/lib/practice_log.sh"
+source "$top/tools/demo/two_games.sh"
 games_over() { count '"event":"game-over"'; }
 
 start_kwin || { echo "demo: kwin did not start" >&2; exit 1; }
@@ -69,20 +70,4 @@ press_autoplay() {
 }
 start_autoplay || echo "demo: the game did not answer AutoPlay" >&2
 echo "demo: AutoPlay pressed; Brisquel plays two games"
-started=$SECONDS
-shots=0
-while [ "$(games_over)" -lt 2 ]; do
-    [ $((SECONDS - started)) -ge "${DEMO_LIMIT:-900}" ] && { echo "demo: time is up before two games ended" >&2; break; }
-    kill -0 "$brisquel_pid" 2>/dev/null || { echo "demo: Brisquel ended early" >&2; break; }
-    if [ $((SECONDS - started)) -ge $((shots * 20)) ]; then
-        shots=$((shots + 1))
-        desk shot "$out/screens/$(printf '%02d' $shots).bmp"
-    fi
-    sleep 1
-done
-desk shot "$out/screens/final.bmp"
-echo
-echo "== Brisquel demo summary (KDE Plasma, Firefox ESR on Wayland, through KWin)"
-python3 "$top/tools/demo/summary.py" "$log"
-echo "wall time: $((SECONDS - started)) s of play; screens in demo-out/screens/"
-[ "$(games_over)" -ge 2 ]
+play_two_games "$log" "KDE Plasma, Firefox ESR on Wayland, through KWin"
