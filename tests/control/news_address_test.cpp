@@ -31,7 +31,7 @@ TEST(NewsAddress, TakesSecureAddressesAndPlainOnesOnThisMachineOnly) {
         {"http://LocalHost/news.txt", true},
         {"http://user@127.0.0.1/news.txt", true},
         {"http://news.example.org/tickertext/ticker.txt", false},
-        {"http://2130706433/news.txt", false},
+        {"http://127.1/news.txt", false},
         {"http://127.0.0.1.example.org/news.txt", false},
         {"http://127.0.0.1@news.example.org/news.txt", false},
         {"http://127.0.0.256/news.txt", false},

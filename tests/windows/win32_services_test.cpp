@@ -119,7 +119,7 @@ TEST(Win32Download, FetchesFromLoopbackAndRefusesWhatItMustNot) {
     }
     // Refused before any connection is tried.
     for (const char* refused :
-         {"http://2130706433/ticker.txt", "ftp://127.0.0.1/x", "", "not an address"}) {
+         {"http://127.1/ticker.txt", "ftp://127.0.0.1/x", "", "not an address"}) {
         const DownloadResult r = downloadBytes(refused, 1024);
         EXPECT_FALSE(r.bytes) << refused;
         EXPECT_FALSE(r.error.empty()) << refused;

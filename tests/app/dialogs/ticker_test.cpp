@@ -136,7 +136,7 @@ TEST(StatusBarTicker, RefusedConnectionFailsQuietly) {
 }
 
 // An address the rule refuses is never fetched, not even one that would reach this machine:
-// the rule takes 127.0.0.1 only in its dotted spelling, not as the number 2130706433.
+// the rule takes 127.0.0.1 only in its dotted spelling of four parts, not as the short 127.1.
 TEST(StatusBarTicker, AddressTheRuleRefusesIsNeverFetched) {
     LoopbackHttpServer server(tickerFile("never shown", 1));
     MainWindow main;
@@ -144,7 +144,7 @@ TEST(StatusBarTicker, AddressTheRuleRefusesIsNeverFetched) {
     QtEventPump pump;
     StatusBarTicker ticker(clock, clock, pump);
     const std::string refused =
-        "http://2130706433:" + std::to_string(server.serverPort()) + "/tickertext/ticker.txt";
+        "http://127.1:" + std::to_string(server.serverPort()) + "/tickertext/ticker.txt";
     ticker.init(&main.window, kPlace, refused, kKeys, 0xFFFFFF, 0x0000FF);
     ticker.start();
     EXPECT_TRUE(waitUntil([&] { return !ticker.lastError().empty(); }, 10'000));
